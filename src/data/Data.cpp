@@ -1,0 +1,174 @@
+#include "data/Data.h"
+
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+using platform::host;
+using platform::str_tal;
+using platform::tal;
+using platform::w;
+
+namespace {
+
+const char* const kRubrik = "Ombrasko Show";
+
+// The opening of both failure boxes, up to the report text.
+std::string box_head() {
+    return w("Ett fel har inträffat! Beklagar, ber om ursäkt!\r\n"
+             "Programmet har utfört något som Ej var tänkt\r\n"
+             "\r\n"
+             "För att hjälpa till med att ta bort dessa fel:\r\n"
+             "Snälla skriv ner felbeskrivningen och skicka ett mail\r\n");
+}
+
+std::string mail_line(const std::string& adress) {
+    if (adress.empty()) return w("med texten till programmets support, och skriv\r\n");
+    return w("med texten till ") + adress + w(", och skriv\r\n");
+}
+
+}  // namespace
+
+// Everything starts at zero or empty, the tables without elements until a
+// competition read creates them.
+Data::Data() = default;
+
+void Data::Felrapport(std::string& text, const std::string& nivå) {
+    int progress = 0;
+    try {
+        Felräknare += 1;
+        const std::string count = str_tal(Felräknare);
+        const char* word = nivå == "0"   ? "!FEL ("
+                           : nivå == "1" ? "Fel ("
+                           : nivå == "2" ? "Info ("
+                                         : "\xD6vr (";
+        text = std::string(word) + count + ") " + text;
+        progress = 1;
+        if (Felräknare >= 5000) {
+            progress = 2;
+            host().meddelande(w("Massor av fel har inträffat! Beklagar, ber om ursäkt!\r\n"
+                                "Programmet kommer att avslutas!"),
+                              kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
+            host().avsluta(0);
+        }
+        progress = 2;
+        if (tal(Felrapportflagga) > 0) {
+            const platform::Tidpunkt t = host().nu();
+            text = t.kort_datum() + " " + t.lång_tid() + " - " + text;
+            const std::string path = Show_Mapp + "\\logg\\Ombrasko-Show_felrapport.txt";
+            Logga("Open Append file " + path);
+            Logga(text + " *** ERROR " + count + " ***");
+            if (int e = platform::lägg_till_rad(path, text)) throw platform::Körfel(e);
+        }
+        progress = 3;
+    } catch (const platform::Körfel&) {
+        const std::string box = box_head() + mail_line(Supportadress) +
+                                w("en kort beskrivning när det inträffade.\r\n"
+                                  "\r\n"
+                                  "Felbeskrivning (Modul-Rutin-Felnummer-Felbeskrivning:Felnivå/Version)\r\n"
+                                  "\r\n") +
+                                text + ":" + str_tal(tal(nivå)) + "/\r\n" +
+                                w("\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
+                                  "Kanske fattas någon fil, mapp finns ej..........(Eget error:") +
+                                std::to_string(progress) + ")";
+        host().meddelande(box, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
+        return;
+    }
+    host().vänta_ms(100);
+}
+
+void Data::Logga(std::string& text) {
+    const std::string upper = platform::to_upper(text);
+    if (upper.find("FORM_LOAD") != std::string::npos) {
+        Formdjup += 1;
+        text = " >>>>> START FORM " + str_tal(Formdjup) + " >>>>> " + text;
+    }
+    if (platform::to_upper(text).find("FORM_UNLOAD") != std::string::npos) {
+        Formdjup -= 1;
+        text = " <<<<< END FORM   " + str_tal(Formdjup) + " <<<<< " + text;
+    }
+    Loggradnummer += 1;
+    const platform::Tidpunkt t = host().nu();
+    const std::string line =
+        t.kort_datum() + " " + t.lång_tid() + " [Log " + str_tal(Loggradnummer) + "] " + text;
+    if (!(tal(Loggflagga) > 0)) return;
+    const std::string path = Show_Mapp + "\\logg\\Ombrasko-logg_" + t.kort_datum() + ".txt";
+    if (platform::lägg_till_rad(path, line) != 0) {
+        const std::string box = box_head() + mail_line(Supportadress) +
+                                w("en kort beskrivning när det inträffade.\r\n"
+                                  "\r\n"
+                                  "Felbeskrivning (Modul-Rutin-Felnummer-Felbeskrivning:Felnivå/Version)\r\n"
+                                  "\r\n") +
+                                text +
+                                w("\r\n\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
+                                  "Kanske fattas någon fil, mapp finns ej..........");
+        host().meddelande(box, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
+    }
+}
+
+void Data::rapportera(std::string_view procedur, int nummer, std::string_view beskrivning) {
+    std::string text = std::string(procedur) + " - " + str_tal(nummer) + " - " + std::string(beskrivning);
+    Felrapport(text, "0");
+}
+
+void Data::Rensa_Allt() {
+    constexpr std::string_view proc = "Data-Rensa_Allt";
+    auto& t = tävlingsfil;
+    steg(proc, [&] {
+        Medelpoäng = 0;
+        t.Tävlingstyp = 3;
+        t.Extrem = 0;
+        t.Antal_brickor = 0;
+        t.Brickor_klara = 0;
+        t.Brickor_per_rond = 0;
+        t.Halvlek_per_rond = 2;
+        t.Protokoll = 1;
+        t.Hcp_läge = 2;
+        t.Blindpar_nr = 0;
+        t.Resultat_per_bricka = 0;
+        t.Specialpoäng = "1";
+        t.Beräkna = "1";
+        t.Register_Sökväg.clear();
+        t.Registernamn.clear();
+        t.Specialfunktion = 1;
+        t.Decimaler_total = t.Standard_decimaler_total;
+        t.Decimaler_extra1 = t.Standard_decimaler_extra1;
+        t.Decimaler_procent = t.Standard_decimaler_procent;
+        t.Decimaler_extra2 = t.Standard_decimaler_extra2;
+        t.Nästa_rond = 2;
+        t.Greenlift = "1";
+        t.Barometer = 1;
+        t.Neuberg = 0;
+        t.Nivellering = 0;
+        t.Räkna_under_tvl = 0;
+        t.Medel_justeras = 0;
+        t.Toppoäng = "0";
+        t.Medelvärde.clear();
+        t.Antal_par = 0;
+        t.Antal_ronder = 1;
+    });
+    steg(proc, [&] {
+        const platform::Tidpunkt nu = host().nu();
+        t.Skapad = nu.kort_datum() + " " + nu.lång_tid();
+        t.Ändrad = t.Skapad;
+    });
+    steg(proc, [&] {
+        t.TL_nummer = 0;
+        t.Tvl_räknare = "0";
+        Green = "No";
+        t.TL_namn.clear();
+        t.Filversion.clear();
+        t.Guidenamn.clear();
+        for (auto& m : t.TL_mid) m.clear();
+    });
+    steg(proc, [&] { Bricktabell.skapa(Max_bricka); });
+    steg(proc, [&] { Partabell.skapa(Max_par); });
+    steg(proc, [&] { Förflyttning.skapa(50); });
+    Antal_smorgas = 0;
+    Antal_kaffe = 0;
+    Antal_bulle = 0;
+    Giv_inlästa = false;
+    Antal_giv = 0;
+    VP_skalval = "0";
+}

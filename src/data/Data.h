@@ -1,0 +1,101 @@
+#pragma once
+// The shared data module: the competition record and its tables, the movement,
+// the member register, the rank tables, the error reporter and the logger, and
+// the module's procedures. One object holds all of it; the main window and the
+// dialogs reach it by reference, and a test makes its own.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "data/guide_header.h"
+#include "data/movement.h"
+#include "data/ranking.h"
+#include "data/records.h"
+#include "data/register.h"
+#include "data/table.h"
+#include "platform/errors.h"
+
+class Data {
+public:
+    Data();
+
+    // ---- Error reporter and logger -------------------------------------------
+    double Felräknare = 0;
+    std::string Felrapportflagga;
+    std::string Loggflagga;
+    int16 Formdjup = 0;
+    double Loggradnummer = 0;
+    // Shown in the failure box as the address to send a fault description to.
+    std::string Supportadress;
+
+    // The error reporter. On return `text` holds the prefixed line.
+    void Felrapport(std::string& text, const std::string& nivå);
+    void Felrapport(std::string&& text, const std::string& nivå = "0") { Felrapport(text, nivå); }
+    // The logger. The depth markers are written into `text`.
+    void Logga(std::string& text);
+    void Logga(std::string&& text) { Logga(text); }
+
+    // The error guard of a procedure: reports "<procedur> - <number> - <description>"
+    // with level "0". `procedur` is "Data-<name>" for the module's procedures and
+    // "<window>:<name>" for a window's.
+    void rapportera(std::string_view procedur, int nummer, std::string_view beskrivning);
+    void rapportera(std::string_view procedur, const platform::Körfel& e) {
+        rapportera(procedur, e.nummer(), e.beskrivning());
+    }
+    // Runs one step of a procedure under its guard: a failing step is reported and
+    // skipped. Returns whether the step ran to its end.
+    template <class Steg>
+    bool steg(std::string_view procedur, Steg&& s) {
+        try {
+            std::forward<Steg>(s)();
+            return true;
+        } catch (const platform::Körfel& e) {
+            rapportera(procedur, e);
+        } catch (const std::bad_alloc&) {
+            rapportera(procedur, 7, "Out of memory");
+        } catch (const std::exception& e) {
+            rapportera(procedur, 5, e.what());
+        }
+        return false;
+    }
+
+    // ---- Folders and identity -------------------------------------------------
+    int16 Programidentitet = 0;
+    std::string Grund_Mapp;   // the club root
+    std::string Show_Mapp;    // this program's folder under the club root
+    std::string Text_Mapp;    // the club root's text folder
+
+    // ---- The competition record -------------------------------------------------
+    Tävlingsfil tävlingsfil;
+    Tabell<Tävlingsbricka> Bricktabell;
+    Tabell<Parpost> Partabell;
+    FastTabell<Lagpost, Max_lag> Lagtabell;
+    FastTabell<Matchpost, Max_match> Matchtabell;
+    Tabell<Giv> Givtabell;
+
+    std::string Tävlingsnamn;
+    std::string Green;
+    std::string Briorg;
+    int16 Antal_smorgas = 0, Antal_kaffe = 0, Antal_bulle = 0;
+    int16 Antal_giv = 0;
+    bool Giv_inlästa = false;
+    std::string VP_skalval;
+    std::string Monitorstatus, Monitorcount;
+
+    // ---- Movement -----------------------------------------------------------------
+    Guidehuvudpost Guidehuvud;
+    Tabell<Förflyttningspost> Förflyttning;
+    FastTabell<int16, Max_rond> Vilande_par;
+
+    // ---- Member register and partner history ----------------------------------------
+    Tabell<Medlemspost> Medlemsregister;
+    Tabell<Partnerpost> Partnerlista;
+
+    // ---- Result calculation ---------------------------------------------------------
+    double Medelpoäng = 0;
+
+    // Puts the record's defaults back and re-creates the board, pair and movement
+    // tables empty.
+    void Rensa_Allt();
+};

@@ -1,0 +1,164 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+// The error number for a file that could not be opened.
+int open_error(const fs::path& p, int saved_errno) {
+    std::error_code ec;
+    if (fs::is_directory(p, ec)) return Fel_åtkomst;
+    if (saved_errno == EACCES || saved_errno == EPERM || saved_errno == EROFS) return Fel_behörighet;
+    const fs::path parent = p.parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) return Fel_sökväg_saknas;
+    if (saved_errno == ENOENT) return Fel_fil_saknas;
+    return Fel_åtkomst;
+}
+
+int write_file(std::string_view sökväg, std::string_view data, bool append) {
+    const fs::path p = native_path(sökväg);
+    std::error_code ec;
+    if (fs::is_directory(p, ec)) return Fel_åtkomst;
+    errno = 0;
+    std::ofstream out(p, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    if (!out) {
+        const int e = errno;
+        if (e == ENOENT) return Fel_sökväg_saknas;
+        return open_error(p, e);
+    }
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.close();
+    return out ? 0 : Fel_enhet;
+}
+
+std::vector<std::string> list(std::string_view sökväg, bool folders) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(native_path(sökväg), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (it->is_directory(e2) == folders)
+            names.push_back(cp1252_from_utf8(it->path().filename().string()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+int läs_allt(std::string_view sökväg, std::string& innehåll) {
+    const fs::path p = native_path(sökväg);
+    std::error_code ec;
+    if (fs::is_directory(p, ec)) return Fel_åtkomst;
+    errno = 0;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return open_error(p, errno);
+    innehåll.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? Fel_enhet : 0;
+}
+
+int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
+    std::string all;
+    rader.clear();
+    if (int e = läs_allt(sökväg, all)) return e;
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        const bool last = end == std::string::npos;
+        if (last) end = all.size();
+        std::size_t len = end - start;
+        if (len > 0 && all[start + len - 1] == '\r') --len;
+        rader.emplace_back(all, start, len);
+        start = end + 1;
+    }
+    return 0;
+}
+
+int lägg_till_rad(std::string_view sökväg, std::string_view rad) {
+    std::string line(rad);
+    line += "\r\n";
+    return write_file(sökväg, line, true);
+}
+
+int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader) {
+    std::string all;
+    for (const auto& r : rader) {
+        all += r;
+        all += "\r\n";
+    }
+    return write_file(sökväg, all, false);
+}
+
+int skriv_allt(std::string_view sökväg, std::string_view innehåll) {
+    return write_file(sökväg, innehåll, false);
+}
+
+bool finns_fil(std::string_view sökväg) {
+    std::error_code ec;
+    return fs::is_regular_file(native_path(sökväg), ec);
+}
+
+bool finns_mapp(std::string_view sökväg) {
+    std::error_code ec;
+    return fs::is_directory(native_path(sökväg), ec);
+}
+
+int skapa_mapp(std::string_view sökväg) {
+    const fs::path p = native_path(sökväg);
+    std::error_code ec;
+    if (fs::exists(p, ec)) return Fel_åtkomst;
+    if (!fs::is_directory(p.parent_path(), ec)) return Fel_sökväg_saknas;
+    if (!fs::create_directory(p, ec)) return ec == std::errc::permission_denied ? Fel_behörighet : Fel_åtkomst;
+    return 0;
+}
+
+int kopiera_fil(std::string_view från, std::string_view till) {
+    const fs::path src = native_path(från);
+    std::error_code ec;
+    if (!fs::is_regular_file(src, ec)) return open_error(src, ENOENT);
+    const fs::path dst = native_path(till);
+    if (!fs::is_directory(dst.parent_path(), ec)) return Fel_sökväg_saknas;
+    fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
+    if (ec) return ec == std::errc::permission_denied ? Fel_behörighet : Fel_åtkomst;
+    return 0;
+}
+
+int ta_bort_fil(std::string_view sökväg) {
+    const fs::path p = native_path(sökväg);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return open_error(p, ENOENT);
+    if (!fs::remove(p, ec)) return ec == std::errc::permission_denied ? Fel_behörighet : Fel_åtkomst;
+    return 0;
+}
+
+std::optional<std::int64_t> ändringstid(std::string_view sökväg) {
+    std::error_code ec;
+    const auto t = fs::last_write_time(native_path(sökväg), ec);
+    if (ec) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
+
+std::vector<std::string> filer_i_mapp(std::string_view sökväg) { return list(sökväg, false); }
+std::vector<std::string> mappar_i_mapp(std::string_view sökväg) { return list(sökväg, true); }
+
+bool nyckelrad(std::string_view rad, std::string& nyckel, std::string& värde) {
+    if (rad.empty() || rad[0] != '[') return false;
+    const std::size_t end = rad.find(']', 1);
+    if (end == std::string_view::npos) return false;
+    nyckel.assign(rad.substr(1, end - 1));
+    värde.assign(rad.substr(end + 1));
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Files as the program uses them: opened, read or written whole and closed in
+// one call. Every path is a path text (see paths.h). Functions return 0 or the
+// run-time error number of what went wrong (53 file not found, 76 path not
+// found, 70 permission denied, 75 path/file access error, 57 device I/O error).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The file's lines, without their ends; lines end in CR LF or LF.
+int läs_rader(std::string_view sökväg, std::vector<std::string>& rader);
+// The file's bytes.
+int läs_allt(std::string_view sökväg, std::string& innehåll);
+// Appends text and CR LF, creating the file when missing (not its folder).
+int lägg_till_rad(std::string_view sökväg, std::string_view rad);
+// Writes the lines, each followed by CR LF, replacing the file.
+int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader);
+// Writes the bytes as they are, replacing the file.
+int skriv_allt(std::string_view sökväg, std::string_view innehåll);
+
+bool finns_fil(std::string_view sökväg);
+bool finns_mapp(std::string_view sökväg);
+// Makes one folder (its parent must exist); 75 when it exists already.
+int skapa_mapp(std::string_view sökväg);
+int kopiera_fil(std::string_view från, std::string_view till);  // replaces the target
+int ta_bort_fil(std::string_view sökväg);
+// Last modification, nanoseconds since the epoch; none when the file is missing.
+std::optional<std::int64_t> ändringstid(std::string_view sökväg);
+// Names (Windows-1252) of the files in a folder, in name order.
+std::vector<std::string> filer_i_mapp(std::string_view sökväg);
+// Names of the folders in a folder, in name order.
+std::vector<std::string> mappar_i_mapp(std::string_view sökväg);
+
+// A line of the "[key]value" form: the key is the text between the leading "["
+// and the first "]", the value everything after that "]", untrimmed. False when
+// the line does not begin with "[" or has no "]".
+bool nyckelrad(std::string_view rad, std::string& nyckel, std::string& värde);
+
+}  // namespace platform

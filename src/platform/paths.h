@@ -1,0 +1,42 @@
+#pragma once
+// Paths. The program builds Windows path texts ("C:\ombrasko\show\x.txt",
+// "\\computer\ombrasko\show\x.txt") and keeps them as texts: they are logged,
+// shown and written into files. Only at the file-system call does a text become a
+// native path, through native_path().
+//
+// On Linux a drive letter maps to a folder and \\computer\share\... to
+// <network root>/computer/share/...; each component that does not exist with
+// that exact case is found without regard to case, as Windows would. Roots:
+//   OMBRASKO_DRIVE_<L>   folder for drive L: (for example OMBRASKO_DRIVE_C=/srv/club)
+//   OMBRASKO_NETWORK     folder in which \\computer\share lies as computer/share
+// or the program's options --drive L=DIR and --network DIR. Defaults:
+// $XDG_DATA_HOME/ombrasko-show/drive_<l> and $XDG_DATA_HOME/ombrasko-show/network
+// ($XDG_DATA_HOME defaulting to ~/.local/share).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The native path of a path text (Windows-1252). Texts that are already native
+// absolute paths ("/...") are taken as they are.
+std::filesystem::path native_path(std::string_view text);
+
+// The Windows path text of a native path, when it lies under a drive's folder
+// ("C:\..."), under the network root ("\\computer\share\...") or, failing
+// both, the native path itself with slashes turned to backslashes.
+std::string windows_path(const std::filesystem::path& native);
+
+void sätt_enhet(char bokstav, const std::filesystem::path& mapp);
+void sätt_nätverksrot(const std::filesystem::path& mapp);
+std::filesystem::path enhetsmapp(char bokstav);
+std::filesystem::path nätverksrot();
+// Back to the environment's roots (tests use this between cases).
+void återställ_rötter();
+
+// True when a name taken from outside (a file's content, a key press, a setting)
+// may be joined into a path: not empty, no separators ("\" "/"), no drive (":"),
+// not "." or "..", no control characters.
+bool är_rent_filnamn(std::string_view namn);
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "data/Data.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+using platform::w;
+
+namespace {
+
+// A data module whose show folder is C:\ombrasko\show with its logg folder made.
+struct ReporterFixture : ::testing::Test {
+    TempDir dir;
+    TestHost host;
+    Data d;
+    ReporterFixture() {
+        d.Show_Mapp = "C:\\ombrasko\\show";
+        std::filesystem::create_directories(dir.path() / "ombrasko" / "show" / "logg");
+        d.Felrapportflagga = "1";
+        d.Loggflagga = "1";
+        host.tid = {2026, 12, 14, 19, 5, 9, 0};
+    }
+    std::string error_file() { return dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"); }
+    std::string log_file() { return dir.read("ombrasko/show/logg/Ombrasko-logg_2026-12-14.txt"); }
+};
+
+}  // namespace
+
+TEST_F(ReporterFixture, LevelWordsAndRunningCount) {
+    struct Case { const char* level; const char* prefix; };
+    const Case cases[] = {{"0", "!FEL ( 1) "}, {"1", "Fel ( 2) "}, {"2", "Info ( 3) "},
+                          {"", "\xD6vr ( 4) "}, {"9", "\xD6vr ( 5) "}};
+    for (const auto& c : cases) {
+        std::string text = "X";
+        d.Felrapportflagga = "0";
+        d.Felrapport(text, c.level);
+        EXPECT_EQ(text, std::string(c.prefix) + "X") << c.level;
+    }
+    EXPECT_EQ(d.Felräknare, 5);
+    // Every report pauses 100 ms, and nothing was written with the flag off.
+    EXPECT_EQ(host.väntat, std::vector<int>(5, 100));
+    EXPECT_FALSE(dir.exists("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"));
+    EXPECT_EQ(d.Loggradnummer, 0);
+}
+
+TEST_F(ReporterFixture, AReportWritesTwoLogLinesBeforeItsOwnLine) {
+    d.Felrapport("Data-Rensa_Allt -  9 - Subscript out of range");
+    EXPECT_EQ(error_file(),
+              "2026-12-14 19:05:09 - !FEL ( 1) Data-Rensa_Allt -  9 - Subscript out of range\r\n");
+    EXPECT_EQ(log_file(),
+              "2026-12-14 19:05:09 [Log  1] Open Append file "
+              "C:\\ombrasko\\show\\logg\\Ombrasko-Show_felrapport.txt\r\n"
+              "2026-12-14 19:05:09 [Log  2] 2026-12-14 19:05:09 - !FEL ( 1) Data-Rensa_Allt -  9 - "
+              "Subscript out of range *** ERROR  1 ***\r\n");
+}
+
+TEST_F(ReporterFixture, GuardedStepsReportInTheCommonForm) {
+    d.Felrapportflagga = "0";
+    const bool ran = d.steg("Data-Test", [&] { d.Bricktabell[300].Topp = 1; });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(d.Felräknare, 1);
+    d.Felrapportflagga = "1";
+    d.rapportera("Ombrasko_visa:Form_Load", -1, "Negativ");
+    EXPECT_NE(error_file().find("!FEL ( 2) Ombrasko_visa:Form_Load - -1 - Negativ"), std::string::npos);
+}
+
+TEST_F(ReporterFixture, TheFiveThousandthReportEndsTheProgramUnwritten) {
+    d.Felräknare = 4998;
+    d.Felrapport("fyra-niotusen-nio");
+    EXPECT_NE(error_file().find("!FEL ( 4999) fyra-niotusen-nio"), std::string::npos);
+    const auto pauses = host.väntat.size();
+    EXPECT_THROW(d.Felrapport("sista"), ProgrammetAvslutat);
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].text, w("Massor av fel har inträffat! Beklagar, ber om ursäkt!\r\n"
+                                    "Programmet kommer att avslutas!"));
+    EXPECT_EQ(host.boxar[0].ikon, platform::Ikon::Fel);
+    EXPECT_EQ(error_file().find("sista"), std::string::npos);
+    EXPECT_EQ(host.väntat.size(), pauses);
+    // The midnight reset starts the count again at 1.
+    d.Felräknare = 0;
+    std::string t = "efter";
+    d.Felrapport(t, "0");
+    EXPECT_EQ(t.substr(t.size() - 18), " - !FEL ( 1) efter");
+}
+
+TEST_F(ReporterFixture, AnUnwritableReportFileShowsTheBoxAndGoesOn) {
+    d.Show_Mapp = "C:\\saknas\\show";
+    d.Loggflagga = "0";
+    d.Supportadress = "hjalp@klubben.example";
+    std::string text = "Data-X -  53 - File not found";
+    d.Felrapport(text, "0");
+    ASSERT_EQ(host.boxar.size(), 1u);
+    const std::string& box = host.boxar[0].text;
+    EXPECT_EQ(box.rfind(w("Ett fel har inträffat! Beklagar, ber om ursäkt!\r\n"), 0), 0u);
+    EXPECT_NE(box.find("hjalp@klubben.example"), std::string::npos);
+    EXPECT_NE(box.find("!FEL ( 1) Data-X -  53 - File not found: 0/\r\n"), std::string::npos);
+    EXPECT_NE(box.find(w("mapp finns ej..........(Eget error:2)")), std::string::npos);
+    // No pause after a failed report; the next report goes on counting.
+    EXPECT_TRUE(host.väntat.empty());
+    d.Felrapportflagga = "0";
+    d.Felrapport("next");
+    EXPECT_EQ(d.Felräknare, 2);
+}
+
+TEST_F(ReporterFixture, LogNumbersEveryCallAndMarksWindowDepth) {
+    d.Loggflagga = "0";
+    std::string first = "Ombrasko_visa:Form_Load";
+    d.Logga(first);
+    EXPECT_EQ(first, " >>>>> START FORM  1 >>>>> Ombrasko_visa:Form_Load");
+    d.Loggflagga = "1";
+    std::string both = "x Form_Load y Form_Unload";
+    d.Logga(both);
+    EXPECT_EQ(both, " <<<<< END FORM    1 <<<<<  >>>>> START FORM  2 >>>>> x Form_Load y Form_Unload");
+    EXPECT_EQ(d.Formdjup, 1);
+    // The first call wrote nothing, but the count includes it.
+    EXPECT_EQ(log_file(), "2026-12-14 19:05:09 [Log  2] " + both + "\r\n");
+    for (int i = 0; i < 3; ++i) d.Logga("Show:Form_Unload");
+    EXPECT_EQ(d.Formdjup, -2);
+    EXPECT_NE(log_file().find("[Log  5]  <<<<< END FORM   -2 <<<<< Show:Form_Unload"), std::string::npos);
+}
+
+TEST_F(ReporterFixture, AnUnwritableLogShowsItsBoxOnce) {
+    d.Show_Mapp = "C:\\saknas";
+    d.Logga("rad");
+    ASSERT_EQ(host.boxar.size(), 1u);
+    const std::string& box = host.boxar[0].text;
+    EXPECT_NE(box.find("\r\n\r\nrad\r\n\r\nOBS!"), std::string::npos);
+    EXPECT_EQ(box.substr(box.size() - 10), "..........");
+    EXPECT_EQ(d.Loggradnummer, 1);
+}
+
+TEST(Reset, PutsDefaultsBackAndKeepsWhatItShould) {
+    TestHost host;
+    Data d;
+    d.tävlingsfil.Tävlingstyp = 4;
+    d.tävlingsfil.Hcp_läge = 0;
+    d.tävlingsfil.Blindrond_regel = 2;
+    d.tävlingsfil.Registernamn = "reg.txt";
+    d.tävlingsfil.Standard_decimaler_total = "2";
+    d.Green = "Yes";
+    d.Rensa_Allt();
+    const auto& t = d.tävlingsfil;
+    EXPECT_EQ(t.Tävlingstyp, 3);
+    EXPECT_EQ(t.Hcp_läge, 2);
+    EXPECT_EQ(t.Barometer, 1);
+    EXPECT_EQ(t.Antal_ronder, 1);
+    EXPECT_EQ(t.Specialpoäng, "1");
+    EXPECT_EQ(d.Green, "No");
+    EXPECT_EQ(d.VP_skalval, "0");
+    EXPECT_EQ(t.Registernamn, "");
+    EXPECT_EQ(t.Decimaler_total, "2");
+    EXPECT_EQ(t.Skapad, "2026-12-14 18:30:00");
+    EXPECT_EQ(d.Bricktabell.övre(), 200);
+    EXPECT_EQ(d.Bricktabell[200].Rader.övre(), 100);
+    EXPECT_EQ(d.Partabell.övre(), 200);
+    EXPECT_EQ(d.Förflyttning.övre(), 50);
+    EXPECT_EQ(d.Lagtabell.övre(), 64);
+    EXPECT_EQ(d.Matchtabell.övre(), 20);
+}

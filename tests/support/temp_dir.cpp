@@ -1,0 +1,39 @@
+#include "support/temp_dir.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("ombrasko-test-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+    platform::återställ_rötter();
+    platform::sätt_enhet('C', path_);
+    platform::sätt_nätverksrot(path_ / "network");
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+    platform::återställ_rötter();
+}
+
+void TempDir::write(const std::string& relative, const std::string& bytes) const {
+    const fs::path p = path_ / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string TempDir::read(const std::string& relative) const {
+    std::ifstream in(path_ / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool TempDir::exists(const std::string& relative) const { return fs::exists(path_ / relative); }
+
+fs::path fixtures() { return fs::path(OMBRASKO_FIXTURES); }

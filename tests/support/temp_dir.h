@@ -1,0 +1,22 @@
+#pragma once
+// A fresh folder for one test, mapped as drive C: so that the program's Windows
+// path texts ("C:\ombrasko\...") land inside it; removed afterwards.
+#include <filesystem>
+#include <string>
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    // Writes a file (bytes as given) at a path relative to the folder, making folders.
+    void write(const std::string& relative, const std::string& bytes) const;
+    std::string read(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The folder of the test fixtures (tests/ in the source tree).
+std::filesystem::path fixtures();

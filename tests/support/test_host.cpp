@@ -1,0 +1,32 @@
+#include "support/test_host.h"
+
+TestHost::TestHost() { tidigare_ = platform::sätt_host(this); }
+
+TestHost::~TestHost() { platform::sätt_host(tidigare_); }
+
+void TestHost::vänta_ms(int ms) {
+    väntat.push_back(ms);
+    if (vänta_flyttar_klockan) gå_fram_ms(ms);
+}
+
+platform::Svar TestHost::meddelande(const std::string& text, const std::string& rubrik,
+                                    platform::Ikon ikon, platform::Knappar knappar) {
+    boxar.push_back({text, rubrik, ikon, knappar});
+    if (!svar.empty()) {
+        const auto s = svar.front();
+        svar.pop_front();
+        return s;
+    }
+    switch (knappar) {
+        case platform::Knappar::JaNej:
+        case platform::Knappar::JaNejAvbryt: return platform::Svar::Ja;
+        default: return platform::Svar::Ok;
+    }
+}
+
+void TestHost::gå_fram_ms(long long ms) {
+    long long total = tid.millisekund + ms;
+    const long long secs = total / 1000;
+    tid.millisekund = static_cast<int>(total % 1000);
+    tid = platform::Tidpunkt::från_sekunder(tid.sekunder_sedan_epok() + secs, tid.millisekund);
+}
