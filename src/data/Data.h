@@ -62,6 +62,10 @@ public:
 
     // ---- Folders and identity -------------------------------------------------
     int16 Programidentitet = 0;
+    // Set by the main window's start-up and settings; the module's readers need
+    // them too, so they live here and the window reaches them through Data.
+    std::string Mode;         // "0" Master here, "1" Master elsewhere, other: Slave
+    std::string Mapp_Dator;   // the scoring computer's name in network paths
     std::string Grund_Mapp;   // the club root
     std::string Show_Mapp;    // this program's folder under the club root
     std::string Text_Mapp;    // the club root's text folder
@@ -98,4 +102,18 @@ public:
     // Puts the record's defaults back and re-creates the board, pair and movement
     // tables empty.
     void Rensa_Allt();
+
+    // ---- Readers ----------------------------------------------------------------------
+    // The competition file into the record (with its guide card, café file and deals).
+    void Hämta_tävling();
+    // The deal file of the current competition (selector 0).
+    void Brifil_läs(int16& val);
+    // The guide card named by `Guidenamn` (selector 2: read it all and seed the boards).
+    void Hämta_Guide(int16& val);
+    // The automatic all-play-all card.
+    void WG_Skapa_Guidekort_Autogen();
+    // Clears the movement and the result rows before a movement is built.
+    void Nolla_GuideKort();
+    // Writes the pairs of every round into the result rows of the boards they play.
+    void Seeda_brickor(int ronder, int bord, bool andra_spelare);
 };
