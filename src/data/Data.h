@@ -103,6 +103,15 @@ public:
     // tables empty.
     void Rensa_Allt();
 
+    // ---- Team matches ---------------------------------------------------------------
+    // A score difference or match margin in, the IMPs out (GetIMP); the margin
+    // for MatchIMP.
+    int16 IMP_värde = 0;
+    // While a match is scored the two teams' IMP totals; after MatchIMP their
+    // victory points.
+    float VP_lag1 = 0;
+    float VP_lag2 = 0;
+
     // ---- Readers ----------------------------------------------------------------------
     // The competition file into the record (with its guide card, café file and deals).
     void Hämta_tävling();
