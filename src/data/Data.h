@@ -96,8 +96,18 @@ public:
     Tabell<Medlemspost> Medlemsregister;
     Tabell<Partnerpost> Partnerlista;
 
-    // ---- Result calculation ---------------------------------------------------------
-    double Medelpoäng = 0;
+    // ---- Result calculation (src/results/) ------------------------------------------
+    double Medelpoäng = 0;  // the 50 % mark of the standings; never 0 after a calculation
+    // Ranking column 0..8 by position 1..Antal_par: the pair number at that place.
+    Placeringar Placeringstabell;
+    // Places of the same pair in another ranking (columns 0..11, see the calculation).
+    Placeringar Placeringskorsreferens;
+    // The argument and result of GetIMP (a score difference in, its IMPs out).
+    int16 IMP_värde = 0;
+    // The result of Räkna_Särskilj: tie-break points of one pair against another.
+    int16 Särskiljningspoäng = 0;
+    // The mean federation handicap, unrounded (handicap mode 3; kept otherwise).
+    double Snitthcp_exakt = 0;
 
     // Puts the record's defaults back and re-creates the board, pair and movement
     // tables empty.

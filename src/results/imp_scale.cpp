@@ -1,0 +1,27 @@
+#include "results/imp_scale.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "data/Data.h"
+
+namespace {
+
+// The lowest difference of each step: 0 IMPs from 0, 1 IMP from 20, ... 24 IMPs
+// from 4000 (the published scale writes the steps as 0-10, 20-40, 50-80, ...).
+constexpr std::array<int, 25> kStegStart = {
+    0,    20,   50,   90,   130,  170,  220,  270,  320,  370,  430,  500,  600,
+    750,  900,  1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+
+}  // namespace
+
+std::int16_t IMP_för(int skillnad) {
+    const long long a = std::llabs(static_cast<long long>(skillnad));
+    int imp = 0;
+    while (imp + 1 < static_cast<int>(kStegStart.size()) && a >= kStegStart[imp + 1]) ++imp;
+    return static_cast<std::int16_t>(skillnad < 0 ? -imp : imp);
+}
+
+void GetIMP(Data& d) {
+    d.steg("Data-GetIMP", [&] { d.IMP_värde = IMP_för(d.IMP_värde); });
+}
