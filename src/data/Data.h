@@ -102,8 +102,7 @@ public:
     Placeringar Placeringstabell;
     // Places of the same pair in another ranking (columns 0..11, see the calculation).
     Placeringar Placeringskorsreferens;
-    // The argument and result of GetIMP (a score difference in, its IMPs out).
-    int16 IMP_värde = 0;
+    // GetIMP takes its difference in IMP_värde (declared with the team matches).
     // The result of Räkna_Särskilj: tie-break points of one pair against another.
     int16 Särskiljningspoäng = 0;
     // The mean federation handicap, unrounded (handicap mode 3; kept otherwise).
