@@ -93,8 +93,11 @@ public:
     FastTabell<int16, Max_rond> Vilande_par;
 
     // ---- Member register and partner history ----------------------------------------
+    // Indexed by Kid (the member's line in the register file, from 0); filled by
+    // Läs_medlemsregister and Läs_partnerfil (register_reader.h).
     Tabell<Medlemspost> Medlemsregister;
-    Tabell<Partnerpost> Partnerlista;
+    int16 Antal_medlemmar = 0;
+    Tabell<Partnerlistpost> Partnerlista;
 
     // ---- Result calculation (src/results/) ------------------------------------------
     double Medelpoäng = 0;  // the 50 % mark of the standings; never 0 after a calculation
