@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QStringList>
+#include <filesystem>
 
+#include "app/Ombrasko_visa.h"
+#include "data/Data.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_host.h"
 
@@ -8,13 +11,27 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::QtHost host;
     platform::sätt_host(&host);
+    // The program's own folder names the club root (a folder ending in
+    // "Ombrasko_Show_<club>" serves C:\ombrasko_<club>): the executable's folder,
+    // or the folder given by --program-folder.
+    std::filesystem::path programmapp = QCoreApplication::applicationDirPath().toStdString();
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == "--drive" && args[i + 1].size() > 2 && args[i + 1][1] == '=') {
             platform::sätt_enhet(args[i + 1][0].toLatin1(), args[i + 1].mid(2).toStdString());
         } else if (args[i] == "--network") {
             platform::sätt_nätverksrot(args[i + 1].toStdString());
+        } else if (args[i] == "--program-folder") {
+            programmapp = std::filesystem::absolute(args[i + 1].toStdString()).lexically_normal();
         }
     }
-    return 0;
+
+    Data data;
+    Ombrasko_visa visa(data);
+    std::string mapp = platform::windows_path(programmapp);
+    while (mapp.size() > 3 && mapp.back() == '\\') mapp.pop_back();
+    visa.Programmapp = mapp;
+    visa.Form_Load();
+    visa.show();
+    return app.exec();
 }

@@ -99,6 +99,7 @@ Svar Host::meddelande(const std::string& text, const std::string& rubrik, Ikon, 
     std::fprintf(stderr, "%s\n%s\n", utf8_from_cp1252(rubrik).c_str(), utf8_from_cp1252(text).c_str());
     switch (knappar) {
         case Knappar::JaNej:
+        case Knappar::JaNejStandardNej:
         case Knappar::JaNejAvbryt: return Svar::Ja;
         default: return Svar::Ok;
     }

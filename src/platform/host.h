@@ -21,7 +21,8 @@ struct Tidpunkt {
 };
 
 enum class Ikon { Ingen, Fel, Fråga, Varning, Information };
-enum class Knappar { Ok, OkAvbryt, JaNej, JaNejAvbryt };
+// JaNejStandardNej: Yes and No with No as the default button.
+enum class Knappar { Ok, OkAvbryt, JaNej, JaNejAvbryt, JaNejStandardNej };
 enum class Svar { Ok, Avbryt, Ja, Nej };
 
 class Host {

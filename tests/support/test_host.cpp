@@ -7,6 +7,7 @@ TestHost::~TestHost() { platform::sätt_host(tidigare_); }
 void TestHost::vänta_ms(int ms) {
     väntat.push_back(ms);
     if (vänta_flyttar_klockan) gå_fram_ms(ms);
+    if (under_paus) under_paus(ms);
 }
 
 platform::Svar TestHost::meddelande(const std::string& text, const std::string& rubrik,
@@ -19,6 +20,7 @@ platform::Svar TestHost::meddelande(const std::string& text, const std::string& 
     }
     switch (knappar) {
         case platform::Knappar::JaNej:
+        case platform::Knappar::JaNejStandardNej:
         case platform::Knappar::JaNejAvbryt: return platform::Svar::Ja;
         default: return platform::Svar::Ok;
     }

@@ -2,6 +2,7 @@
 // A host for tests: a clock that the test sets, pauses that are only recorded,
 // message boxes answered from a queue and an end of program that throws.
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     std::deque<platform::Svar> svar;           // answers; empty: the first button
     int antal_pip = 0;
     bool vänta_flyttar_klockan = true;         // a pause moves the clock on
+    // Runs during every pause, after it is recorded: what another process does
+    // meanwhile (for example a second copy writing a shared file).
+    std::function<void(int ms)> under_paus;
 
     platform::Tidpunkt nu() override { return tid; }
     void vänta_ms(int ms) override;

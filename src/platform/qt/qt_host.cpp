@@ -26,6 +26,10 @@ Svar QtHost::meddelande(const std::string& text, const std::string& rubrik, Ikon
         case Knappar::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case Knappar::OkAvbryt: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
         case Knappar::JaNej: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Knappar::JaNejStandardNej:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            break;
         case Knappar::JaNejAvbryt:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;

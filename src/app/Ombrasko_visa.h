@@ -1,0 +1,116 @@
+#pragma once
+// The main window: the start screen, the main page, the round clock and the
+// full-screen picture stacked as four frames, with the timers that drive the
+// program. One class; its member functions live in the files of the subsystem
+// that owns them (start-up and layout in app/, the main loop in live/, the main
+// page in screens/, the key handler in checkin/).
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "app/settings_file.h"
+#include "data/Data.h"
+
+class QCloseEvent;
+
+// No Q_OBJECT: the meta-object compiler cannot read the program's Swedish
+// identifiers, and the window needs no signals of its own (timers and buttons
+// are connected to lambdas).
+class Ombrasko_visa : public QWidget, public Visningsinställningar {
+public:
+    explicit Ombrasko_visa(Data& data, QWidget* parent = nullptr);
+    ~Ombrasko_visa() override;
+
+    // The shared data module and the values that the window and the module share.
+    Data& data;
+    std::string& Grund_Mapp;  // club root, without a trailing backslash
+    std::string& Show_Mapp;   // this program's folder under the club root
+    std::string& Text_Mapp;   // the scoring program's text folder, with a trailing backslash
+    std::string& Mode;        // "0", "1" or "2"
+    std::string& Mapp_Dator;  // the scoring computer's name
+
+    // The folder that holds the program (a path text without a trailing
+    // backslash); main sets it before the first Form_Load.
+    std::string Programmapp;
+
+    // ---- Window values ----------------------------------------------------------
+    int16 Screen_Width = 0, Screen_Height = 0;  // screen size in pixels
+    std::string Spelavgift_belopp, Kaffe_Belopp, Smorgas_Belopp, Bulle_Belopp;
+    bool Omstart = false;      // the settings dialog asks for a restart
+    int16 SHOW_Funktion = 0;   // registration code of the current schedule entry
+
+    // ---- Controls -----------------------------------------------------------------
+    // Frame[0] start screen, [1] main page, [2] round clock, [3] full-screen picture.
+    std::array<QFrame*, 4> Frame{};
+    QFrame* Frame_uppstart = nullptr;     // the start-up box on the start screen
+    QLabel* Label_txt = nullptr;          // progress text of the start-up box
+    QLabel* Label_version = nullptr;      // "Version ..."
+    QPushButton* Knapp_uppstart = nullptr;  // "Inställningar" in the start-up box
+    QLabel* Tidtagare_Mini1 = nullptr;    // the small clock of the round-clock frame
+
+    QTimer Timer1;  // main loop (1 s)
+    QTimer Timer2;  // digit blink of the name-entry proposals
+    QTimer Timer3;  // start-up sequence (100 ms)
+    QTimer Timer4;  // heartbeat (200 ms)
+    QTimer Timer5;  // remote contact (100 ms)
+    QTimer Timer6;  // picture scheduler
+    QTimer Timer7;  // club-root watcher (500 ms, then 20 s)
+    QTimer Timer8;  // information ticker (100 ms)
+
+    // ---- Load, heartbeat, club root and end ----------------------------------------
+    void Form_Load();
+    void Timer4_Timer();
+    void Timer7_Timer();
+    // Asks whether to end; sets Cancel when the answer is not Yes.
+    void Form_Unload(int16& Cancel);
+
+    // ---- Start-up sequence --------------------------------------------------------
+    void Timer3_Timer();
+    // The steps that read the scoring program's files (sibling settings and mode
+    // folders, weekly schedule, club picture and welcome texts).
+    void Läs_Ombraskoinställningar();   // step 3
+    void Läs_Tävlingsschema();          // step 4
+    void Läs_Startuppbild();            // step 5
+    // Member register and partner history.
+    void Läs_Medlemsregister();         // step 6
+    void Läs_Partnerfil();              // step 7
+    // Screen layout pass and remote-port search (also run alone by "Grundinst").
+    void Layoutpass();
+
+    // ---- Handlers of the other subsystems ---------------------------------------------
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer8_Timer();
+    void Knapp_Click(int16 Index);
+    void Knapp_uppstart_Click();
+
+    // ---- Window state -----------------------------------------------------------------
+    int16 Autobekräftelse = 0;    // 1: check-in accepts the chosen player at once
+    std::int32_t Omstartsräknare = 0;  // start-up countdown in Timer3 ticks
+    int16 Mappkoll_startad = 0;   // -1 once the watcher has passed after a load
+    std::string Räknarfil;        // the heartbeat file
+    std::string Räknarvärde;      // the heartbeat's last value
+    std::string Vald_rot;         // the watcher's last own choice of club root
+    int16 Endast_layout = 0;      // 1: the next Timer3_Timer runs the layout pass only
+    int16 Uppstart_klar = 0;      // -1 once a start-up sequence has completed
+    std::array<std::string, 13> Månadsnamn;  // 1..12
+    std::array<std::string, 31> Taltext;     // 0..30
+    Tabell<Tabell<int16>> Resultat_inne, Resultat_kvar;  // [board in round][round], 0..100
+    // The procedure name that the start-up's error reports begin with.
+    std::string Uppstart_procedur;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void uppstartssteg(int n, const char* text);
+    void läs_egen_inställningsfil();
+    void uppstart_slut();
+    int Timer3_djup_ = 0;
+};

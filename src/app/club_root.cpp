@@ -1,0 +1,81 @@
+#include "app/club_root.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace app {
+
+Förstarot förstarot(std::string_view programmapp) {
+    constexpr std::string_view märke = "ombrasko_show_";
+    const std::size_t p = platform::ifind(programmapp, märke);
+    if (p == std::string_view::npos) return {"C:\\ombrasko", false};
+    return {"C:\\ombrasko_" + std::string(programmapp.substr(p + märke.size())), true};
+}
+
+std::vector<std::string> kandidatrötter() {
+    std::vector<std::string> rötter;
+    if (platform::finns_mapp("C:\\ombrasko") || platform::finns_fil("C:\\ombrasko"))
+        rötter.push_back("C:\\ombrasko");
+    std::vector<std::string> namn = platform::mappar_i_mapp("C:\\");
+    for (auto& f : platform::filer_i_mapp("C:\\")) namn.push_back(std::move(f));
+    std::sort(namn.begin(), namn.end());
+    for (const auto& n : namn)
+        if (platform::istarts_with(n, "ombrasko_")) rötter.push_back("C:\\" + n);
+    return rötter;
+}
+
+std::optional<std::size_t> välj_rot(const std::vector<std::string>& kandidater) {
+    if (kandidater.empty()) return std::nullopt;
+    std::size_t vinnare = kandidater.size() - 1;
+    std::optional<std::int64_t> bäst;
+    for (std::size_t i = 0; i < kandidater.size(); ++i) {
+        const auto t = platform::ändringstid(kandidater[i] + "\\txt\\ombrasko-alert.txt");
+        if (t && (!bäst || *t > *bäst)) {
+            bäst = t;
+            vinnare = i;
+        }
+    }
+    return vinnare;
+}
+
+namespace {
+
+std::string sista_delen(std::string_view innehåll, const std::string& tidigare, bool komma) {
+    std::vector<std::string> delar;
+    std::string del;
+    bool något = false;
+    for (char c : innehåll) {
+        if (c == '\n' || (komma && c == ',')) {
+            delar.push_back(del);
+            del.clear();
+            något = false;
+        } else if (c != '\r') {
+            del += c;
+            något = true;
+        }
+    }
+    if (något) delar.push_back(del);
+    if (delar.empty()) return tidigare;
+    return komma ? platform::trim(delar.back()) : delar.back();
+}
+
+}  // namespace
+
+std::string sista_fält(std::string_view innehåll, const std::string& tidigare) {
+    return sista_delen(innehåll, tidigare, true);
+}
+
+std::string sista_rad(std::string_view innehåll, const std::string& tidigare) {
+    return sista_delen(innehåll, tidigare, false);
+}
+
+std::string nästa_räknarvärde(std::string_view värde) {
+    const double v = platform::tal(värde) + 1;
+    if (v > 100) return "0";
+    return platform::trim(platform::str_tal(v));
+}
+
+}  // namespace app

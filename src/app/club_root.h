@@ -1,0 +1,40 @@
+#pragma once
+// The rules of the club root and the single-instance heartbeat that need no
+// window: the first root from the program's own folder, the candidate roots and
+// the choice among them by the newest alert file, and the heartbeat counter.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// The club root that the program's own folder names: "C:\ombrasko_" followed by
+// everything after "ombrasko_show_" (found without regard to case, the rest kept
+// in its own case), or "C:\ombrasko" when the folder has no such part.
+struct Förstarot {
+    std::string Grund_Mapp;
+    bool från_mappnamn = false;  // the folder name gave a club's own root
+};
+Förstarot förstarot(std::string_view programmapp);
+
+// The candidate roots: "C:\ombrasko" when it exists, then every name in C:\ that
+// begins with "ombrasko_" (folders and files alike, without regard to case), in
+// name order, each as "C:\" & name. The list grows with the folders.
+std::vector<std::string> kandidatrötter();
+
+// The index of the root whose "txt\ombrasko-alert.txt" was modified last; ties
+// keep the earlier candidate, and when no candidate has an alert file the last
+// one is chosen. None for an empty list.
+std::optional<std::size_t> välj_rot(const std::vector<std::string>& kandidater);
+
+// The heartbeat file's last value: the last field of its content, fields ending
+// at a comma or a line end. Empty content gives `tidigare`.
+std::string sista_fält(std::string_view innehåll, const std::string& tidigare);
+// The last line of the content (`tidigare` when there is none).
+std::string sista_rad(std::string_view innehåll, const std::string& tidigare);
+// The value the heartbeat writes after `värde`: its numeric value plus 1, "0"
+// after 100.
+std::string nästa_räknarvärde(std::string_view värde);
+
+}  // namespace app

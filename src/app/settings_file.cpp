@@ -1,0 +1,173 @@
+#include "app/settings_file.h"
+
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+using V = Visningsinställningar;
+
+namespace {
+
+constexpr Inställningsnyckel text(std::string_view k, std::string V::*m, std::string_view g) {
+    return {k, m, nullptr, nullptr, true, g, 0};
+}
+constexpr Inställningsnyckel tal(std::string_view k, int16 V::*m, int16 g) {
+    return {k, nullptr, m, nullptr, true, {}, g};
+}
+constexpr Inställningsnyckel data(std::string_view k, std::string Data::*m, std::string_view g) {
+    return {k, nullptr, nullptr, m, true, g, 0};
+}
+constexpr Inställningsnyckel utan_grund(std::string_view k, std::string V::*m) {
+    return {k, m, nullptr, nullptr, false, {}, 0};
+}
+
+}  // namespace
+
+const std::array<Inställningsnyckel, 63> Inställningsnycklar = {{
+    text("size", &V::Size_screen, "0"),
+    text("width", &V::Size_Width, "800"),
+    text("height", &V::Size_Height, "600"),
+    tal("screen", &V::Screen2, 0),
+    text("start2", &V::Start_Screen2, "0"),
+    data("mapp", &Data::Mapp_Dator, ""),
+    data("mode", &Data::Mode, "0"),
+    text("comport", &V::Comport, "1"),
+    text("spelmapp", &V::Mapp_Speldator, ""),
+    tal("startupp", &V::Tid_Startupp, 3),
+    tal("welcome", &V::Tid_Välkommen, 5),
+    tal("starttid", &V::Tid_Starttid, 120),
+    tal("rond", &V::Tid_rond, 450),
+    tal("rondshow", &V::Tid_rondshow, 120),
+    tal("varning", &V::Tid_Varning, 60),
+    tal("showres", &V::Tid_Visares, 120),
+    tal("byte", &V::Tid_byte, 60),
+    tal("pretime", &V::Tid_Pretime, 120),
+    tal("paus", &V::Tid_paus, 20),
+    tal("tidcafe1", &V::Tid_Visacafe1, 30),
+    tal("tidcafe2", &V::Tid_Visacafe2, 10),
+    tal("tidsista", &V::Tid_Visasista, 30),
+    tal("pausrond", &V::Paus_rond, 6),
+    tal("pair", &V::Pair, 2),
+    tal("autopaus", &V::Autopaus, 1),
+    tal("cafepair", &V::Cafepair, 3),
+    tal("lastpair", &V::Lastpair, 4),
+    tal("name", &V::Auto_Namn, 0),
+    tal("starttimer", &V::Auto_Starttimer, 1),
+    tal("visatimer", &V::Auto_Visatimer, 1),
+    tal("rondslut", &V::Auto_Rondslut, 1),
+    tal("visares", &V::Auto_Visares, 0),
+    tal("rondadd", &V::Auto_Rondadd, 1),
+    tal("visasista", &V::Auto_Visasista, 1),
+    tal("visacafe", &V::Auto_Visacafe, 1),
+    tal("parbort", &V::Auto_Parbort, 0),
+    tal("frispel", &V::Auto_Frispel, 1),
+    tal("infoval", &V::Infoval, 0),
+    text("infotext", &V::Infotext,
+         "Här kan man lägga in information om t.ex. kommande tävling eller annat"),
+    text("infotexttid", &V::Infotext_Tid, "2"),
+    text("infotexttotal", &V::Infotext_Total, "3"),
+    text("infocolor", &V::Infotext_Forecolor, "&H000000"),
+    text("infoback", &V::Infotext_Backcolor, "&Hffffff"),
+    text("framebild", &V::FrameBild, "&H800000"),
+    tal("reklam", &V::Reklam, 0),
+    text("reklam_tid", &V::Reklam_Tid, "10"),
+    text("reklam_period", &V::Reklam_Period, "60"),
+    tal("reklam_own", &V::Reklam_Egen, 0),
+    tal("reklamstart", &V::ReklamStart, 0),
+    tal("reklamvisa", &V::ReklamVisa, 50),
+    tal("reklamstarttid", &V::ReklamStartTid, 60),
+    tal("bildrond", &V::Bildrond, 0),
+    tal("rondvisa", &V::Rondvisa, 50),
+    tal("rondtid", &V::Rondtid, 60),
+    tal("remoteaktiv", &V::Fjärr_Aktiv, 0),
+    tal("remoteauto", &V::Fjärr_Auto, 0),
+    tal("remoteport", &V::Fjärr_Port, 1),
+    utan_grund("antalfel", &V::Antalfel),
+    data("errorreport", &Data::Felrapportflagga, "1"),
+    data("loggreport", &Data::Loggflagga, "1"),
+    data("monitorstatus", &Data::Monitorstatus, "1"),
+    data("monitorcount", &Data::Monitorcount, "10"),
+    utan_grund("soundvar", &V::Sound_var),
+}};
+
+void sätt_grundvärden(Visningsinställningar& s, Data& d) {
+    for (const auto& k : Inställningsnycklar) {
+        if (!k.har_grundvärde) continue;
+        if (k.text) s.*k.text = platform::w(k.grundtext);
+        else if (k.heltal) s.*k.heltal = k.grundtal;
+        else d.*k.datatext = platform::w(k.grundtext);
+    }
+    s.Mode_Innan = "0";
+    s.Tid_Startupp1 = 3;
+}
+
+namespace {
+
+// "&H" followed by one to eight hexadecimal digits and nothing else.
+bool är_hextal(std::string_view t) {
+    if (t.size() < 3 || t.size() > 10 || t[0] != '&' || (t[1] != 'H' && t[1] != 'h')) return false;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+        const char c = t[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    }
+    return true;
+}
+
+double strikt_värde(std::string_view värde) {
+    const std::string t = platform::trim(värde);
+    if (är_hextal(t)) return platform::tal(t);
+    return platform::strikt_double(t);
+}
+
+}  // namespace
+
+std::int16_t inställningstal(std::string_view värde) { return platform::till_int16(strikt_värde(värde)); }
+
+std::int32_t färgtal(std::string_view värde) { return platform::till_int32(strikt_värde(värde)); }
+
+std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::string>& rader,
+                                                   Visningsinställningar& s, Data& d,
+                                                   std::string_view procedur) {
+    std::optional<std::int32_t> färg;
+    std::string nyckel;  // lower case; a line without a key keeps the one before
+    for (const std::string& rad : rader) {
+        const std::size_t p = rad.find(']');
+        std::string värde;
+        if (p == std::string::npos || p == 0) {
+            // No key can be cut out of the line: its text is a value of the key
+            // of the line before.
+            d.rapportera(procedur, platform::Fel_ogiltigt_anrop,
+                         platform::felbeskrivning(platform::Fel_ogiltigt_anrop));
+            värde = p == std::string::npos ? rad : rad.substr(1);
+        } else {
+            nyckel = platform::to_lower(std::string_view(rad).substr(1, p - 1));
+            värde = rad.substr(p + 1);
+        }
+        const Inställningsnyckel* k = nullptr;
+        for (const auto& n : Inställningsnycklar)
+            if (n.nyckel == nyckel) { k = &n; break; }
+        if (!k) continue;
+
+        if (k->text) s.*k->text = värde;
+        else if (k->datatext) d.*k->datatext = värde;
+        else d.steg(procedur, [&] { s.*k->heltal = inställningstal(värde); });
+
+        if (nyckel == "mode") {
+            s.Mode_Innan = värde;
+            if (d.Mode > "0") {
+                // The scoring computer's share: its name in front of the root
+                // without the drive ("M" and "C:\ombrasko" give M\ombrasko).
+                d.Grund_Mapp = d.Mapp_Dator + (d.Grund_Mapp.size() > 2 ? d.Grund_Mapp.substr(2) : "");
+                d.Text_Mapp = d.Grund_Mapp + "\\txt\\";
+            }
+        } else if (nyckel == "startupp") {
+            d.steg(procedur, [&] { s.Tid_Startupp1 = inställningstal(värde); });
+        } else if (nyckel == "reklamvisa") {
+            d.steg(procedur, [&] { s.ReklamVisa_Räknare = inställningstal(värde); });
+        } else if (nyckel == "reklamstarttid") {
+            d.steg(procedur, [&] { s.Reklam_Räknare = inställningstal(värde); });
+        } else if (nyckel == "framebild") {
+            d.steg(procedur, [&] { färg = färgtal(värde); });
+        }
+    }
+    return färg;
+}

@@ -1,0 +1,174 @@
+// The start-up sequence: fixed values and defaults, the own settings file, the
+// steps that read the scoring program's files, and the short wait in which the
+// operator may open the settings dialog.
+#include <QColor>
+#include <QPalette>
+
+#include "app/Ombrasko_visa.h"
+#include "app/version.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/qt/qstring_text.h"
+#include "platform/text.h"
+
+using platform::host;
+using platform::w;
+
+namespace {
+
+constexpr const char* kMånader[13] = {"",     "Januari", "Februari",  "Mars",    "April",    "Maj",     "Juni",
+                                      "Juli", "Augusti", "September", "Oktober", "November", "December"};
+
+constexpr const char* kTal[31] = {
+    "noll",       "ett",       "två",       "tre",        "fyra",       "fem",       "sex",       "sju",
+    "åtta",       "nio",       "tio",       "elva",       "tolv",       "tretton",   "fjorton",   "femton",
+    "sexton",     "sjutton",   "artton",    "nitton",     "sjugio",     "sjugioen",  "sjugiotvå", "sjugiotre",
+    "sjugiofyra", "sjugiofem", "sjugiosex", "sjugiosju",  "sjugioåtta", "sjugionio", "trettio"};
+
+QString caption(const std::string& mitt) {
+    return QString::fromUtf8("Ombrasko Startupmeny ") + QString::fromStdString(mitt) +
+           QString::fromUtf8(" - Version ") + QString::fromStdString(app::versionstext());
+}
+
+// A colour number as the settings keep it: red in the lowest byte, then green
+// and blue.
+QColor färg_från_tal(std::int32_t c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    return QColor(u & 0xFF, (u >> 8) & 0xFF, (u >> 16) & 0xFF);
+}
+
+}  // namespace
+
+void Ombrasko_visa::uppstartssteg(int n, const char* text) {
+    Label_txt->setText(QString::fromUtf8(text));
+    setWindowTitle(caption("(" + std::to_string(n) + " av 8)"));
+    if (n == 8) return;
+    host().kör_händelser();
+    host().vänta_ms(50);
+}
+
+void Ombrasko_visa::Timer3_Timer() {
+    if (Endast_layout == 1) {
+        // "Grundinst": the layout pass alone; its caller's guard reports a failure.
+        Endast_layout = 0;
+        Layoutpass();
+        return;
+    }
+    // The sequence lets events run; a tick of its own timer meanwhile waits.
+    if (Timer3_djup_ > 0) return;
+    struct Djup {
+        int& d;
+        explicit Djup(int& x) : d(x) { ++d; }
+        ~Djup() { --d; }
+    } djup(Timer3_djup_);
+
+    Omstartsräknare -= 1;
+    {
+        const std::int32_t n = Omstartsräknare;
+        const std::int32_t s = n / 10;
+        const std::int32_t t = n - 10 * s;
+        Label_txt->setText(QString::fromUtf8("Programmet startar om %1.%2 sekunder").arg(s).arg(t));
+        if (n > 0) return;
+    }
+
+    // Step 1: fixed values and defaults.
+    resize((5400 + 7) / 15, (1450 + 7) / 15);
+    show();
+    move(0, 0);
+    uppstartssteg(1, "Skapar fasta värden");
+    Timer3.stop();
+    for (int i = 1; i <= 12; ++i) Månadsnamn[i] = w(kMånader[i]);
+    for (int i = 0; i <= 30; ++i) Taltext[i] = w(kTal[i]);
+    Label_version->setText(QString::fromUtf8("Version ") + QString::fromStdString(app::versionstext()));
+    sätt_grundvärden(*this, data);
+    SHOW_Funktion = 0;
+
+    Uppstart_procedur = "Ombrasko_visa:Form_Load (UPPSTART Timer 3)";
+    Label_txt->setText(QString::fromUtf8("Loggar start"));
+    const std::string startrad = "Ombrasko_Show **************************** START Program *** Version " +
+                                 app::versionstext_start() + " **********";
+    data.steg(Uppstart_procedur, [&] { data.Logga(std::string(startrad)); });
+    Uppstart_procedur = startrad;
+    data.steg(Uppstart_procedur, [&] {
+        Resultat_inne.skapa(100);
+        Resultat_kvar.skapa(100);
+        for (auto& r : Resultat_inne) r.skapa(100);
+        for (auto& r : Resultat_kvar) r.skapa(100);
+    });
+    data.steg(Uppstart_procedur, [&] { Tidtagare_Mini1->setText(QString()); });
+
+    // Step 2: the own settings file.
+    uppstartssteg(2, "Läser inställningfil");
+    läs_egen_inställningsfil();
+
+    // Steps 3 to 7: the scoring program's files.
+    Uppstart_procedur = w("Start_up Letar nätverk **********");
+    uppstartssteg(3, "Läser 'Ombrasko' inställningsfil");
+    data.steg(Uppstart_procedur, [&] { Läs_Ombraskoinställningar(); });
+    uppstartssteg(4, "Läser 'Ombrasko' tävlingsinställningar");
+    data.steg(Uppstart_procedur, [&] { Läs_Tävlingsschema(); });
+    uppstartssteg(5, "Läser 'Ombrasko' startuppbild");
+    data.steg(Uppstart_procedur, [&] { Läs_Startuppbild(); });
+    uppstartssteg(6, "Läser 'Ombrasko' Registernamn");
+    data.steg(Uppstart_procedur, [&] { Läs_Medlemsregister(); });
+    uppstartssteg(7, "Läser 'Ombrasko' Partnerfil");
+    data.steg(Uppstart_procedur, [&] { Läs_Partnerfil(); });
+
+    // Step 8: the end, and on the first start a short wait for the settings button.
+    data.steg(Uppstart_procedur, [&] { data.Logga("Start-up: End of settings"); });
+    uppstartssteg(8, "Uppstart klar, startar program!");
+    uppstart_slut();
+    data.steg(Uppstart_procedur, [&] { Layoutpass(); });
+}
+
+void Ombrasko_visa::läs_egen_inställningsfil() {
+    Mapp_Speldator = std::string(Standarddator) + "\\c";
+    const std::string fil = Show_Mapp + "\\Ombrasko_Show_inst.txt";
+    if (platform::finns_fil(fil)) {
+        data.steg(Uppstart_procedur,
+                  [&] { data.Logga("Start-up:Open settingsfile " + fil + " for Input"); });
+        std::vector<std::string> rader;
+        if (int e = platform::läs_rader(fil, rader)) {
+            // A file that cannot be read is reported once; the defaults stay.
+            data.rapportera(Uppstart_procedur, e, platform::felbeskrivning(e));
+            return;
+        }
+        const auto färg = läs_egna_inställningar(rader, *this, data, Uppstart_procedur);
+        if (färg) {
+            QPalette p = Frame[3]->palette();
+            p.setColor(QPalette::Window, färg_från_tal(*färg));
+            Frame[3]->setPalette(p);
+        }
+        return;
+    }
+    data.steg(Uppstart_procedur,
+              [&] { data.Logga("Start-up:No settingsfile " + fil + " (Using default)"); });
+    const platform::Svar svar =
+        host().meddelande(w("     Hittade ingen inställningfil till 'Ombrasko_Show'.\r\n\n"
+                            "Filen skall heta '") +
+                              fil + w("'.\r\n\nVill Du fortsätta och använda grundinställningar eller avbryta?"),
+                          w("Ombrasko - Ingen inställningfil"), platform::Ikon::Fel, platform::Knappar::OkAvbryt);
+    if (svar != platform::Svar::Ok) host().avsluta(0);
+}
+
+void Ombrasko_visa::uppstart_slut() {
+    if (Uppstart_klar != -1) {
+        auto paus = [] {
+            host().kör_händelser();
+            host().vänta_ms(500);
+        };
+        paus();
+        paus();
+        host().kör_händelser();
+        Label_txt->setText(QString::fromUtf8("Klicka för inställningar!"));
+        host().vänta_ms(500);
+        for (int i = 0; i < 4; ++i) paus();
+    }
+    Uppstart_klar = -1;
+    Frame_uppstart->setVisible(false);
+    Timer1.start();
+    Timer2.start();
+    setWindowTitle(caption("Klar"));
+}
+
+void Ombrasko_visa::Knapp_uppstart_Click() { Knapp_Click(0); }
