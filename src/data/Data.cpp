@@ -165,6 +165,17 @@ void Data::Rensa_Allt() {
     steg(proc, [&] { Bricktabell.skapa(Max_bricka); });
     steg(proc, [&] { Partabell.skapa(Max_par); });
     steg(proc, [&] { Förflyttning.skapa(50); });
+    // The teams, the matches, the blind-round rule and the sit-out list belong
+    // to one competition: kept across a reload, a file without them would be
+    // scored with the previous competition's teams, matches and rules.
+    steg(proc, [&] {
+        Lagtabell.töm();
+        Matchtabell.töm();
+        t.Antal_lag = 0;
+        t.Antal_matcher = 0;
+        t.Blindrond_regel = 0;
+        Vilande_par.töm();
+    });
     Antal_smorgas = 0;
     Antal_kaffe = 0;
     Antal_bulle = 0;

@@ -125,6 +125,11 @@ public:
     float VP_lag2 = 0;
 
     // ---- Readers ----------------------------------------------------------------------
+    // ---- Competition reload (competition_reader.cpp) ----
+    // The clearing the reload does before it calls Hämta_tävling: the names,
+    // texts and decimal texts it sets afresh, the pair and board tables emptied to
+    // element 0, and the counts and the movement that point into them.
+    void Töm_före_läsning();
     // The competition file into the record (with its guide card, café file and deals).
     void Hämta_tävling();
     // The deal file of the current competition (selector 0).
@@ -137,4 +142,7 @@ public:
     void Nolla_GuideKort();
     // Writes the pairs of every round into the result rows of the boards they play.
     void Seeda_brickor(int ronder, int bord, bool andra_spelare);
+
+private:
+    struct Tävlingsläsare;  // the competition-file reader's state (competition_reader.cpp)
 };

@@ -1,4 +1,524 @@
-// The competition-file reader. (Not built yet: reads nothing.)
-#include "data/Data.h"
+// The competition-file reader: the scoring program's competition file into the
+// competition record, then the café file and, when the file held no deals, the
+// deal file.
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
-void Data::Hämta_tävling() { Rensa_Allt(); }
+#include "data/Data.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+using platform::Körfel;
+
+namespace {
+
+constexpr std::string_view kProc = "Data-Hämta_tävling";
+
+// The keys of the competition file, in the order the scoring program documents them.
+enum class Nyckel {
+    VERSION, CREATED, MODIFIED, COUNTER, TL, TLNUMBER, TL_ORGIN, TLNUMBER_ORGIN,
+    TLMID, TLMID1, TLMID2, TLMID3, TLMID4, TLMID5, TLMID6, TLMID7, TLMID8,
+    BRIDGEMATE, OMBRASKOINPUT, OMBRASKOSHOW, BRIORG, HEADER, COMMENT, FOOTER,
+    FEE, COFFEE, SANDWICH, BUN, TOURNAMENTFORM, EXTREME, BOARDSPERROUND, HALFPERROUND,
+    PROTOCOLL, DATUMSCORE, HANDICAP, MISSINGPAIR, BLINDROUND, RESULTSPERBOARD,
+    SPECIALPOINTS, MAXPOINTS, AVERAGE, CALCULATE, REGISTERPATH, REGISTERFILE,
+    ROUNDDATAPATH, ROUNDDATAFILE, GREEN, SPECIALFUNC, DECIMALSTOTAL, DECIMALSPROCENT,
+    NEXTROUND, GREENLIFT, BAROMETER, NEUBERGS, EQUALIZING, COUNTING, ADJUST, TOPSCORE,
+    TOURNAMENTNUMBER, CLUBH, CLUBG,
+    NAMELIST, PLAYER, MEMBER1, MEMBER2, LASTNAME1, LASTNAME2, FORNAME1, FORNAME2,
+    HANDICAP1, HCPFSB1, HANDICAP2, HCPFSB2, CLUB1, CLUB2, TOTALHCP, ALTERNATE,
+    TOURNAMENT, TEAM, NAME, MEMBER, LEADER, POINTS, IMP,
+    MATCH, TEAM1, TEAM2, MATCHRESULT, HALFRESULT, IMPRESULT,
+    RESULTLIST, BOARD, FUNCTION, REMARKS, SPECIAL, MAXSCORE, ROW, PAIRNS, PAIREW, INDNS,
+    INDEW, SCORENS, SCOREEW, POINTSNS, POINTSEW, CONTRACT, DECLARER, PLAYED, RESULT,
+    LEADCARD, BRIFILE, BRICONTENT, FILENAME, END,
+};
+
+const std::unordered_map<std::string_view, Nyckel>& nyckeltabell() {
+    using enum Nyckel;
+    static const std::unordered_map<std::string_view, Nyckel> t = {
+        {"VERSION", VERSION}, {"CREATED", CREATED}, {"MODIFIED", MODIFIED},
+        {"COUNTER", COUNTER}, {"TL", TL}, {"TLNUMBER", TLNUMBER}, {"TL_ORGIN", TL_ORGIN},
+        {"TLNUMBER_ORGIN", TLNUMBER_ORGIN}, {"TLMID", TLMID}, {"TLMID1", TLMID1},
+        {"TLMID2", TLMID2}, {"TLMID3", TLMID3}, {"TLMID4", TLMID4}, {"TLMID5", TLMID5},
+        {"TLMID6", TLMID6}, {"TLMID7", TLMID7}, {"TLMID8", TLMID8},
+        {"BRIDGEMATE", BRIDGEMATE}, {"OMBRASKOINPUT", OMBRASKOINPUT},
+        {"OMBRASKOSHOW", OMBRASKOSHOW}, {"BRIORG", BRIORG}, {"HEADER", HEADER},
+        {"COMMENT", COMMENT}, {"FOOTER", FOOTER}, {"FEE", FEE}, {"COFFEE", COFFEE},
+        {"SANDWICH", SANDWICH}, {"BUN", BUN}, {"TOURNAMENTFORM", TOURNAMENTFORM},
+        {"EXTREME", EXTREME}, {"BOARDSPERROUND", BOARDSPERROUND},
+        {"HALFPERROUND", HALFPERROUND}, {"PROTOCOLL", PROTOCOLL},
+        {"DATUMSCORE", DATUMSCORE}, {"HANDICAP", HANDICAP}, {"MISSINGPAIR", MISSINGPAIR},
+        {"BLINDROUND", BLINDROUND}, {"RESULTSPERBOARD", RESULTSPERBOARD},
+        {"SPECIALPOINTS", SPECIALPOINTS}, {"MAXPOINTS", MAXPOINTS}, {"AVERAGE", AVERAGE},
+        {"CALCULATE", CALCULATE}, {"REGISTERPATH", REGISTERPATH},
+        {"REGISTERFILE", REGISTERFILE}, {"ROUNDDATAPATH", ROUNDDATAPATH},
+        {"ROUNDDATAFILE", ROUNDDATAFILE}, {"GREEN", GREEN}, {"SPECIALFUNC", SPECIALFUNC},
+        {"DECIMALSTOTAL", DECIMALSTOTAL}, {"DECIMALSPROCENT", DECIMALSPROCENT},
+        {"NEXTROUND", NEXTROUND}, {"GREENLIFT", GREENLIFT}, {"BAROMETER", BAROMETER},
+        {"NEUBERGS", NEUBERGS}, {"EQUALIZING", EQUALIZING}, {"COUNTING", COUNTING},
+        {"ADJUST", ADJUST}, {"TOPSCORE", TOPSCORE}, {"TOURNAMENTNUMBER", TOURNAMENTNUMBER},
+        {"CLUBH", CLUBH}, {"CLUBG", CLUBG}, {"NAMELIST", NAMELIST}, {"PLAYER", PLAYER},
+        {"MEMBER1", MEMBER1}, {"MEMBER2", MEMBER2}, {"LASTNAME1", LASTNAME1},
+        {"LASTNAME2", LASTNAME2}, {"FORNAME1", FORNAME1}, {"FORNAME2", FORNAME2},
+        {"HANDICAP1", HANDICAP1}, {"HCPFSB1", HCPFSB1}, {"HANDICAP2", HANDICAP2},
+        {"HCPFSB2", HCPFSB2}, {"CLUB1", CLUB1}, {"CLUB2", CLUB2}, {"TOTALHCP", TOTALHCP},
+        {"ALTERNATE", ALTERNATE}, {"TOURNAMENT", TOURNAMENT}, {"TEAM", TEAM},
+        {"NAME", NAME}, {"MEMBER", MEMBER}, {"LEADER", LEADER}, {"POINTS", POINTS},
+        {"IMP", IMP}, {"MATCH", MATCH}, {"TEAM1", TEAM1}, {"TEAM2", TEAM2},
+        {"MATCHRESULT", MATCHRESULT}, {"HALFRESULT", HALFRESULT}, {"IMPRESULT", IMPRESULT},
+        {"RESULTLIST", RESULTLIST}, {"BOARD", BOARD}, {"FUNCTION", FUNCTION},
+        {"REMARKS", REMARKS}, {"SPECIAL", SPECIAL}, {"MAXSCORE", MAXSCORE}, {"ROW", ROW},
+        {"PAIRNS", PAIRNS}, {"PAIREW", PAIREW}, {"INDNS", INDNS}, {"INDEW", INDEW},
+        {"SCORENS", SCORENS}, {"SCOREEW", SCOREEW}, {"POINTSNS", POINTSNS},
+        {"POINTSEW", POINTSEW}, {"CONTRACT", CONTRACT}, {"DECLARER", DECLARER},
+        {"PLAYED", PLAYED}, {"RESULT", RESULT}, {"LEADCARD", LEADCARD},
+        {"BRIFILE", BRIFILE}, {"BRICONTENT", BRICONTENT}, {"FILENAME", FILENAME},
+        {"END", END},
+    };
+    return t;
+}
+
+// The conversions of the file's values.
+int16 avrundat(std::string_view v) { return platform::till_int16(platform::tal(v)); }
+int32 avrundat32(std::string_view v) { return platform::till_int32(platform::tal(v)); }
+int16 heltal16(std::string_view v) { return platform::strikt_int16(v); }
+int32 heltal32(std::string_view v) { return platform::strikt_int32(v); }
+double decimaltal(std::string_view v) { return platform::strikt_double(v); }
+
+// A current position held as a number, used as a table index: rounded halves
+// to even; a value beyond a 32-bit index overflows.
+long long index_av(double v) {
+    if (!(std::fabs(v) < 2147483647.5)) throw Körfel(platform::Fel_spill);
+    return static_cast<long long>(platform::avrunda(v));
+}
+
+template <class A>
+auto& element(A& a, long long i) {
+    if (i < 0 || i >= static_cast<long long>(a.size())) throw Körfel(platform::Fel_index);
+    return a[static_cast<std::size_t>(i)];
+}
+
+// The reader's state for one file.
+struct Läsläge {
+    int16 Listläge = 0;
+    double Aktuell_post = 0;
+    int16 Aktuellt_lag = 0;
+    int16 Lagmedlem_nr = 0;
+    double Aktuell_bricka = 0;
+    double Aktuell_rad = 0;
+    // The number of the next deal of a BRICONTENT line. Kept apart from the
+    // list mode, so that deal lines never move what FUNCTION, REMARKS and
+    // SPECIAL address.
+    int Nästa_giv = 1;
+};
+
+}  // namespace
+
+struct Data::Tävlingsläsare {
+    Data& d;
+    Tävlingsfil& t;
+    Läsläge l;
+
+    explicit Tävlingsläsare(Data& data) : d(data), t(data.tävlingsfil) {}
+
+    Parpost& par() { return d.Partabell[index_av(l.Aktuell_post)]; }
+    Lagpost& lag() { return d.Lagtabell[l.Aktuellt_lag]; }
+    Matchpost& match() { return d.Matchtabell[index_av(l.Aktuell_post)]; }
+    Tävlingsbricka& bricka() { return d.Bricktabell[index_av(l.Aktuell_bricka)]; }
+    Resultatrad& rad() { return bricka().Rader[index_av(l.Aktuell_rad)]; }
+
+    // A text key that addresses the record of the list mode (REMARKS, SPECIAL).
+    void listtext(std::string Parpost::*p, std::string Lagpost::*lg, std::string Tävlingsbricka::*b,
+                  std::string Resultatrad::*r, std::string Matchpost::*m, const std::string& v) {
+        switch (l.Listläge) {
+            case 1: par().*p = v; break;
+            case 2: lag().*lg = v; break;
+            case 3:
+                if (l.Aktuell_rad == 0) bricka().*b = v;
+                else rad().*r = v;
+                break;
+            case 4: match().*m = v; break;
+            default: break;
+        }
+    }
+
+    void rad_in(Nyckel k, const std::string& nyckel, const std::string& v);
+    void okänd(const std::string& nyckel, const std::string& v);
+    void giv(const std::string& v);
+    void handikapp();
+};
+
+void Data::Tävlingsläsare::rad_in(Nyckel k, const std::string& nyckel, const std::string& v) {
+    using enum Nyckel;
+    switch (k) {
+        case VERSION: t.Filversion = v; break;
+        case CREATED: t.Skapad = v; break;
+        case MODIFIED: t.Ändrad = v; break;
+        case COUNTER: t.Tvl_räknare = v; break;
+        case TL: t.TL_namn = v; break;
+        case TLNUMBER: t.TL_nummer = heltal16(v); break;
+        case TL_ORGIN: t.TL_namn = v; break;
+        case TLNUMBER_ORGIN: t.TL_nummer = heltal16(v); break;
+        case TLMID: t.TL_mid[0] = v; break;
+        case TLMID1: case TLMID2: case TLMID3: case TLMID4:
+        case TLMID5: case TLMID6: case TLMID7: case TLMID8:
+            t.TL_mid[static_cast<std::size_t>(k) - static_cast<std::size_t>(TLMID)] = v;
+            break;
+        case BRIDGEMATE: t.Bridgemate_val = "0"; break;
+        case OMBRASKOINPUT: t.Inmatningsprogram = v; break;
+        case OMBRASKOSHOW: t.Visningsprogram = v; break;
+        case BRIORG: d.Briorg = v; break;
+        case HEADER: t.Rubrik = v; break;
+        case COMMENT: t.Kommentar = v; break;
+        case FOOTER: t.Sidfot = v; break;
+        case FEE: t.Pris_avgift = v; break;
+        case COFFEE: t.Pris_kaffe = v; break;
+        case SANDWICH: t.Pris_smorgas = v; break;
+        case BUN: t.Pris_bulle = v; break;
+        case TOURNAMENTFORM: t.Tävlingstyp = heltal16(v); break;
+        case EXTREME: t.Extrem = heltal16(v); break;
+        case BOARDSPERROUND: t.Brickor_per_rond = heltal16(v); break;
+        case HALFPERROUND: t.Halvlek_per_rond = heltal16(v); break;
+        case PROTOCOLL: t.Protokoll = heltal16(v); break;
+        case DATUMSCORE: t.Datumscore = v; break;
+        case HANDICAP: t.Hcp_läge = heltal16(v); break;
+        case MISSINGPAIR: t.Blindpar_nr = heltal16(v); break;
+        case BLINDROUND: t.Blindrond_regel = heltal16(v); break;
+        case RESULTSPERBOARD: t.Resultat_per_bricka = heltal16(v); break;
+        case SPECIALPOINTS: t.Specialpoäng = v; break;
+        case MAXPOINTS: t.Maxpoäng = v; break;
+        case AVERAGE: t.Medelvärde = v; break;
+        case CALCULATE: t.Beräkna = v; break;
+        case REGISTERPATH: t.Register_Sökväg = v; break;
+        case REGISTERFILE: t.Registernamn = v; break;
+        case ROUNDDATAPATH: t.Guidekort = v; break;
+        case ROUNDDATAFILE: t.Guidenamn = v; break;
+        case GREEN: d.Green = v; break;
+        case SPECIALFUNC: t.Specialfunktion = heltal16(v); break;
+        case DECIMALSTOTAL: t.Decimaler_total = v; break;
+        case DECIMALSPROCENT: t.Decimaler_procent = v; break;
+        case NEXTROUND: t.Nästa_rond = heltal16(v); break;
+        case GREENLIFT: t.Greenlift = v; break;
+        case BAROMETER: t.Barometer = heltal16(v); break;
+        case NEUBERGS: t.Neuberg = heltal16(v); break;
+        case EQUALIZING: t.Nivellering = heltal16(v); break;
+        case COUNTING: t.Räkna_under_tvl = heltal16(v); break;
+        case ADJUST: t.Medel_justeras = heltal16(v); break;
+        case TOPSCORE: t.Toppoäng = v; break;
+        case TOURNAMENTNUMBER: t.Tävlingsnummer = v; break;
+        case CLUBH: t.Klubb_hemma = v; break;
+        case CLUBG: t.Klubb_borta = v; break;
+
+        // The name list.
+        case NAMELIST:
+            l.Listläge = 1;
+            t.Antal_par = 0;
+            break;
+        case PLAYER:
+            l.Aktuell_post = platform::tal(v);
+            // A number without a place in the pair table is not counted: the
+            // lines that follow it are refused, and the count never points past
+            // the table.
+            if (!d.Partabell.inom(index_av(l.Aktuell_post)) || t.Antal_par >= d.Partabell.övre())
+                throw Körfel(platform::Fel_index);
+            t.Antal_par += 1;
+            break;
+        case MEMBER1: { const int32 x = heltal32(v); par().Medlem1 = x; break; }
+        case MEMBER2: { const int32 x = heltal32(v); par().Medlem2 = x; break; }
+        case LASTNAME1: par().Efternamn1 = v; break;
+        case LASTNAME2: par().Efternamn2 = v; break;
+        case FORNAME1: par().Förnamn1 = v; break;
+        case FORNAME2: par().Förnamn2 = v; break;
+        case HANDICAP1: { const double x = decimaltal(v); par().Hcp1 = x; break; }
+        case HCPFSB1: { const double x = decimaltal(v); par().Hcpfsb1 = x; break; }
+        case HANDICAP2: { const double x = decimaltal(v); par().Hcp2 = x; break; }
+        case HCPFSB2: {
+            d.steg(kProc, [&] {
+                const double x = decimaltal(v);
+                par().Hcpfsb2 = x;
+            });
+            // The pair handicap from the two federation handicaps.
+            const int32 dec = heltal32(t.Decimaler_total);
+            Parpost& p = par();
+            const double summa = p.Hcpfsb1 + p.Hcpfsb2;
+            const bool individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
+            p.Parhcp = platform::avrunda(individuell ? summa : summa / 2, dec);
+            break;
+        }
+        case CLUB1: par().Klubb1 = v; break;
+        case CLUB2: par().Klubb2 = v; break;
+        case TOTALHCP: { const double x = decimaltal(v); par().Totalhcp = x; break; }
+        case ALTERNATE: { const int32 x = heltal32(v); par().Alternativ = x; break; }
+
+        // The teams.
+        case TOURNAMENT: l.Listläge = 2; break;
+        case TEAM: {
+            const int16 x = avrundat(v);
+            l.Aktuellt_lag = x;
+            t.Antal_lag = x;
+            l.Lagmedlem_nr = 0;
+            Lagpost& lg = lag();
+            lg.Poäng = 0;
+            lg.IMP = 0;
+            break;
+        }
+        case NAME: lag().Lagnamn = v; break;
+        case MEMBER: {
+            const bool ok = d.steg(kProc, [&] {
+                const int16 x = heltal16(v);
+                element(lag().Medlem, l.Lagmedlem_nr) = x;
+            });
+            l.Lagmedlem_nr = static_cast<int16>(l.Lagmedlem_nr + 1);
+            (void)ok;
+            break;
+        }
+        case LEADER: break;
+        case POINTS:
+            if (l.Listläge == 1) {
+                const double x = decimaltal(v);
+                par().Poäng_in = x;
+            } else if (l.Listläge == 2) {
+                const int16 x = avrundat(v);
+                lag().Poäng = x;
+            }
+            break;
+        case IMP: { const int16 x = avrundat(v); lag().IMP = x; break; }
+
+        // The matches.
+        case MATCH: {
+            l.Listläge = 4;
+            l.Aktuell_post = platform::tal(v);
+            // A match number without a place in the match table does not
+            // become the match count; its lines are refused.
+            const long long m = index_av(l.Aktuell_post);
+            if (!d.Matchtabell.inom(m)) throw Körfel(platform::Fel_index);
+            t.Antal_matcher = static_cast<int16>(m);
+            break;
+        }
+        case TEAM1: { const int16 x = avrundat(v); match().Lag1 = x; break; }
+        case TEAM2: { const int16 x = avrundat(v); match().Lag2 = x; break; }
+        case MATCHRESULT: match().Matchresultat = v; break;
+        case HALFRESULT: match().Halvtid = v; break;
+        case IMPRESULT: {
+            Matchpost& m = match();
+            m.IMP_resultat = v;
+            // A bye (no second team) is dropped.
+            if (m.Lag2 == 0) {
+                m.Lag1 = 0;
+                m.Lag2 = 0;
+                m.Matchresultat.clear();
+                m.Halvtid.clear();
+                m.IMP_resultat.clear();
+                l.Aktuell_post -= 1;
+                t.Antal_matcher = static_cast<int16>(index_av(l.Aktuell_post));
+            }
+            break;
+        }
+
+        // The result list.
+        case RESULTLIST: {
+            d.steg(kProc, [&] {
+                d.Guidehuvud.Guidefil = t.Guidenamn;
+                int16 val = 2;
+                d.Hämta_Guide(val);
+            });
+            l.Listläge = 3;
+            t.Antal_brickor = 0;
+            break;
+        }
+        case BOARD:
+            l.Aktuell_bricka = platform::tal(v);
+            l.Aktuell_rad = 0;
+            // As with PLAYER: a board without a place is not counted.
+            if (!d.Bricktabell.inom(index_av(l.Aktuell_bricka)) ||
+                t.Antal_brickor >= d.Bricktabell.övre())
+                throw Körfel(platform::Fel_index);
+            t.Antal_brickor += 1;
+            break;
+        case FUNCTION:
+            switch (l.Listläge) {
+                case 1: { const int32 x = avrundat32(v); par().Funktion = x; break; }
+                case 2: { const int16 x = avrundat(v); lag().Funktion = x; break; }
+                case 3: {
+                    const int16 x = avrundat(v);
+                    if (l.Aktuell_rad == 0) bricka().Brickstatus = x;
+                    else rad().Resultattyp = x;
+                    break;
+                }
+                case 4: { const int16 x = avrundat(v); match().Funktion = x; break; }
+                default: break;
+            }
+            break;
+        case REMARKS:
+            listtext(&Parpost::Anmärkning, &Lagpost::Anmärkning, &Tävlingsbricka::Anmärkning,
+                     &Resultatrad::Anmärkning, &Matchpost::Anmärkning, v);
+            break;
+        case SPECIAL:
+            listtext(&Parpost::Special, &Lagpost::Special, &Tävlingsbricka::Special,
+                     &Resultatrad::Special, &Matchpost::Special, v);
+            break;
+        case MAXSCORE: (void)decimaltal(v); break;
+        case ROW: l.Aktuell_rad = platform::tal(v); break;
+        case PAIRNS: { const int16 x = avrundat(v); rad().Par_NS = x; break; }
+        case PAIREW: { const int16 x = avrundat(v); rad().Par_ÖV = x; break; }
+        case INDNS: { const int16 x = avrundat(v); rad().Ind_NS = x; break; }
+        case INDEW: { const int16 x = avrundat(v); rad().Ind_ÖV = x; break; }
+        case SCORENS: rad().Score_NS = v; break;
+        case SCOREEW: rad().Score_ÖV = v; break;
+        case POINTSNS: case POINTSEW: break;
+        case CONTRACT: rad().Kontrakt = v; break;
+        case DECLARER: rad().Spelförare = v; break;
+        case PLAYED: rad().Spelat = v; break;
+        case RESULT: rad().Resultat = v; break;
+        case LEADCARD: rad().Utspel = v; break;
+
+        // The deals.
+        case BRIFILE: {
+            const int16 n = heltal16(v);
+            if (n < 0) throw Körfel(platform::Fel_index);
+            d.Givtabell.skapa(n);
+            d.Antal_giv = n;
+            l.Nästa_giv = 1;
+            break;
+        }
+        case BRICONTENT: giv(v); break;
+        case FILENAME: break;
+        case END: handikapp(); break;
+    }
+    (void)nyckel;
+}
+
+// One deal: every card to West, then the cards that North, East and South hold.
+void Data::Tävlingsläsare::giv(const std::string& v) {
+    const int nr = l.Nästa_giv;
+    if (nr > d.Antal_giv) throw Körfel(platform::Fel_index);
+    Giv& g = d.Givtabell[nr];
+    for (int kort = 1; kort <= 52; ++kort) g[static_cast<std::size_t>(kort)] = 3;
+    for (int hand = 0; hand <= 2; ++hand) {
+        for (int j = 1; j <= 13; ++j) {
+            const std::size_t pos = static_cast<std::size_t>(26 * hand + 2 * (j - 1));
+            const std::string_view par =
+                pos < v.size() ? std::string_view(v).substr(pos, 2) : std::string_view();
+            d.steg(kProc, [&] {
+                const double kort = platform::tal(par);
+                const long long k = index_av(kort);
+                if (k < 0 || k > 52) throw Körfel(platform::Fel_index);
+                if (k > 0) g[static_cast<std::size_t>(k)] = static_cast<int16>(hand);
+            });
+        }
+    }
+    l.Nästa_giv += 1;
+    d.Giv_inlästa = true;
+}
+
+// A key the reader does not know: a beep and a line in unknown_function.txt in
+// the working folder.
+void Data::Tävlingsläsare::okänd(const std::string& nyckel, const std::string& v) {
+    platform::host().pip();
+    const platform::Tidpunkt nu = platform::host().nu();
+    const std::string rad = platform::trim(nu.kort_datum() + " " + nu.lång_tid()) + "\t" +
+                            platform::trim(d.Tävlingsnamn) + "\t" + platform::trim(nyckel) + "\t" +
+                            platform::trim(v);
+    if (int e = platform::lägg_till_rad("unknown_function.txt", rad)) throw Körfel(e);
+}
+
+void Data::Töm_före_läsning() {
+    auto& t = tävlingsfil;
+    Tävlingsnamn.clear();
+    t.Guidekort.clear();
+    t.Bridgemate_val.clear();
+    t.Rubrik.clear();
+    t.Sidfot.clear();
+    t.Datumscore.clear();
+    t.Antal_par = 0;
+    Partabell.skapa(0);
+    Bricktabell.skapa(0);
+    t.Standard_decimaler_total = "1";
+    t.Standard_decimaler_extra1 = "1";
+    t.Standard_decimaler_procent = "1";
+    t.Standard_decimaler_extra2 = "1";
+    t.Decimaler_total = "1";
+    t.Decimaler_procent = "1";
+    // The counts that point into the emptied tables go with them, so that a
+    // competition file that is missing or cannot be read leaves nothing for the
+    // calculation and the main page to walk past the tables' ends.
+    t.Antal_brickor = 0;
+    t.Resultat_per_bricka = 0;
+    t.Brickor_klara = 0;
+    t.Blindpar_nr = 0;
+    Förflyttning.skapa(50);
+}
+
+void Data::Hämta_tävling() {
+    auto& t = tävlingsfil;
+    // The competition name comes from the scoring program's alert file; it is
+    // joined into paths, so it must be a bare file name.
+    if (!platform::är_rent_filnamn(Tävlingsnamn)) {
+        rapportera(kProc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer));
+        return;
+    }
+    const std::string sökväg = t.Tvl_Mapp + "\\" + Tävlingsnamn + ".obt";
+    if (!platform::finns_fil(sökväg)) {
+        platform::host().meddelande(platform::w("VARNING! FILEN FINNS EJ! Filen var:") + sökväg,
+                                    "Ombrasko - VARNING! FIL fattas!", platform::Ikon::Fel,
+                                    platform::Knappar::Ok);
+        return;
+    }
+    Logga("Open Input file " + sökväg);
+    Rensa_Allt();
+
+    Tävlingsläsare läsare(*this);
+    std::vector<std::string> rader;
+    if (int e = platform::läs_rader(sökväg, rader)) rapportera(kProc, e, platform::felbeskrivning(e));
+    const auto& tabell = nyckeltabell();
+    std::string nyckel, värde;
+    for (const std::string& rad : rader) {
+        if (!platform::nyckelrad(rad, nyckel, värde)) continue;
+        const auto it = tabell.find(platform::to_upper(nyckel));
+        if (it == tabell.end()) {
+            steg(kProc, [&] { läsare.okänd(nyckel, värde); });
+            continue;
+        }
+        steg(kProc, [&] { läsare.rad_in(it->second, nyckel, värde); });
+    }
+
+    // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
+    const std::string café = Grund_Mapp + "\\cafe\\" + Tävlingsnamn + ".txt";
+    if (platform::finns_fil(café)) {
+        Logga("Open Input file " + café);
+        Antal_kaffe = 0;
+        Antal_smorgas = 0;
+        Antal_bulle = 0;
+        std::vector<std::string> caférader;
+        if (int e = platform::läs_rader(café, caférader)) rapportera(kProc, e, platform::felbeskrivning(e));
+        for (const std::string& rad : caférader) {
+            const std::size_t tab1 = rad.find('\t');
+            if (tab1 == std::string::npos) continue;
+            const std::size_t tab2 = rad.find('\t', tab1 + 1);
+            steg(kProc, [&] { Antal_smorgas = avrundat(std::string_view(rad).substr(0, tab1)); });
+            steg(kProc, [&] {
+                Antal_kaffe = avrundat(std::string_view(rad).substr(
+                    tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1));
+            });
+            if (tab2 != std::string::npos)
+                steg(kProc, [&] { Antal_bulle = avrundat(std::string_view(rad).substr(tab2 + 1)); });
+        }
+    }
+
+    if (!Giv_inlästa) {
+        int16 val = 0;
+        Brifil_läs(val);
+    }
+}
+
+// At the end of the file: the federation handicaps that the file left at 0 are
+// taken from the member register, and the pair handicap is completed.
+void Data::Tävlingsläsare::handikapp() {
+    // Built with the member register.
+}

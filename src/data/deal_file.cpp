@@ -1,4 +1,54 @@
-// The deal-file reader. (Not built yet.)
+// The deal-file reader: the competition's <name>.bri, one 128-byte record per
+// deal holding the cards of North, East and South as two-digit card numbers;
+// West holds the rest.
 #include "data/Data.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/text.h"
 
-void Data::Brifil_läs(int16&) {}
+void Data::Brifil_läs(int16& val) {
+    constexpr std::string_view proc = "Data-Brifil_läs";
+    (void)val;  // 0, the deal file of the current competition, is the only kind read
+    std::string sökväg;
+    std::string innehåll;
+    bool läst = false;
+    steg(proc, [&] {
+        // The competition name is joined into the path: a bare file name only.
+        if (!platform::är_rent_filnamn(Tävlingsnamn)) throw platform::Körfel(platform::Fel_filnummer);
+        sökväg = platform::to_lower(tävlingsfil.Tvl_Mapp + "\\" + Tävlingsnamn + ".bri");
+        if (!platform::finns_fil(sökväg)) return;
+        Giv_inlästa = false;
+        Logga("Open Binary Access Read file " + sökväg);
+        if (int e = platform::läs_allt(sökväg, innehåll)) throw platform::Körfel(e);
+        läst = true;
+    });
+    if (!läst) return;
+    steg(proc, [&] {
+        // The deal count is the length / 128, halves to even; the format's
+        // table is indexed by 16-bit deal numbers.
+        const double antal = platform::avrunda(static_cast<double>(innehåll.size()) / 128.0);
+        if (antal > 32767) throw platform::Körfel(platform::Fel_spill);
+        Antal_giv = static_cast<int16>(antal);
+        // The byte image: bytes past the end of the file are 0.
+        innehåll.resize(static_cast<std::size_t>(Antal_giv) * 128 + 1, '\0');
+        Givtabell.skapa(Antal_giv);
+        for (int d = 1; d <= Antal_giv; ++d) {
+            Giv& g = Givtabell[d];
+            for (int kort = 1; kort <= 52; ++kort) g[static_cast<std::size_t>(kort)] = 3;
+            const std::size_t bas = static_cast<std::size_t>(d - 1) * 128;
+            for (int hand = 0; hand <= 2; ++hand) {
+                for (int k = 1; k <= 13; ++k) {
+                    const std::size_t pos = bas + static_cast<std::size_t>(26 * hand + 2 * (k - 1));
+                    const char a = innehåll[pos];
+                    const char b = innehåll[pos + 1];
+                    if (a < '0' || a > '9' || b < '0' || b > '9') return;
+                    const int nr = 10 * (a - '0') + (b - '0');
+                    if (nr < 1 || nr > 52) return;
+                    g[static_cast<std::size_t>(nr)] = static_cast<int16>(hand);
+                }
+            }
+        }
+        Giv_inlästa = true;
+    });
+}

@@ -5,4 +5,5 @@
 #include "data/records.h"
 
 struct Guidehuvudpost {
+    std::string Guidefil;  // the card name as the competition gives it
 };

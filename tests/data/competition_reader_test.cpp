@@ -1,0 +1,587 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/Data.h"
+#include "platform/text.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+namespace fs = std::filesystem;
+using platform::w;
+
+namespace {
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(fixtures() / "data" / "fixtures" / "competition" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A club whose competitions lie in C:\tvl; the working folder is the test's
+// own folder, where unknown_function.txt is written.
+struct ReaderTest : ::testing::Test {
+    TempDir dir;
+    TestHost host;
+    Data d;
+    fs::path tidigare_mapp;
+
+    ReaderTest() {
+        d.Grund_Mapp = "C:\\ombrasko";
+        d.Show_Mapp = "C:\\ombrasko\\show";
+        d.tävlingsfil.Tvl_Mapp = "C:\\tvl";
+        fs::create_directories(dir.path() / "tvl");
+        tidigare_mapp = fs::current_path();
+        fs::current_path(dir.path());
+    }
+    ~ReaderTest() override { fs::current_path(tidigare_mapp); }
+
+    // The reload: the clearing, then the reader on tvl\<name>.obt.
+    void läs(const std::string& name = "kvall") {
+        d.Töm_före_läsning();
+        d.Tävlingsnamn = w(name);
+        d.Hämta_tävling();
+    }
+    void läs_text(const std::string& utf8, const std::string& name = "kvall") {
+        dir.write("tvl/" + name + ".obt", w(utf8));
+        läs(name);
+    }
+    void läs_fixtur(const std::string& file, const std::string& name = "kvall") {
+        dir.write("tvl/" + name + ".obt", fixture(file));
+        läs(name);
+    }
+    int rapporter() const { return static_cast<int>(d.Felräknare); }
+};
+
+std::string tal(double v) { return std::to_string(v); }
+
+TEST_F(ReaderTest, EveryScalarKeyFillsItsField) {
+    läs_fixtur("keys.obt");
+    const auto& t = d.tävlingsfil;
+    struct Fall {
+        const char* fält;
+        std::string faktiskt, väntat;
+    };
+    const std::vector<Fall> fall = {
+        {"Filversion", t.Filversion, "4.12"},
+        {"Skapad", t.Skapad, "2026-12-01 18:00:00"},
+        {"Ändrad", t.Ändrad, "2026-12-01 21:15:00"},
+        {"Tvl_räknare", t.Tvl_räknare, "17"},
+        // TL_ORGIN and TLNUMBER_ORGIN write the same fields as TL and TLNUMBER.
+        {"TL_namn", t.TL_namn, "Ursprunglig ledare"},
+        {"TL_nummer", tal(t.TL_nummer), tal(99)},
+        {"TL_mid(0)", t.TL_mid[0], "Mid noll"},
+        {"TL_mid(2)", t.TL_mid[2], w("Mid två")},
+        {"TL_mid(8)", t.TL_mid[8], w("Mid åtta")},
+        {"Bridgemate_val", t.Bridgemate_val, "0"},
+        {"Inmatningsprogram", t.Inmatningsprogram, "Inmatning 2"},
+        {"Visningsprogram", t.Visningsprogram, "Visning 3"},
+        {"Briorg", d.Briorg, "orgfil"},
+        {"Rubrik", t.Rubrik, w("Måndagsbridge ]vecka 49[")},
+        {"Kommentar", t.Kommentar, "En kommentar"},
+        {"Sidfot", t.Sidfot, w("Välkomna tillbaka")},
+        {"Pris_avgift", t.Pris_avgift, "60"},
+        {"Pris_kaffe", t.Pris_kaffe, "10"},
+        {"Pris_smorgas", t.Pris_smorgas, "35"},
+        {"Pris_bulle", t.Pris_bulle, "15"},
+        {"Tävlingstyp", tal(t.Tävlingstyp), tal(5)},
+        {"Extrem", tal(t.Extrem), tal(1)},
+        {"Brickor_per_rond", tal(t.Brickor_per_rond), tal(3)},
+        {"Halvlek_per_rond", tal(t.Halvlek_per_rond), tal(1)},
+        {"Protokoll", tal(t.Protokoll), tal(2)},
+        {"Datumscore", t.Datumscore, "20261201"},
+        {"Hcp_läge", tal(t.Hcp_läge), tal(3)},
+        {"Blindpar_nr", tal(t.Blindpar_nr), tal(14)},
+        {"Blindrond_regel", tal(t.Blindrond_regel), tal(2)},
+        {"Resultat_per_bricka", tal(t.Resultat_per_bricka), tal(7)},
+        {"Specialpoäng", t.Specialpoäng, "2"},
+        {"Maxpoäng", t.Maxpoäng, "12"},
+        {"Medelvärde", t.Medelvärde, "1,5"},
+        {"Beräkna", t.Beräkna, "0"},
+        {"Register_Sökväg", t.Register_Sökväg, "C:\\ombrasko\\txt"},
+        {"Registernamn", t.Registernamn, "medlem.txt"},
+        {"Guidekort", t.Guidekort, "C:\\ombrasko\\guidekort"},
+        {"Guidenamn", t.Guidenamn, "mitchell14.txt"},
+        {"Green", d.Green, "Yes"},
+        {"Specialfunktion", tal(t.Specialfunktion), tal(4)},
+        {"Decimaler_total", t.Decimaler_total, "2"},
+        {"Decimaler_procent", t.Decimaler_procent, "3"},
+        {"Nästa_rond", tal(t.Nästa_rond), tal(5)},
+        {"Greenlift", t.Greenlift, "0"},
+        {"Barometer", tal(t.Barometer), tal(0)},
+        {"Neuberg", tal(t.Neuberg), tal(1)},
+        {"Nivellering", tal(t.Nivellering), tal(1)},
+        {"Räkna_under_tvl", tal(t.Räkna_under_tvl), tal(1)},
+        {"Medel_justeras", tal(t.Medel_justeras), tal(1)},
+        {"Toppoäng", t.Toppoäng, "24"},
+        {"Tävlingsnummer", t.Tävlingsnummer, "T-77"},
+        {"Klubb_hemma", t.Klubb_hemma, "Hemmaklubben"},
+        {"Klubb_borta", t.Klubb_borta, "Bortaklubben"},
+    };
+    for (const auto& f : fall) EXPECT_EQ(f.faktiskt, f.väntat) << f.fält;
+    // The ignored keys are known keys: nothing reported, nothing written as unknown.
+    EXPECT_EQ(rapporter(), 0);
+    EXPECT_FALSE(dir.exists("unknown_function.txt"));
+    EXPECT_EQ(host.antal_pip, 0);
+    EXPECT_TRUE(host.boxar.empty());
+}
+
+TEST_F(ReaderTest, ListModesDecideWhereSharedKeysLand) {
+    läs_fixtur("lists.obt");
+    const auto& t = d.tävlingsfil;
+    EXPECT_EQ(t.Antal_par, 2);
+    const Parpost& p1 = d.Partabell[1];
+    EXPECT_EQ(p1.Medlem1, 12);
+    EXPECT_EQ(p1.Medlem2, 40);
+    EXPECT_EQ(p1.Efternamn1, "Ek");
+    EXPECT_EQ(p1.Förnamn1, w("Åsa"));
+    EXPECT_EQ(p1.Efternamn2, "Gran");
+    EXPECT_EQ(p1.Förnamn2, w("Örjan"));
+    EXPECT_EQ(p1.Klubb1, "BK Norr");
+    EXPECT_EQ(p1.Klubb2, w("BK Söder"));
+    EXPECT_DOUBLE_EQ(p1.Hcp1, 1.5);
+    EXPECT_DOUBLE_EQ(p1.Hcp2, 2.5);
+    EXPECT_DOUBLE_EQ(p1.Totalhcp, 4);
+    EXPECT_EQ(p1.Alternativ, 3);
+    EXPECT_EQ(p1.Funktion, 7);
+    EXPECT_EQ(p1.Anmärkning, "par ett");
+    EXPECT_EQ(p1.Special, "sp ett");
+    EXPECT_DOUBLE_EQ(p1.Poäng_in, 12.5);
+    EXPECT_EQ(d.Partabell[2].Efternamn1, "Lind");
+    EXPECT_EQ(d.Partabell[2].Funktion, 2);  // rounded from the leading number of "2,5"
+
+    const Lagpost& lag = d.Lagtabell[3];
+    EXPECT_EQ(t.Antal_lag, 3);
+    EXPECT_EQ(lag.Lagnamn, "Lag tre");
+    EXPECT_EQ(lag.Medlem[0], 1);
+    EXPECT_EQ(lag.Medlem[1], 2);
+    EXPECT_EQ(lag.Medlem[2], 5);
+    EXPECT_EQ(lag.Poäng, 14);  // POINTS in the match list addresses nothing
+    EXPECT_EQ(lag.IMP, 5);     // IMP addresses the current team in every list
+    EXPECT_EQ(lag.Funktion, 2);
+    EXPECT_EQ(lag.Anmärkning, "lag tre");
+    EXPECT_EQ(lag.Special, "sp lag");
+
+    const Matchpost& m = d.Matchtabell[1];
+    EXPECT_EQ(m.Lag1, 3);
+    EXPECT_EQ(m.Lag2, 4);
+    EXPECT_EQ(m.Matchresultat, "12-8");
+    EXPECT_EQ(m.Halvtid, "10-4");
+    EXPECT_EQ(m.IMP_resultat, "22-14");
+    EXPECT_EQ(m.Funktion, 1);
+    EXPECT_EQ(m.Anmärkning, "match ett");
+    EXPECT_EQ(m.Special, "sp match");
+    // Match 2 was a bye (no second team) and is dropped.
+    EXPECT_EQ(t.Antal_matcher, 1);
+    EXPECT_EQ(d.Matchtabell[2].Lag1, 0);
+    EXPECT_EQ(d.Matchtabell[2].IMP_resultat, "");
+
+    const Tävlingsbricka& b = d.Bricktabell[4];
+    EXPECT_EQ(t.Antal_brickor, 2);  // BOARD lines counted from RESULTLIST on
+    EXPECT_EQ(b.Brickstatus, 1);
+    EXPECT_EQ(b.Anmärkning, "bricka fyra");
+    EXPECT_EQ(b.Special, "sp bricka");
+    const Resultatrad& r = b.Rader[2];
+    EXPECT_EQ(r.Par_NS, 1);
+    EXPECT_EQ(r.Par_ÖV, 2);
+    EXPECT_EQ(r.Ind_NS, 3);
+    EXPECT_EQ(r.Ind_ÖV, 4);
+    EXPECT_EQ(r.Resultattyp, 3);
+    EXPECT_EQ(r.Score_NS, "420");
+    EXPECT_EQ(r.Score_ÖV, "");
+    EXPECT_EQ(r.Kontrakt, "4S");
+    EXPECT_EQ(r.Spelförare, "N");
+    EXPECT_EQ(r.Spelat, "1");
+    EXPECT_EQ(r.Resultat, "=");
+    EXPECT_EQ(r.Utspel, "HK");
+    EXPECT_EQ(r.Anmärkning, w("rad två"));
+    EXPECT_EQ(r.Special, "sp rad");
+    EXPECT_EQ(b.Rader[0].Resultattyp, 0);  // the board's own FUNCTION went to Brickstatus
+    EXPECT_EQ(rapporter(), 0);
+}
+
+TEST_F(ReaderTest, KeysAreCaseInsensitiveAndValuesUntrimmed) {
+    läs_text("[header]  Kväll \n[Player]3\n[lastNAME1] Berg\n");
+    EXPECT_EQ(d.tävlingsfil.Rubrik, w("  Kväll "));
+    EXPECT_EQ(d.tävlingsfil.Antal_par, 1);
+    EXPECT_EQ(d.Partabell[3].Efternamn1, " Berg");
+}
+
+TEST_F(ReaderTest, LinesThatAreNotKeyLinesAreSkipped) {
+    läs_text("; [HEADER]kommentar\n HEADER]x\n[HEADER utan slut\n\nHEADER\n[COMMENT]kvar\n");
+    EXPECT_EQ(d.tävlingsfil.Rubrik, "");
+    EXPECT_EQ(d.tävlingsfil.Kommentar, "kvar");
+    EXPECT_FALSE(dir.exists("unknown_function.txt"));
+    EXPECT_EQ(rapporter(), 0);
+}
+
+TEST_F(ReaderTest, BadNumbersAreReportedAndLeaveTheField) {
+    struct Fall {
+        const char* rad;
+        int16 Tävlingstyp;
+    };
+    // The strict conversion takes the whole value in the system's number format.
+    const Fall fall[] = {{"[TOURNAMENTFORM]", 3}, {"[TOURNAMENTFORM]4x", 3},
+                         {"[TOURNAMENTFORM]99999", 3}, {"[TOURNAMENTFORM] 4 ", 4},
+                         {"[TOURNAMENTFORM]4,5", 4}, {"[TOURNAMENTFORM]5,5", 6}};
+    for (const auto& f : fall) {
+        const int före = rapporter();
+        läs_text(std::string("[TOURNAMENTFORM]6\n[TOURNAMENTFORM]3\n") + f.rad + "\n");
+        EXPECT_EQ(d.tävlingsfil.Tävlingstyp, f.Tävlingstyp) << f.rad;
+        EXPECT_EQ(rapporter() - före, f.Tävlingstyp == 3 ? 1 : 0) << f.rad;
+    }
+}
+
+TEST_F(ReaderTest, PlayerLinesAreCountedNotTheHighestNumber) {
+    läs_text("[NAMELIST]\n[PLAYER]5\n[PLAYER]5\n[PLAYER]9\n");
+    EXPECT_EQ(d.tävlingsfil.Antal_par, 3);
+    // NAMELIST starts the count again.
+    läs_text("[PLAYER]1\n[PLAYER]2\n[NAMELIST]\n[PLAYER]7\n");
+    EXPECT_EQ(d.tävlingsfil.Antal_par, 1);
+}
+
+TEST_F(ReaderTest, AByeIsDroppedAtItsImpResult) {
+    läs_text("[MATCH]1\n[TEAM1]1\n[TEAM2]2\n[IMPRESULT]10-3\n"
+             "[MATCH]2\n[TEAM1]3\n[TEAM2]0\n[MATCHRESULT]20-0\n[IMPRESULT]0-0\n"
+             "[MATCH]2\n[TEAM1]4\n[TEAM2]5\n[IMPRESULT]1-1\n"
+             "[MATCH]3\n[TEAM1]6\n[TEAM2]0\n[IMPRESULT]0-0\n");
+    EXPECT_EQ(d.tävlingsfil.Antal_matcher, 2);
+    EXPECT_EQ(d.Matchtabell[2].Lag1, 4);
+    EXPECT_EQ(d.Matchtabell[2].IMP_resultat, "1-1");
+    const Matchpost& bye = d.Matchtabell[3];
+    EXPECT_EQ(bye.Lag1, 0);
+    EXPECT_EQ(bye.Matchresultat, "");
+    EXPECT_EQ(bye.IMP_resultat, "");
+    // A bye's TEAM2 0 after its IMPRESULT keeps the match.
+    läs_text("[MATCH]1\n[TEAM1]1\n[TEAM2]2\n[IMPRESULT]1-1\n[TEAM2]0\n");
+    EXPECT_EQ(d.tävlingsfil.Antal_matcher, 1);
+    EXPECT_EQ(d.Matchtabell[1].Lag1, 1);
+}
+
+TEST_F(ReaderTest, DealLinesDoNotMoveTheListMode) {
+    // Four deals between a row and its FUNCTION, REMARKS and SPECIAL lines: they
+    // still address the row, never a pair, a team or a match.
+    std::string nord_öst_syd;
+    for (int k = 1; k <= 39; ++k) nord_öst_syd += (k < 10 ? "0" : "") + std::to_string(k);
+    läs_text("[NAMELIST]\n[PLAYER]1\n[TOURNAMENT]\n[TEAM]1\n[MATCH]1\n[RESULTLIST]\n[BOARD]1\n[ROW]1\n"
+             "[BRIFILE]4\n[BRICONTENT]" + nord_öst_syd + "\n[BRICONTENT]" + nord_öst_syd +
+             "\n[BRICONTENT]" + nord_öst_syd + "\n[BRICONTENT]" + nord_öst_syd +
+             "\n[FUNCTION]3\n[REMARKS]rad\n[SPECIAL]sp\n[POINTS]5\n");
+    const Resultatrad& r = d.Bricktabell[1].Rader[1];
+    EXPECT_EQ(r.Resultattyp, 3);
+    EXPECT_EQ(r.Anmärkning, "rad");
+    EXPECT_EQ(r.Special, "sp");
+    EXPECT_EQ(d.Partabell[1].Funktion, 0);
+    EXPECT_EQ(d.Partabell[1].Poäng_in, 0);
+    EXPECT_EQ(d.Lagtabell[1].Funktion, 0);
+    EXPECT_EQ(d.Lagtabell[1].Poäng, 0);
+    EXPECT_EQ(d.Matchtabell[1].Anmärkning, "");
+    EXPECT_EQ(d.Bricktabell[1].Brickstatus, 0);
+    // The deals themselves: cards 1..13 North, 14..26 East, 27..39 South, the rest West.
+    EXPECT_EQ(d.Antal_giv, 4);
+    EXPECT_TRUE(d.Giv_inlästa);
+    for (int g = 1; g <= 4; ++g)
+        for (int kort = 1; kort <= 52; ++kort)
+            EXPECT_EQ(d.Givtabell[g][kort], kort <= 39 ? (kort - 1) / 13 : 3) << g << " " << kort;
+    EXPECT_EQ(rapporter(), 0);
+}
+
+TEST_F(ReaderTest, DealLineCardsAndCounts) {
+    // A card above 52 is refused; a field that is no number is no card; a deal
+    // past the BRIFILE count has no place.
+    std::string giv = "53" + std::string("xx") + "05" + std::string(72, ' ');
+    läs_text("[BRIFILE]1\n[BRICONTENT]" + giv + "\n[BRICONTENT]01\n");
+    EXPECT_EQ(d.Givtabell[1][5], 0);
+    EXPECT_EQ(d.Givtabell[1][1], 3);
+    EXPECT_EQ(d.Givtabell[1][52], 3);
+    EXPECT_EQ(rapporter(), 2);  // card 53 and the second deal
+    EXPECT_TRUE(d.Giv_inlästa);
+    // A deal line without BRIFILE has no table to go to.
+    läs_text("[BRICONTENT]" + std::string(78, '0') + "\n");
+    EXPECT_FALSE(d.Giv_inlästa);
+    EXPECT_EQ(rapporter(), 3);
+}
+
+TEST_F(ReaderTest, PositionsOutsideTheirTablesAreRefused) {
+    struct Fall {
+        const char* namn;
+        const char* text;
+        int rapporter;
+    };
+    const Fall fall[] = {
+        {"pair 201", "[NAMELIST]\n[PLAYER]201\n[LASTNAME1]x\n[FUNCTION]1\n", 3},
+        {"pair -1", "[NAMELIST]\n[PLAYER]-1\n[LASTNAME1]x\n", 2},
+        {"pair 1e300", "[NAMELIST]\n[PLAYER]1e300\n[LASTNAME1]x\n", 2},
+        {"team 65", "[TOURNAMENT]\n[TEAM]65\n[NAME]x\n[FUNCTION]1\n[IMP]3\n", 4},
+        {"team member 12", "[TEAM]1\n[MEMBER]1\n[MEMBER]2\n[MEMBER]3\n[MEMBER]4\n[MEMBER]5\n"
+                           "[MEMBER]6\n[MEMBER]7\n[MEMBER]8\n[MEMBER]9\n[MEMBER]10\n[MEMBER]11\n"
+                           "[MEMBER]12\n", 1},
+        {"match 21", "[MATCH]21\n[TEAM1]1\n[REMARKS]x\n", 3},
+        {"board 201", "[RESULTLIST]\n[BOARD]201\n[FUNCTION]1\n[ROW]1\n[PAIRNS]1\n", 3},
+        {"row 101", "[RESULTLIST]\n[BOARD]1\n[ROW]101\n[PAIRNS]1\n[SCORENS]50\n", 2},
+        {"row 100.5", "[RESULTLIST]\n[BOARD]1\n[ROW]100.5\n[PAIRNS]1\n", 0},
+        {"row 100.51", "[RESULTLIST]\n[BOARD]1\n[ROW]100.51\n[PAIRNS]1\n", 1},
+    };
+    for (const auto& f : fall) {
+        const int före = rapporter();
+        läs_text(f.text);
+        EXPECT_EQ(rapporter() - före, f.rapporter) << f.namn;
+        EXPECT_EQ(d.Partabell.övre(), Max_par) << f.namn;
+        EXPECT_EQ(d.Bricktabell.övre(), Max_bricka) << f.namn;
+    }
+    // Nothing of the refused positions was counted or written elsewhere.
+    läs_text("[NAMELIST]\n[PLAYER]1\n[LASTNAME1]Ett\n[PLAYER]201\n[LASTNAME1]x\n"
+             "[RESULTLIST]\n[BOARD]1\n[BOARD]201\n[ROW]1\n[PAIRNS]7\n[MATCH]3\n[MATCH]21\n[TEAM1]9\n");
+    EXPECT_EQ(d.tävlingsfil.Antal_par, 1);
+    EXPECT_EQ(d.Partabell[1].Efternamn1, "Ett");
+    EXPECT_EQ(d.tävlingsfil.Antal_brickor, 1);
+    EXPECT_EQ(d.Bricktabell[1].Rader[1].Par_NS, 0);
+    EXPECT_EQ(d.tävlingsfil.Antal_matcher, 3);
+    EXPECT_EQ(d.Matchtabell[3].Lag1, 0);
+}
+
+TEST_F(ReaderTest, PairHandicapFollowsEveryHcpfsb2Line) {
+    struct Fall {
+        const char* text;
+        double Parhcp;
+    };
+    const Fall fall[] = {
+        {"[HCPFSB1]10,5\n[HCPFSB2]20\n", 15.2},                          // 15.25 to 1 decimal, halves to even
+        {"[DECIMALSTOTAL]2\n[HCPFSB1]10,5\n[HCPFSB2]20\n", 15.25},
+        {"[HCPFSB2]20\n[HCPFSB1]10\n", 10},                              // HCPFSB1 not there yet
+        {"[TOURNAMENTFORM]4\n[HCPFSB1]10,5\n[HCPFSB2]20\n", 30.5},       // individual: the sum
+        {"[DECIMALSTOTAL]x\n[HCPFSB1]10\n[HCPFSB2]20\n", 0},             // bad decimals: unchanged
+    };
+    for (const auto& f : fall) {
+        läs_text(std::string("[NAMELIST]\n[PLAYER]1\n") + f.text);
+        EXPECT_DOUBLE_EQ(d.Partabell[1].Parhcp, f.Parhcp) << f.text;
+    }
+}
+
+TEST_F(ReaderTest, UnknownKeysAreWrittenWithTheirValues) {
+    host.tid = {2026, 12, 14, 19, 45, 3, 0};
+    läs_text("[ PLAYER]7\n[NyNyckel]  ett värde \n[]tomt\n", "Mån 14");
+    EXPECT_EQ(host.antal_pip, 3);
+    EXPECT_EQ(dir.read("unknown_function.txt"),
+              w("2026-12-14 19:45:03\tMån 14\tPLAYER\t7\r\n"
+                "2026-12-14 19:45:03\tMån 14\tNyNyckel\tett värde\r\n"
+                "2026-12-14 19:45:03\tMån 14\t\ttomt\r\n"));
+    EXPECT_EQ(d.tävlingsfil.Antal_par, 0);
+    // Appended to on the next read.
+    läs_text("[OKÄND]1\n", "Mån 14");
+    EXPECT_NE(dir.read("unknown_function.txt").find(w("Mån 14\tOKÄND\t1\r\n")), std::string::npos);
+    EXPECT_EQ(rapporter(), 0);
+}
+
+TEST_F(ReaderTest, AMissingFileShowsTheWarningAndLeavesNothingToWalk) {
+    läs_fixtur("lists.obt");
+    ASSERT_GT(d.tävlingsfil.Antal_brickor, 0);
+    d.tävlingsfil.Resultat_per_bricka = 3;
+    d.Förflyttning[1].Rondplats[1].Första_bricka = 4;
+    läs("saknas");
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, "Ombrasko - VARNING! FIL fattas!");
+    EXPECT_EQ(host.boxar[0].text, "VARNING! FILEN FINNS EJ! Filen var:C:\\tvl\\saknas.obt");
+    EXPECT_EQ(host.boxar[0].ikon, platform::Ikon::Fel);
+    EXPECT_EQ(host.boxar[0].knappar, platform::Knappar::Ok);
+    // The emptied tables have element 0 only, and no count points past it.
+    const auto& t = d.tävlingsfil;
+    EXPECT_EQ(d.Bricktabell.övre(), 0);
+    EXPECT_EQ(d.Partabell.övre(), 0);
+    EXPECT_EQ(t.Antal_par, 0);
+    EXPECT_EQ(t.Antal_brickor, 0);
+    EXPECT_EQ(t.Resultat_per_bricka, 0);
+    EXPECT_EQ(t.Blindpar_nr, 0);
+    EXPECT_EQ(d.Förflyttning[1].Rondplats[1].Första_bricka, 0);
+    // Not reset: the file's other values stay until a file is read.
+    EXPECT_EQ(t.Tävlingstyp, 6);
+    EXPECT_EQ(rapporter(), 0);
+}
+
+TEST_F(ReaderTest, ACompetitionNameMustBeABareFileName) {
+    dir.write("hemlig.obt", w("[HEADER]fel fil\n"));
+    for (const char* namn : {"..\\hemlig", "C:\\hemlig", "../hemlig", ""}) {
+        const int före = rapporter();
+        läs(namn);
+        EXPECT_EQ(rapporter() - före, 1) << namn;
+        EXPECT_NE(d.tävlingsfil.Rubrik, "fel fil") << namn;
+    }
+    EXPECT_TRUE(host.boxar.empty());
+}
+
+TEST_F(ReaderTest, TheResetPutsDefaultsBackAndDropsThePreviousCompetition) {
+    läs_fixtur("keys.obt");
+    läs_fixtur("lists.obt");
+    d.Vilande_par[3] = 12;
+    d.Antal_kaffe = 4;
+    läs_text("[HEADER]ny\n");
+    const auto& t = d.tävlingsfil;
+    EXPECT_EQ(t.Tävlingstyp, 3);
+    EXPECT_EQ(t.Hcp_läge, 2);
+    EXPECT_EQ(t.Barometer, 1);
+    EXPECT_EQ(t.Antal_ronder, 1);
+    EXPECT_EQ(t.Halvlek_per_rond, 2);
+    EXPECT_EQ(t.Protokoll, 1);
+    EXPECT_EQ(t.Nästa_rond, 2);
+    EXPECT_EQ(t.Specialfunktion, 1);
+    EXPECT_EQ(t.Specialpoäng, "1");
+    EXPECT_EQ(t.Beräkna, "1");
+    EXPECT_EQ(t.Greenlift, "1");
+    EXPECT_EQ(t.Toppoäng, "0");
+    EXPECT_EQ(t.Tvl_räknare, "0");
+    EXPECT_EQ(d.Green, "No");
+    EXPECT_EQ(d.VP_skalval, "0");
+    EXPECT_EQ(t.Registernamn, "");
+    EXPECT_EQ(t.Register_Sökväg, "");
+    EXPECT_EQ(t.Guidenamn, "");
+    EXPECT_EQ(t.TL_namn, "");
+    EXPECT_EQ(t.TL_mid[8], "");
+    EXPECT_EQ(t.Decimaler_total, "1");
+    EXPECT_EQ(t.Skapad, "2026-12-14 18:30:00");
+    EXPECT_EQ(t.Ändrad, "2026-12-14 18:30:00");
+    EXPECT_EQ(d.Antal_kaffe, 0);
+    EXPECT_EQ(d.Partabell[1].Efternamn1, "");
+    EXPECT_EQ(d.Bricktabell[4].Rader[2].Score_NS, "");
+    // One competition's teams, matches, blind-round rule and sit-outs do not
+    // carry over into the next.
+    EXPECT_EQ(t.Antal_matcher, 0);
+    EXPECT_EQ(t.Antal_lag, 0);
+    EXPECT_EQ(t.Blindrond_regel, 0);
+    EXPECT_EQ(d.Lagtabell[3].Lagnamn, "");
+    EXPECT_EQ(d.Matchtabell[1].Lag1, 0);
+    EXPECT_EQ(d.Vilande_par[3], 0);
+    // Kept: the prices and club names, and what the reload does not clear.
+    EXPECT_EQ(t.Pris_kaffe, "10");
+    EXPECT_EQ(t.Klubb_hemma, "Hemmaklubben");
+    EXPECT_EQ(t.Kommentar, "En kommentar");
+    EXPECT_EQ(t.Tävlingsnummer, "T-77");
+    EXPECT_EQ(t.Maxpoäng, "12");
+    EXPECT_EQ(d.Briorg, "orgfil");
+    EXPECT_EQ(t.Rubrik, "ny");
+}
+
+TEST_F(ReaderTest, TheReloadClearingSetsWhatTheReaderExpects) {
+    d.tävlingsfil.Guidekort = "g";
+    d.tävlingsfil.Standard_decimaler_total = "3";
+    d.tävlingsfil.Decimaler_procent = "4";
+    d.Tävlingsnamn = "x";
+    d.Töm_före_läsning();
+    const auto& t = d.tävlingsfil;
+    EXPECT_EQ(d.Tävlingsnamn, "");
+    EXPECT_EQ(t.Guidekort, "");
+    EXPECT_EQ(t.Standard_decimaler_total, "1");
+    EXPECT_EQ(t.Standard_decimaler_extra2, "1");
+    EXPECT_EQ(t.Decimaler_procent, "1");
+    EXPECT_EQ(d.Partabell.övre(), 0);
+    EXPECT_EQ(d.Bricktabell.övre(), 0);
+    EXPECT_EQ(d.Förflyttning.övre(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReaderTest, TheCafeFileGivesTheEveningsCounts) {
+    struct Fall {
+        const char* namn;
+        const char* text;
+        int smörgås, kaffe, bulle, rapporter;
+    };
+    const Fall fall[] = {
+        {"two fields", "2\t3\r\n", 2, 3, 0, 0},
+        {"three fields", "2\t3\t1\r\n", 2, 3, 1, 0},
+        {"last line wins, buns kept", "4\t5\t6\r\n2\t3\r\n", 2, 3, 6, 0},
+        {"lines without a tab skipped", "9\r\n\r\n2\t3\r\nslut\r\n", 2, 3, 0, 0},
+        {"leading numbers, rounded", "2.5\t3.5 koppar\t x\r\n", 2, 4, 0, 0},
+        {"too large", "70000\t1\r\n", 0, 1, 0, 1},
+    };
+    for (const auto& f : fall) {
+        dir.write("ombrasko/cafe/kvall.txt", f.text);
+        const int före = rapporter();
+        läs_text("[HEADER]x\n");
+        EXPECT_EQ(d.Antal_smorgas, f.smörgås) << f.namn;
+        EXPECT_EQ(d.Antal_kaffe, f.kaffe) << f.namn;
+        EXPECT_EQ(d.Antal_bulle, f.bulle) << f.namn;
+        EXPECT_EQ(rapporter() - före, f.rapporter) << f.namn;
+    }
+    // No café file: the counts are the reset's 0, and nothing is reported.
+    fs::remove(dir.path() / "ombrasko" / "cafe" / "kvall.txt");
+    d.Antal_kaffe = 7;
+    läs_text("[HEADER]x\n");
+    EXPECT_EQ(d.Antal_kaffe, 0);
+}
+
+// A deal-file record: North, East and South as given, the rest blanks.
+std::string bri_post(const std::string& nord_öst_syd) {
+    std::string post = nord_öst_syd;
+    post.resize(128, ' ');
+    return post;
+}
+
+std::string kort(int från, int till) {
+    std::string s;
+    for (int k = från; k <= till; ++k) s += (k < 10 ? "0" : "") + std::to_string(k);
+    return s;
+}
+
+TEST_F(ReaderTest, TheDealFileIsReadWhenTheCompetitionHasNoDeals) {
+    const std::string standard = bri_post(kort(1, 39));
+    struct Fall {
+        const char* namn;
+        std::string fil;
+        int antal;
+        bool inlästa;
+    };
+    const Fall fall[] = {
+        {"32 deals", [&] { std::string s; for (int i = 0; i < 32; ++i) s += standard; return s; }(), 32, true},
+        {"32.5 rounds to 32",
+         [&] { std::string s; for (int i = 0; i < 32; ++i) s += standard; return s + std::string(64, '1'); }(),
+         32, true},
+        {"32 and 65 bytes: the last deal runs into zeros",
+         [&] { std::string s; for (int i = 0; i < 32; ++i) s += standard; return s + standard.substr(0, 65); }(),
+         33, false},
+        {"at most 64 bytes: no deals", std::string(64, '0'), 0, true},
+        {"card 00 ends the read", standard + bri_post("00" + kort(2, 39)) + standard, 3, false},
+        {"card 53 ends the read", standard + bri_post(kort(1, 38) + "53") + standard, 3, false},
+        {"a blank ends the read", standard + bri_post(kort(1, 20) + " 1" + kort(22, 39)), 2, false},
+    };
+    for (const auto& f : fall) {
+        dir.write("tvl/kvall.bri", f.fil);
+        läs_text("[HEADER]x\n");
+        EXPECT_EQ(d.Antal_giv, f.antal) << f.namn;
+        EXPECT_EQ(d.Giv_inlästa, f.inlästa) << f.namn;
+        ASSERT_EQ(d.Givtabell.övre(), f.antal) << f.namn;
+        // The deals before a fault are complete.
+        if (f.antal >= 1) {
+            for (int c = 1; c <= 52; ++c) EXPECT_EQ(d.Givtabell[1][c], c <= 39 ? (c - 1) / 13 : 3) << f.namn << c;
+        }
+    }
+    EXPECT_EQ(rapporter(), 0);
+    // The faulty deal holds the cards decoded before the fault.
+    EXPECT_EQ(d.Givtabell[2][20], 1);
+    EXPECT_EQ(d.Givtabell[2][30], 3);
+}
+
+TEST_F(ReaderTest, DealFileHandsAndNames) {
+    // 39 different cards give West the other 13; a card named twice goes to the
+    // later hand, and West then has 14.
+    std::string dubbel = kort(1, 13) + "01" + kort(15, 26) + kort(27, 39);
+    dir.write("tvl/Vecka.49.BRI", bri_post(dubbel));
+    d.tävlingsfil.Tvl_Mapp = "C:\\TVL";
+    läs_text("[HEADER]x\n", "Vecka.49");
+    ASSERT_TRUE(d.Giv_inlästa);
+    EXPECT_EQ(d.Givtabell[1][1], 1);
+    EXPECT_EQ(d.Givtabell[1][14], 3);
+    int väst = 0;
+    for (int c = 1; c <= 52; ++c) väst += d.Givtabell[1][c] == 3;
+    EXPECT_EQ(väst, 14);
+    // A competition whose own file carries deals never reads the deal file.
+    läs_text("[BRIFILE]1\n[BRICONTENT]" + kort(40, 52) + kort(1, 26) + "\n", "Vecka.49");
+    EXPECT_EQ(d.Antal_giv, 1);
+    EXPECT_EQ(d.Givtabell[1][40], 0);
+}
+
+}  // namespace
