@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/settings_file.h"
+#include "app/sibling_files.h"
 #include "data/Data.h"
 
 class QCloseEvent;
@@ -104,6 +105,12 @@ public:
     Tabell<Tabell<int16>> Resultat_inne, Resultat_kvar;  // [board in round][round], 0..100
     // The procedure name that the start-up's error reports begin with.
     std::string Uppstart_procedur;
+
+    // ---- The scoring program's files (start-up steps 3 to 7) ---------------------------
+    std::string Klubb;            // the club's name: "Bridgeklubben" unless its settings name one
+    int16 Member = 0;             // the partner file's last member; check-in's chosen player
+    Schematabell Tävlingsschema;  // the week's competitions, read by the main loop
+    int16 Partnerfil_finns = 0;   // 1 once a partner file was found; check-in proposes partners
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,0 +1,92 @@
+// The start-up sequence reading the scoring program's files into the window and
+// the data module: settings, schedule, member register and partner history.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/Ombrasko_visa.h"
+#include "platform/text.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+using platform::w;
+
+namespace {
+
+QApplication& qt_app() {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::string fixture(const std::string& mapp, const std::string& name) {
+    std::ifstream in(fixtures() / mapp / "fixtures" / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A club whose show folder holds its own settings, the scoring program's files in
+// C:\ombrasko\txt naming the competition folder C:\ombrasko_tvl, which holds the
+// register "medlemmar.txt" and the partner history.
+class Uppstartsfiler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qt_app();
+        dir.write("ombrasko/show/logg/.keep", "");
+        dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[mode]0\r\n[loggreport]0\r\n[errorreport]0\r\n");
+        dir.write("ombrasko/txt/ombrasko_inst.txt", fixture("app", "sibling/ombrasko_inst.txt"));
+        dir.write("ombrasko/txt/ombrasko_tvl.txt", fixture("app", "sibling/ombrasko_tvl.txt"));
+        dir.write("ombrasko_tvl/medlemmar.txt", fixture("data", "register/obmedlem.txt"));
+        dir.write("ombrasko_tvl/obpartner.txt", fixture("data", "register/obpartner.txt"));
+        data.Grund_Mapp = "C:\\ombrasko";
+        data.Text_Mapp = "C:\\ombrasko\\txt\\";
+        data.Show_Mapp = "C:\\ombrasko\\show\\";
+    }
+    void starta(Ombrasko_visa& visa) {
+        visa.Omstartsräknare = 1;
+        visa.Timer3_Timer();
+    }
+    TempDir dir;
+    TestHost host;
+    Data data;
+};
+
+TEST_F(Uppstartsfiler, TheStartUpReadsEveryFileOfTheScoringProgram) {
+    Ombrasko_visa visa(data);
+    starta(visa);
+    EXPECT_EQ(visa.Klubb, w("Bridgeklubben Hjärter"));
+    EXPECT_EQ(data.tävlingsfil.Tvl_Mapp, "C:\\ombrasko_tvl");
+    EXPECT_EQ(visa.Tävlingsschema[1].Start, 66600);
+    EXPECT_EQ(visa.Tävlingsschema[3].Kod, 4);
+    EXPECT_EQ(visa.Tävlingsschema[4].Start, 0);
+    EXPECT_EQ(data.Antal_medlemmar, 4);
+    EXPECT_EQ(data.Medlemsregister[3].Efternamn(), w("Öhman"));
+    EXPECT_EQ(visa.Partnerfil_finns, 1);
+    EXPECT_EQ(visa.Member, 3);
+    EXPECT_EQ(data.Partnerlista[1][1].Antal_gånger, 12);
+    // The copies for the Slave shows (the show folder ends in a backslash here).
+    for (const char* kopia : {"ombrasko_inst.txt", "ombrasko_tvl.txt", "medlemmar.txt", "obpartner.txt"})
+        EXPECT_TRUE(dir.exists(std::string("ombrasko/show/") + kopia)) << kopia;
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Uppstartsfiler, ARestartReadsTheFilesAgain) {
+    Ombrasko_visa visa(data);
+    starta(visa);
+    dir.write("ombrasko/txt/ombrasko_inst.txt", w("[KLUBBNAMN]BK Nytt\r\n[TÄVLINGS_MAPP]C:\\ombrasko_tvl\r\n"));
+    dir.write("ombrasko/txt/ombrasko_tvl.txt", "[DAY]2\r\n[STARTTIME]10:00\r\n");
+    dir.write("ombrasko_tvl/obmedlem.txt", "0\tx\r\n1\ty\r\n");
+    starta(visa);
+    EXPECT_EQ(visa.Klubb, "BK Nytt");
+    EXPECT_EQ(visa.Tävlingsschema[1].Start, 86400 + 36000);
+    EXPECT_EQ(visa.Tävlingsschema[2].Start, 0);
+    EXPECT_EQ(data.tävlingsfil.Registernamn, "obmedlem.txt");
+    EXPECT_EQ(data.Antal_medlemmar, 2);
+    // The partner history stays as the first start left it.
+    EXPECT_EQ(visa.Partnerfil_finns, 1);
+    EXPECT_EQ(data.Partnerlista[3][1].Partner_kid, 1);
+}
+
+}  // namespace
