@@ -21,7 +21,11 @@ std::vector<std::string> kandidatrötter() {
         rötter.push_back("C:\\ombrasko");
     std::vector<std::string> namn = platform::mappar_i_mapp("C:\\");
     for (auto& f : platform::filer_i_mapp("C:\\")) namn.push_back(std::move(f));
-    std::sort(namn.begin(), namn.end());
+    // In the order a Windows folder listing gives: without regard to case.
+    std::sort(namn.begin(), namn.end(), [](const std::string& a, const std::string& b) {
+        const std::string A = platform::to_upper(a), B = platform::to_upper(b);
+        return A != B ? A < B : a < b;
+    });
     for (const auto& n : namn)
         if (platform::istarts_with(n, "ombrasko_")) rötter.push_back("C:\\" + n);
     return rötter;

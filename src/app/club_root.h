@@ -20,7 +20,7 @@ Förstarot förstarot(std::string_view programmapp);
 
 // The candidate roots: "C:\ombrasko" when it exists, then every name in C:\ that
 // begins with "ombrasko_" (folders and files alike, without regard to case), in
-// name order, each as "C:\" & name. The list grows with the folders.
+// name order without regard to case, each as "C:\" & name. The list grows with the folders.
 std::vector<std::string> kandidatrötter();
 
 // The index of the root whose "txt\ombrasko-alert.txt" was modified last; ties

@@ -1,11 +1,21 @@
-// The main window driven offscreen: load, single instance, club-root watcher,
-// start-up sequence and end.
+// The main window driven offscreen: load, single instance, heartbeat, club-root
+// watcher, start-up sequence and end.
 #include <QApplication>
+#include <QCloseEvent>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "app/Ombrasko_visa.h"
+#include "app/version.h"
+#include "platform/qt/qstring_text.h"
+#include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
+
+namespace fs = std::filesystem;
+using platform::w;
 
 namespace {
 
@@ -17,22 +27,325 @@ QApplication& qt_app() {
     return app;
 }
 
+std::string utf8(const QString& s) { return s.toStdString(); }
+
 class Fönster : public ::testing::Test {
 protected:
-    void SetUp() override { qt_app(); }
+    void SetUp() override { visa.Programmapp = "C:\\Program\\Show"; }
+    std::string logg() const {
+        return dir.read("ombrasko/show/logg/Ombrasko-logg_" + host.tid.kort_datum() + ".txt");
+    }
+    void larm(const std::string& rot, int sekunder) {
+        dir.write(rot + "/txt/ombrasko-alert.txt", "1");
+        fs::last_write_time(dir.path() / rot / "txt" / "ombrasko-alert.txt",
+                            fs::file_time_type::clock::now() - std::chrono::hours(1000) +
+                                std::chrono::seconds(sekunder));
+    }
+    // Load, the watcher's first pass and the start-up tick, as the timers would.
+    void starta() {
+        visa.Form_Load();
+        visa.Timer7_Timer();
+        visa.Timer3_Timer();
+    }
+    void skriv_inställningar(const std::string& rader) { dir.write("ombrasko/show/Ombrasko_Show_inst.txt", rader); }
+
+    QApplication& app = qt_app();
     TempDir dir;
     TestHost host;
     Data data;
+    Ombrasko_visa visa{data};
 };
 
 TEST_F(Fönster, IsCreatedWithItsFramesAndTheStartUpBox) {
-    Ombrasko_visa visa(data);
     for (QFrame* f : visa.Frame) ASSERT_NE(f, nullptr);
     EXPECT_TRUE(visa.Timer4.isActive());
     EXPECT_TRUE(visa.Timer5.isActive());
     EXPECT_TRUE(visa.Timer7.isActive());
     EXPECT_FALSE(visa.Timer3.isActive());
     EXPECT_EQ(visa.Frame_uppstart->parentWidget(), visa.Frame[0]);
+    // The window's folder names are the data module's.
+    visa.Show_Mapp = "C:\\x";
+    EXPECT_EQ(data.Show_Mapp, "C:\\x");
+}
+
+TEST_F(Fönster, LoadMakesTheFoldersAndResetsTheStartScreen) {
+    visa.Timer1.start();
+    visa.Timer8.start();
+    visa.Frame[1]->setVisible(true);
+    visa.Frame_uppstart->setVisible(false);
+    visa.Form_Load();
+    EXPECT_TRUE(dir.exists("ombrasko/show/logg"));
+    EXPECT_TRUE(dir.exists("ombrasko/txt"));
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko");
+    EXPECT_EQ(visa.Show_Mapp, "C:\\ombrasko\\show");
+    EXPECT_EQ(visa.Text_Mapp, "C:\\ombrasko\\txt\\");
+    EXPECT_EQ(visa.Räknarfil, "C:\\ombrasko\\show\\Ombrasko_Show_Counter.txt");
+    EXPECT_FALSE(visa.Timer1.isActive());
+    EXPECT_FALSE(visa.Timer8.isActive());
+    EXPECT_TRUE(visa.Timer7.isActive());
+    EXPECT_FALSE(visa.Frame[1]->isVisibleTo(&visa));
+    EXPECT_TRUE(visa.Frame[0]->isVisibleTo(&visa));
+    EXPECT_TRUE(visa.Frame_uppstart->isVisibleTo(&visa));
+    EXPECT_EQ(visa.Spelavgift_belopp, "30");
+    EXPECT_EQ(visa.Bulle_Belopp, "5");
+    EXPECT_EQ(data.Programidentitet, 1);
+    EXPECT_EQ(visa.Autobekräftelse, 1);
+    EXPECT_EQ(visa.Omstartsräknare, 1);
+    EXPECT_GT(visa.Screen_Width, 0);
+    EXPECT_EQ(host.väntat, (std::vector<int>{300}));
+    EXPECT_TRUE(host.boxar.empty());
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Fönster, ProgramFolderOfAClubChoosesItsRootAndMakesItsShowFolder) {
+    dir.write("ombrasko_Norr/txt/x", "");
+    visa.Programmapp = "D:\\Prog\\Ombrasko_Show_Norr";
+    visa.Form_Load();
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko_Norr");
+    EXPECT_TRUE(dir.exists("ombrasko/show"));
+    EXPECT_TRUE(dir.exists("ombrasko_Norr/show/logg"));
+    // So the heartbeat can be written from the first tick on.
+    visa.Timer4_Timer();
+    visa.Timer4_Timer();
+    EXPECT_EQ(dir.read("ombrasko_Norr/show/Ombrasko_Show_Counter.txt"), "2\r\n");
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Fönster, MissingClubFolderEndsTheProgram) {
+    visa.Programmapp = "D:\\Prog\\Ombrasko_Show_Syd";
+    EXPECT_THROW(visa.Form_Load(), ProgrammetAvslutat);
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, w("Ombrasko_Show olika ändelser på mapparna!"));
+    EXPECT_EQ(host.boxar[0].text,
+              w("Ombraskomappen 'C:\\ombrasko_Syd' finns INTE för att det skall fungera!\r\n"
+                "Mapparna skall ha samma slutnamn t.ex. 'C:\\ombrasko_Syd' och 'D:\\Prog\\Ombrasko_Show_Syd'\r\n\n"
+                "Kontrollera stavningen, programmet avslutas!"));
+    EXPECT_FALSE(dir.exists("ombrasko_Syd"));
+}
+
+TEST_F(Fönster, ASecondCopyIsRefusedWhenTheHeartbeatMoves) {
+    dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "41\r\n");
+    host.under_paus = [&](int) { dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "42\r\n"); };
+    EXPECT_THROW(visa.Form_Load(), ProgrammetAvslutat);
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, "Ombrasko Show programkontroll");
+    EXPECT_EQ(host.boxar[0].text, w("Det finns redan ett Ombrasko SHOW-program igång!"));
+    EXPECT_EQ(host.boxar[0].ikon, platform::Ikon::Fel);
+}
+
+TEST_F(Fönster, AStillHeartbeatOrAnotherLoadOfThisCopyPasses) {
+    dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "41\r\n");
+    visa.Form_Load();
+    visa.Timer4_Timer();
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show_Counter.txt"), "42\r\n");
+    visa.Form_Load();  // a restart: both reads see this copy's own value
+    EXPECT_TRUE(host.boxar.empty());
+}
+
+TEST_F(Fönster, NoHeartbeatFileAtLoadPassesUnlessOneAppearsDuringThePause) {
+    visa.Form_Load();
+    EXPECT_TRUE(host.boxar.empty());
+    dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "");
+    fs::remove(dir.path() / "ombrasko/show/Ombrasko_Show_Counter.txt");
+    visa.Räknarvärde.clear();
+    host.under_paus = [&](int) { dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "3\r\n"); };
+    EXPECT_THROW(visa.Form_Load(), ProgrammetAvslutat);
+}
+
+TEST_F(Fönster, HeartbeatCountsOnFromTheFileOrFromMemory) {
+    visa.Form_Load();
+    dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "100\r\n");
+    visa.Timer4_Timer();
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show_Counter.txt"), "0\r\n");
+    dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "abc\r\n");
+    visa.Timer4_Timer();
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show_Counter.txt"), "1\r\n");
+    fs::remove(dir.path() / "ombrasko/show/Ombrasko_Show_Counter.txt");
+    visa.Timer4_Timer();
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show_Counter.txt"), "2\r\n");
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Fönster, WatcherChoosesTheRootWithTheNewestAlertAndStartsTheStartUp) {
+    visa.Form_Load();
+    dir.write("ombrasko_a/txt/x", "");
+    larm("ombrasko", 10);
+    larm("ombrasko_a", 20);
+    visa.Timer7_Timer();
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko_a");
+    EXPECT_EQ(visa.Text_Mapp, "C:\\ombrasko_a\\txt\\");
+    EXPECT_EQ(visa.Show_Mapp, "C:\\ombrasko_a\\show\\");
+    EXPECT_EQ(visa.Timer7.interval(), 20000);
+    EXPECT_EQ(visa.Mappkoll_startad, -1);
+    EXPECT_TRUE(visa.Timer3.isActive());
+    // The heartbeat file stays where the load put it.
+    EXPECT_EQ(visa.Räknarfil, "C:\\ombrasko\\show\\Ombrasko_Show_Counter.txt");
+}
+
+TEST_F(Fönster, WatcherRestartsWhenAnotherRootTakesOver) {
+    dir.write("ombrasko_a/txt/x", "");
+    larm("ombrasko", 10);
+    starta();
+    // Nothing new: no restart.
+    visa.Timer7_Timer();
+    EXPECT_EQ(visa.Mappkoll_startad, -1);
+    EXPECT_TRUE(visa.Timer1.isActive());
+
+    larm("ombrasko_a", 20);
+    visa.Timer7_Timer();
+    EXPECT_EQ(visa.Mappkoll_startad, 0);  // the load ran again
+    EXPECT_FALSE(visa.Timer1.isActive());
+    EXPECT_TRUE(visa.Frame_uppstart->isVisibleTo(&visa));
+    visa.Timer7_Timer();
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko_a");
+    EXPECT_TRUE(visa.Timer3.isActive());
+}
+
+TEST_F(Fönster, WatcherLeavesTheNetworkFoldersOfModeOneInForce) {
+    larm("ombrasko", 10);
+    skriv_inställningar("[mapp]SPELDATOR\r\n[mode]1\r\n");
+    starta();
+    ASSERT_EQ(visa.Grund_Mapp, "SPELDATOR\\ombrasko");
+    ASSERT_EQ(visa.Text_Mapp, "SPELDATOR\\ombrasko\\txt\\");
+    for (int i = 0; i < 3; ++i) visa.Timer7_Timer();
+    EXPECT_EQ(visa.Grund_Mapp, "SPELDATOR\\ombrasko");
+    EXPECT_EQ(visa.Text_Mapp, "SPELDATOR\\ombrasko\\txt\\");
+    EXPECT_EQ(visa.Mappkoll_startad, -1);
+    EXPECT_TRUE(visa.Timer1.isActive());
+}
+
+TEST_F(Fönster, StartUpRunsItsEightStepsAndLogsTheStartLine) {
+    skriv_inställningar("[rond]300\r\n[framebild]&H800000\r\n");
+    starta();
+    EXPECT_TRUE(host.boxar.empty());
+    EXPECT_EQ(visa.Tid_rond, 300);
+    EXPECT_EQ(visa.Mapp_Speldator, std::string(Standarddator) + "\\c");
+    EXPECT_EQ(visa.Frame[3]->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(utf8(visa.windowTitle()), "Ombrasko Startupmeny Klar - Version " + app::versionstext());
+    EXPECT_EQ(utf8(visa.Label_txt->text()), "Klicka för inställningar!");
+    EXPECT_EQ(utf8(visa.Label_version->text()), "Version " + app::versionstext());
+    EXPECT_FALSE(visa.Frame_uppstart->isVisibleTo(&visa));
+    EXPECT_TRUE(visa.Timer1.isActive());
+    EXPECT_TRUE(visa.Timer2.isActive());
+    EXPECT_FALSE(visa.Timer3.isActive());
+    EXPECT_EQ(visa.Uppstart_klar, -1);
+    EXPECT_EQ(visa.Månadsnamn[3], "Mars");
+    EXPECT_EQ(visa.Taltext[2], w("två"));
+    EXPECT_EQ(visa.Taltext[30], "trettio");
+    // Load pause, seven step pauses, then the first start's 3.5 s wait.
+    std::vector<int> pauser{300, 50, 50, 50, 50, 50, 50, 50, 500, 500, 500, 500, 500, 500, 500};
+    EXPECT_EQ(host.väntat, pauser);
+
+    const std::string l = logg();
+    EXPECT_NE(l.find("] Ombrasko_Show **************************** START Program *** Version  0.01.00 **********\r\n"),
+              std::string::npos)
+        << l;
+    EXPECT_NE(l.find("] Start-up:Open settingsfile C:\\ombrasko\\show\\\\Ombrasko_Show_inst.txt for Input\r\n"),
+              std::string::npos);
+    EXPECT_NE(l.find("] Start-up: End of settings\r\n"), std::string::npos);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Fönster, ARestartSetsEverythingAgainWithoutTheWait) {
+    starta();
+    visa.Tid_rond = 9;
+    host.väntat.clear();
+    starta();
+    EXPECT_EQ(visa.Tid_rond, 450);
+    EXPECT_EQ(host.väntat, (std::vector<int>{300, 50, 50, 50, 50, 50, 50, 50}));
+    EXPECT_EQ(utf8(visa.Label_txt->text()), "Uppstart klar, startar program!");
+    EXPECT_TRUE(visa.Timer1.isActive());
+}
+
+TEST_F(Fönster, MissingSettingsFileAsksAndOkGoesOnWithTheDefaults) {
+    visa.Antalfel = "3";
+    starta();
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, w("Ombrasko - Ingen inställningfil"));
+    EXPECT_EQ(host.boxar[0].text, w("     Hittade ingen inställningfil till 'Ombrasko_Show'.\r\n\n"
+                                    "Filen skall heta 'C:\\ombrasko\\show\\\\Ombrasko_Show_inst.txt'.\r\n\n"
+                                    "Vill Du fortsätta och använda grundinställningar eller avbryta?"));
+    EXPECT_EQ(host.boxar[0].knappar, platform::Knappar::OkAvbryt);
+    EXPECT_EQ(visa.Tid_rond, 450);
+    EXPECT_EQ(visa.Antalfel, "3");
+    EXPECT_EQ(visa.Frame[3]->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_NE(logg().find("] Start-up:No settingsfile C:\\ombrasko\\show\\\\Ombrasko_Show_inst.txt (Using default)"),
+              std::string::npos);
+    EXPECT_TRUE(visa.Timer1.isActive());
+}
+
+TEST_F(Fönster, MissingSettingsFileAndCancelEndsAtOnce) {
+    host.svar.push_back(platform::Svar::Avbryt);
+    visa.Form_Load();
+    visa.Timer7_Timer();
+    EXPECT_THROW(visa.Timer3_Timer(), ProgrammetAvslutat);
+    EXPECT_EQ(logg().find("End of settings"), std::string::npos);
+    EXPECT_EQ(logg().find("END Program"), std::string::npos);
+}
+
+TEST_F(Fönster, ABadSettingIsReportedUnderTheStartLinesName) {
+    skriv_inställningar("[rond]300 s\r\n");
+    starta();
+    EXPECT_EQ(visa.Tid_rond, 450);
+    const std::string r = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_NE(r.find("!FEL ( 1) Ombrasko_Show **************************** START Program *** Version  0.01.00 "
+                     "********** -  13 - Type mismatch"),
+              std::string::npos)
+        << r;
+}
+
+TEST_F(Fönster, CountdownShowsSecondsAndTenths) {
+    visa.Form_Load();
+    struct Fall {
+        int räknare;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{26, "Programmet startar om 2.5 sekunder"}, Fall{20, "Programmet startar om 1.9 sekunder"}}) {
+        visa.Omstartsräknare = f.räknare;
+        visa.Timer3.start();
+        visa.Timer3_Timer();
+        EXPECT_EQ(utf8(visa.Label_txt->text()), f.text);
+        EXPECT_TRUE(visa.Timer3.isActive());  // the steps have not begun
+    }
+}
+
+TEST_F(Fönster, GrundinstRunsTheLayoutPassAlone) {
+    starta();
+    visa.Timer1.stop();
+    host.väntat.clear();
+    visa.Endast_layout = 1;
+    visa.Timer3_Timer();
+    EXPECT_EQ(visa.Endast_layout, 0);
+    EXPECT_TRUE(host.väntat.empty());
+    EXPECT_FALSE(visa.Timer1.isActive());
+    // A later start-up runs all its steps again.
+    starta();
+    EXPECT_TRUE(visa.Timer1.isActive());
+    EXPECT_TRUE(visa.Timer2.isActive());
+}
+
+TEST_F(Fönster, ClosingAsksAndNoKeepsTheWindow) {
+    visa.Form_Load();
+    host.svar.push_back(platform::Svar::Nej);
+    QCloseEvent e;
+    QCoreApplication::sendEvent(&visa, &e);
+    EXPECT_FALSE(e.isAccepted());
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, "Ombrasko - Avslut program");
+    EXPECT_EQ(host.boxar[0].text, "Skall Ombrasko_Show avslutas!");
+    EXPECT_EQ(host.boxar[0].knappar, platform::Knappar::JaNejStandardNej);
+    EXPECT_EQ(logg().find("END Program"), std::string::npos);
+}
+
+TEST_F(Fönster, ClosingWithYesLogsTheEndLineEvenWithLoggingOff) {
+    visa.Form_Load();
+    data.Loggflagga = "0";
+    host.svar.push_back(platform::Svar::Ja);
+    int16 Cancel = 0;
+    EXPECT_THROW(visa.Form_Unload(Cancel), ProgrammetAvslutat);
+    EXPECT_NE(logg().find("] Ombrasko_Show ****************************   END Program *** Version 0.01.00 **********\r\n"),
+              std::string::npos)
+        << logg();
 }
 
 }  // namespace
