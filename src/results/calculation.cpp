@@ -1,0 +1,857 @@
+// The standings calculation. One pass (`Beräkning`) holds every value that lives
+// only for the pass; the results go into the competition record and the rank
+// tables of Data.
+#include "results/calculation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/Data.h"
+#include "platform/numbers.h"
+#include "results/imp_scale.h"
+#include "results/team_matches.h"
+
+using platform::avrunda;
+using platform::tal;
+
+namespace {
+
+constexpr std::string_view kProc = "Data-Räkna_Ut_Resultat";
+constexpr double kPuff = 1e-12;  // sends a row score that lies exactly halfway upwards
+
+bool räknas(int typ) { return typ >= 3 && typ <= 7; }
+
+// Decimals from a text that should hold a whole number; anything else is read by
+// its leading number and kept within what a double can show.
+int decimaler(const std::string& text) {
+    const double v = std::nearbyint(tal(text));
+    if (!(v > 0)) return 0;
+    return v > 15 ? 15 : static_cast<int>(v);
+}
+
+// A score difference as the whole number the comparisons use, halves to even,
+// held inside the int range whatever the texts said.
+int heltal(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min() + 1;
+    if (!(r < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
+}
+
+// The E/W view of an N/S score text, as the tie-break compares it.
+std::string öv_vy(const std::string& score_ns) {
+    std::string v = tal(score_ns) >= 0 ? "-" + score_ns : score_ns.substr(score_ns.empty() ? 0 : 1);
+    if (v == "-0") v = "0";
+    return v;
+}
+
+// One pair's score on one board for the tie-break.
+struct Vy {
+    bool spelat = false;
+    std::string text;
+    double värde = 0;
+};
+
+void sätt_vy(Vy& v, std::string text) {
+    v.spelat = true;
+    v.värde = tal(text);
+    v.text = std::move(text);
+}
+
+// Tie-break points of p's view against q's view on one board.
+int särskiljning(const Vy& p, const Vy& q) {
+    if (!p.spelat || !q.spelat) return 1;
+    if (p.värde > q.värde) return 2;
+    if (p.text == q.text) return 1;
+    return 0;
+}
+
+struct Beräkning {
+    Data& d;
+    Tävlingsfil& t;
+
+    // What the record holds, after the counts were checked against the tables.
+    int brickor = 0;  // boards 1..brickor
+    int rader = 0;    // rows 1..rader of a board
+    int par = 0;      // pairs 1..par
+    int återställ = 0;  // pair records 1..återställ are reset
+    int dec_total = 1, dec_procent = 1;
+    bool matchpoäng = true;
+    bool individuell = false;
+    int blind = 0;
+
+    // Values of the pass.
+    double Högsta_topp = 0;
+    int Resultat_inmatade = 0;
+    std::vector<int> Resultat_på_bricka;  // boards 0..brickor
+    std::vector<bool> nådd;               // boards the board loop reached
+    double Senaste_topp_60 = 0;
+    int M = 0;
+    int Max_spelade = 0;
+    bool fel_parnummer_rapporterat = false;
+    Parpost utanför;  // takes what rows give pair numbers outside the table
+
+    // Score numbers of the rows of the board being scored.
+    std::array<double, Max_rad + 1> ns{}, öv{};
+    std::array<int, Max_rad + 1> typ{};
+
+    Beräkning(Data& data) : d(data), t(data.tävlingsfil) {}
+
+    Parpost& pp(int nr) {
+        if (d.Partabell.inom(nr)) return d.Partabell[nr];
+        if (!fel_parnummer_rapporterat) {
+            fel_parnummer_rapporterat = true;
+            d.rapportera(kProc, platform::Körfel(platform::Fel_index));
+        }
+        utanför = Parpost{};
+        return utanför;
+    }
+
+    bool alla_klara() const { return t.Brickor_klara == brickor; }
+
+    // ---- Limits -----------------------------------------------------------------
+    // The counts of the record against what its tables hold: reported once, and
+    // the pass keeps to the tables.
+    void gränser() {
+        bool utanför_tabell = false;
+        brickor = std::max<int>(0, t.Antal_brickor);
+        if (brickor > d.Bricktabell.övre()) {
+            brickor = std::max(0, d.Bricktabell.övre());
+            utanför_tabell = true;
+        }
+        rader = std::max<int>(0, t.Resultat_per_bricka);
+        if (rader > Max_rad) {
+            rader = Max_rad;
+            utanför_tabell = true;
+        }
+        par = std::max<int>(0, t.Antal_par);
+        if (par > d.Partabell.övre()) {
+            par = std::max(0, d.Partabell.övre());
+            utanför_tabell = true;
+        }
+        återställ = std::min(par + 2, std::max(0, d.Partabell.övre()));
+        if (utanför_tabell) d.rapportera(kProc, platform::Körfel(platform::Fel_index));
+
+        dec_total = decimaler(t.Decimaler_total);
+        dec_procent = decimaler(t.Decimaler_procent);
+        individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
+        blind = t.Blindpar_nr;
+        // A method that is not a number scores by matchpoints.
+        try {
+            matchpoäng = platform::strikt_double(t.Specialpoäng) == 1;
+        } catch (const platform::Körfel&) {
+            matchpoäng = true;
+        }
+        Resultat_på_bricka.assign(static_cast<std::size_t>(brickor) + 1, 0);
+        nådd.assign(static_cast<std::size_t>(brickor) + 1, false);
+    }
+
+    // ---- Board preparation --------------------------------------------------------
+    void förbered_brickor() {
+        t.Brickor_klara = 0;
+        Högsta_topp = 0;
+        Resultat_inmatade = 0;
+        const int rensa = std::min(rader + 2, Max_rad);
+        for (int b = 1; b <= brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            if (br.Brickstatus == 1) t.Brickor_klara += 1;
+            br.Topp = 0;
+            for (int r = 1; r <= rader; ++r) {
+                if (räknas(br.Rader[r].Resultattyp)) {
+                    br.Topp += 2;
+                    Resultat_inmatade += 1;
+                }
+            }
+            if (br.Topp > 2) br.Topp -= 2;
+            if (br.Topp > Högsta_topp) Högsta_topp = br.Topp;
+            br.Topp_60 = br.Topp * 0.6;
+            for (int r = 0; r <= rensa; ++r) {
+                auto& rad = br.Rader[r];
+                rad.Poäng_NS = rad.Poäng_ÖV = rad.Poäng2_NS = rad.Poäng2_ÖV = 0;
+            }
+        }
+    }
+
+    void återställ_par() {
+        for (int p = 1; p <= återställ; ++p) {
+            auto& q = d.Partabell[p];
+            q.Brickor_spelade = 0;
+            q.Resultat_räknade = 0;
+            q.Blindtillägg = 0;
+            q.Poängkolumn.fill(0);
+        }
+    }
+
+    // ---- Board loop ------------------------------------------------------------------
+    void brickslinga() {
+        for (int b = 1; b <= brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            if (t.Räkna_under_tvl == 0 && br.Brickstatus != 1) break;
+            nådd[b] = true;
+            for (int r = 1; r <= rader; ++r) {
+                const auto& rad = br.Rader[r];
+                if (!räknas(rad.Resultattyp)) continue;
+                pp(rad.Par_NS).Resultat_räknade += 1;
+                pp(rad.Par_ÖV).Resultat_räknade += 1;
+                if (individuell) {
+                    pp(rad.Ind_NS).Resultat_räknade += 1;
+                    pp(rad.Ind_ÖV).Resultat_räknade += 1;
+                }
+                Resultat_på_bricka[b] += 1;
+            }
+            if (matchpoäng)
+                matchpoäng_bricka(br);
+            else
+                imp_bricka(br);
+        }
+    }
+
+    void spelad(const Resultatrad& rad) {
+        pp(rad.Par_NS).Brickor_spelade += 1;
+        pp(rad.Par_ÖV).Brickor_spelade += 1;
+        if (individuell) {
+            pp(rad.Ind_NS).Brickor_spelade += 1;
+            pp(rad.Ind_ÖV).Brickor_spelade += 1;
+        }
+    }
+
+    // ---- Matchpoints ---------------------------------------------------------------------
+    static void hel(Resultatrad& r, int diff) {
+        if (diff > 0) {
+            r.Poäng_NS += 2;
+            r.Poäng2_NS += 2;
+        } else if (diff == 0) {
+            r.Poäng_NS += 1;
+            r.Poäng_ÖV += 1;
+            r.Poäng2_NS += 1;
+            r.Poäng2_ÖV += 1;
+        } else {
+            r.Poäng_ÖV += 2;
+            r.Poäng2_ÖV += 2;
+        }
+    }
+    static void delad(Resultatrad& r, int d1, int d2) {
+        if (d1 > 0) {
+            r.Poäng_NS += 2;
+            r.Poäng2_NS += 2;
+        } else if (d1 == 0) {
+            r.Poäng_NS += 1;
+            r.Poäng2_NS += 1;
+        }
+        if (d2 == 0) {
+            r.Poäng_ÖV += 1;
+            r.Poäng2_ÖV += 1;
+        } else if (d2 < 0) {
+            r.Poäng_ÖV += 2;
+            r.Poäng2_ÖV += 2;
+        }
+    }
+    static void platt(Resultatrad& r) {
+        r.Poäng_NS += 1;
+        r.Poäng_ÖV += 1;
+    }
+
+    // The comparisons of row r (type 3, 4 or 5) with every other row of the board.
+    void jämför(Resultatrad& rad, int r) {
+        const int tr = typ[r];
+        for (int q = 1; q <= rader; ++q) {
+            if (q == r) continue;
+            const int tq = typ[q];
+            if (tq < 3 || tq > 7) continue;
+            if (tq == 6 || tq == 7) {
+                platt(rad);
+                continue;
+            }
+            if (tr == 3) {
+                if (tq == 3) hel(rad, heltal(ns[r] - ns[q]));
+                else if (tq == 4) platt(rad);
+                else delad(rad, heltal(ns[r] - ns[q]), heltal(ns[r] - öv[q]));
+            } else if (tr == 4) {
+                if (tq == 4) hel(rad, heltal(ns[r] - ns[q]));
+                else platt(rad);
+            } else {  // 5
+                if (tq == 3) delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - ns[q]));
+                else if (tq == 4) platt(rad);
+                else delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - öv[q]));
+            }
+        }
+    }
+
+    void läs_poäng(Tävlingsbricka& br, int sista) {
+        for (int r = 1; r <= sista; ++r) {
+            const auto& rad = br.Rader[r];
+            typ[r] = rad.Resultattyp;
+            ns[r] = tal(rad.Score_NS);
+            öv[r] = tal(rad.Score_ÖV);
+        }
+    }
+
+    void matchpoäng_bricka(Tävlingsbricka& br) {
+        const double T = br.Topp;
+        Senaste_topp_60 = T * 0.6;
+        int N = 0, n = 0, K = 0;
+        double c1 = 0, c2 = 0, c3 = 0;  // whole numbers: the code values rounded
+        läs_poäng(br, rader);
+
+        for (int r = 1; r <= rader; ++r) {
+            auto& rad = br.Rader[r];
+            switch (rad.Resultattyp) {
+                case 3:
+                    if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
+                    ++N;
+                    ++n;
+                    jämför(rad, r);
+                    break;
+                case 4: {
+                    if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
+                    ++N;
+                    ++K;
+                    const double x = ns[r];
+                    const double lagrad = std::nearbyint(x);
+                    if (K == 1) {
+                        c1 = lagrad;
+                    } else if (K == 2) {
+                        if (x > c1) {
+                            c2 = c1;
+                            c1 = lagrad;
+                        } else {
+                            c2 = lagrad;
+                        }
+                    } else if (K == 3) {
+                        if (x > c1) {
+                            c3 = c2;
+                            c2 = c1;
+                            c1 = lagrad;
+                        } else if (x > c2) {
+                            c3 = c2;
+                            c2 = lagrad;
+                        } else {
+                            c3 = lagrad;
+                        }
+                    }
+                    jämför(rad, r);
+                    break;
+                }
+                case 5:
+                    ++N;
+                    ++n;
+                    jämför(rad, r);
+                    break;
+                case 6:
+                    ++N;
+                    rad.Poäng_NS = ns[r] * T / 100;
+                    rad.Poäng_ÖV = öv[r] * T / 100;
+                    break;
+                case 7:
+                    ++N;
+                    rad.Poäng_NS = ns[r];
+                    rad.Poäng_ÖV = öv[r];
+                    break;
+                default:
+                    break;
+            }
+            spelad(rad);
+        }
+
+        for (int r = 1; r <= rader; ++r) {
+            auto& rad = br.Rader[r];
+            const int ty = rad.Resultattyp;
+            if (t.Neuberg == 1 && N != n && (ty == 3 || ty == 5)) {
+                const double f = static_cast<double>(N) / n;
+                rad.Poäng_NS = f * (rad.Poäng2_NS + 1) - 1;
+                rad.Poäng_ÖV = f * (rad.Poäng2_ÖV + 1) - 1;
+            }
+            if (ty != 4) continue;
+            const double x = ns[r];
+            auto ge = [&](double a, double b) {
+                rad.Poäng_NS = a * T;
+                rad.Poäng_ÖV = b * T;
+            };
+            if (K == 1) {
+                ge(0.60, 0.60);
+            } else if (K == 2) {
+                if (c1 == c2) ge(0.60, 0.60);
+                else if (x == c1) ge(0.65, 0.55);
+                else ge(0.55, 0.65);
+            } else if (K == 3) {
+                if (c1 == c2 && c2 == c3) ge(0.60, 0.60);
+                if (c1 == c2 && c2 > c3) {
+                    if (x == c1) ge(0.65, 0.50);
+                    else ge(0.50, 0.65);
+                }
+                if (c1 > c2 && c2 == c3) {
+                    if (x == c1) ge(0.70, 0.55);
+                    else ge(0.55, 0.70);
+                }
+                if (c1 > c2 && c2 > c3) {
+                    if (x == c1) ge(0.70, 0.50);
+                    else if (x == c2) ge(0.60, 0.60);
+                    else if (x == c3) ge(0.50, 0.70);
+                }
+            } else if (K >= 4 && t.Neuberg == 1) {
+                const double f = static_cast<double>(N) / K;
+                rad.Poäng_ÖV = f * (2.0 * (K - 1) - rad.Poäng2_NS + 1) - 1;
+                rad.Poäng_NS = f * (rad.Poäng2_NS + 1) - 1;
+            }
+        }
+        br.Antal_rader = static_cast<int16>(rader);
+    }
+
+    // ---- Cross-IMP -------------------------------------------------------------------
+    // Every entered row of the board takes part, up to its last entered row: a
+    // table that has not entered its result yet (type 0) leaves the rows after it
+    // in the comparison. Every row taken part counts a board played for its pairs,
+    // on a board that is not finished too, so a pair's average IMPs follow the
+    // boards its IMPs come from.
+    void imp_bricka(Tävlingsbricka& br) {
+        int sista = 0;
+        for (int r = 1; r <= Max_rad; ++r)
+            if (br.Rader[r].Resultattyp != 0) sista = r;
+        läs_poäng(br, sista);
+        for (int r = 1; r <= sista; ++r) {
+            if (typ[r] == 0) continue;
+            auto& rad = br.Rader[r];
+            double pns = 0, pöv = 0;
+            const int tr = typ[r];
+            if (tr == 3 || tr == 4) {
+                for (int q = 1; q <= sista; ++q) {
+                    if (q == r || typ[q] != tr) continue;
+                    const int imp = IMP_för(heltal(ns[r] - ns[q]));
+                    pns += imp;
+                    pöv -= imp;
+                }
+            } else if (tr == 5) {
+                for (int q = 1; q <= sista; ++q) {
+                    if (q == r || typ[q] != 3) continue;
+                    pns += IMP_för(heltal(ns[r] - ns[q]));
+                    pöv -= IMP_för(heltal(öv[r] - ns[q]));
+                }
+            } else if (tr == 7) {
+                pns = ns[r];
+                pöv = öv[r];
+            }
+            rad.Poäng_NS = pns;
+            rad.Poäng_ÖV = pöv;
+            spelad(rad);
+        }
+        br.Antal_rader = static_cast<int16>(sista);
+    }
+
+    // ---- Row-score corrections and the blind round ------------------------------------------
+    void räkna_maxvärden() {
+        M = 0;
+        Max_spelade = 0;
+        for (int p = 1; p <= par; ++p) {
+            if (p == blind) continue;
+            const auto& q = d.Partabell[p];
+            M = std::max<int>(M, q.Resultat_räknade);
+            Max_spelade = std::max<int>(Max_spelade, q.Brickor_spelade);
+        }
+    }
+
+    void snitthandikapp() {
+        if (t.Hcp_läge != 3) return;
+        const int n = par - (blind != 0 ? 1 : 0);
+        double S = 0;
+        for (int p = 1; p <= par; ++p) {
+            if (p == blind) continue;
+            S += d.Partabell[p].Hcpfsb1 + d.Partabell[p].Hcpfsb2;
+        }
+        if (n <= 0) d.Snitthcp_exakt = 0;
+        else if (individuell) d.Snitthcp_exakt = S / n;
+        else d.Snitthcp_exakt = S / (2.0 * par) * par / n;
+        t.Snitthcp = avrunda(d.Snitthcp_exakt, 1);
+    }
+
+    // Boards with a lower top get half the difference to the highest top on every
+    // played row. Only boards the board loop reached: the rows of the others are
+    // not scored in this pass, so nothing may be added to them.
+    void nivellera() {
+        if (!(t.Nivellering > 0 && t.Neuberg == 0)) return;
+        for (int b = 1; b <= brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            if (!nådd[b] || !(br.Topp < Högsta_topp)) continue;
+            const double e = std::nearbyint((Högsta_topp - br.Topp) / 2);
+            for (int r = 1; r <= rader; ++r) {
+                auto& rad = br.Rader[r];
+                if (tal(rad.Score_NS) == 0 && tal(rad.Score_ÖV) == 0) continue;
+                rad.Poäng_NS += e;
+                rad.Poäng_ÖV += e;
+            }
+        }
+    }
+
+    void neuberg() {
+        if (!(t.Neuberg > 0)) return;
+        for (int b = 1; b <= brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            if (!(br.Topp > 0)) continue;
+            const double n = Resultat_på_bricka[b];
+            const double N = br.Brickstatus == 3 ? n : (Högsta_topp + 2) / 2;
+            if (n != 0) {
+                for (int r = 1; r <= rader; ++r) {
+                    auto& rad = br.Rader[r];
+                    if (!(rad.Resultattyp > 0) || (rad.Score_NS.empty() && rad.Score_ÖV.empty())) continue;
+                    rad.Poäng_NS = N / n * (rad.Poäng_NS + 1) - 1;
+                    rad.Poäng_ÖV = N / n * (rad.Poäng_ÖV + 1) - 1;
+                }
+            }
+            br.Topp = Högsta_topp;
+        }
+    }
+
+    void nollställ_kolumn0() {
+        for (int p = 1; p <= återställ; ++p) d.Partabell[p].Poängkolumn[0] = 0;
+    }
+
+    void löpande_summor() {
+        nollställ_kolumn0();
+        for (int b = 1; b <= brickor; ++b) {
+            const auto& br = d.Bricktabell[b];
+            for (int r = 1; r <= rader; ++r) {
+                const auto& rad = br.Rader[r];
+                if (rad.Resultattyp != 8) {
+                    pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
+                    pp(rad.Par_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
+                }
+                if (individuell) {
+                    pp(rad.Ind_NS).Poängkolumn[0] += rad.Poäng_NS;
+                    pp(rad.Ind_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
+                }
+            }
+        }
+    }
+
+    int vilande(long long rond) const {
+        if (!d.Vilande_par.inom(rond)) return 0;
+        return d.Vilande_par[rond];
+    }
+
+    void blindrond() {
+        const double per_rond = std::nearbyint(
+            blind != 0 ? t.Brickor_per_rond * (par - 2) / 2.0 : t.Brickor_per_rond * par / 2.0);
+        const double spelade_ronder = per_rond == 0 ? 1 : Resultat_inmatade / per_rond;
+        for (int b = 1; b <= brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            for (int r = 1; r <= rader; ++r) {
+                auto& rad = br.Rader[r];
+                if (rad.Resultattyp != 8 || (rad.Par_NS != blind && rad.Par_ÖV != blind)) continue;
+                const int motståndare = rad.Par_NS == blind ? rad.Par_ÖV : rad.Par_NS;
+                Parpost& mp = pp(motståndare);
+                const double snitt = mp.Resultat_räknade > 0 ? mp.Poängkolumn[0] / mp.Resultat_räknade : 0;
+                double V = 0;
+                bool räkna = true;
+                if (t.Blindrond_regel == 0) {
+                    if (t.Barometer == 1) {
+                        if (mp.Resultat_räknade <= 0) {
+                            V = 1;
+                        } else if (vilande(1) <= 0) {
+                            V = snitt;
+                        } else {
+                            bool mött = false;
+                            for (long long k = 1; k <= spelade_ronder && k <= Max_rond; ++k) {
+                                if (vilande(k) == motståndare) {
+                                    mött = true;
+                                    break;
+                                }
+                            }
+                            if (mött) {
+                                V = snitt;
+                            } else {
+                                const double k2 = std::floor(spelade_ronder) + 1;
+                                if (vilande(static_cast<long long>(k2)) == motståndare && k2 - spelade_ronder < 1)
+                                    V = snitt * (spelade_ronder + 1 - k2);
+                            }
+                        }
+                    } else if (b > t.Brickor_klara) {
+                        räkna = false;
+                    } else if (mp.Resultat_räknade > 0) {
+                        V = snitt;
+                    } else {
+                        V = br.Topp_60;
+                    }
+                } else if (t.Blindrond_regel == 1) {
+                    V = alla_klara() ? snitt : br.Topp_60;
+                } else {
+                    V = br.Topp_60;
+                }
+                if (räkna) {
+                    mp.Resultat_räknade += 1;
+                    mp.Poängkolumn[0] += V;
+                }
+                if (rad.Par_ÖV == blind) rad.Poäng_NS = V;
+                else rad.Poäng_ÖV = V;
+            }
+        }
+    }
+
+    // ---- Score columns -------------------------------------------------------------------------
+    double avr(double v) const { return avrunda(v, dec_total); }
+
+    void summera_och_avrunda_rader() {
+        nollställ_kolumn0();
+        for (int b = 1; b <= brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            for (int r = 1; r <= rader; ++r) {
+                auto& rad = br.Rader[r];
+                pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
+                pp(rad.Par_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
+                rad.Poäng_NS = avr(rad.Poäng_NS + kPuff);
+                rad.Poäng_ÖV = avr(rad.Poäng_ÖV + kPuff);
+                if (individuell) {
+                    Parpost& ins = pp(rad.Ind_NS);
+                    ins.Poängkolumn[0] += rad.Poäng_NS;
+                    Parpost& iöv = pp(rad.Ind_ÖV);
+                    iöv.Poängkolumn[0] += rad.Poäng_ÖV;
+                    if (rad.Resultattyp == 8) {
+                        if (rad.Poäng_NS > 0) ins.Resultat_räknade += 1;
+                        if (rad.Poäng_ÖV > 0) iöv.Resultat_räknade += 1;
+                    }
+                }
+            }
+        }
+    }
+
+    void jämna_ut() {
+        if (t.Tävlingstyp == 6) return;
+        for (int p = 1; p <= par; ++p) {
+            if (p == blind) continue;
+            auto& q = d.Partabell[p];
+            if (q.Resultat_räknade > 0 && q.Resultat_räknade < M)
+                q.Poängkolumn[0] = q.Poängkolumn[0] / q.Resultat_räknade * M;
+        }
+        for (int p = 1; p <= par; ++p) {
+            auto& q = d.Partabell[p];
+            q.Poängkolumn[0] = avr(q.Poängkolumn[0] + kPuff);
+        }
+    }
+
+    void medelpoäng() {
+        if (alla_klara()) {
+            d.Medelpoäng = Max_spelade * Högsta_topp / 2 + tal(t.Medelvärde);
+            if (d.Partabell.inom(blind) && blind != 0) d.Partabell[blind].Poängkolumn[0] = 0;
+        } else if (par > 0) {
+            double summa = 0;
+            for (int p = 1; p <= par; ++p)
+                if (p != blind) summa += d.Partabell[p].Poängkolumn[0];
+            const int delare = par - (blind != 0 ? 1 : 0);
+            if (delare != 0) summa /= delare;
+            d.Medelpoäng = std::nearbyint(summa) + tal(t.Medelvärde);
+        } else {
+            d.Medelpoäng = 0;
+        }
+        if (d.Medelpoäng == 0) d.Medelpoäng = 1;
+    }
+
+    std::string procent_mp(double kolumn) const {
+        return platform::text_tal(avrunda(kolumn / 2 / d.Medelpoäng * 100, dec_procent));
+    }
+
+    void kolumner() {
+        std::array<double, 9> S{};
+        for (int p = 1; p <= par; ++p) {
+            auto& q = d.Partabell[p];
+            auto& k = q.Poängkolumn;
+            k[0] = avr(k[0] + q.Poäng_in);
+            k[1] = avr(k[0] + Senaste_topp_60 * t.Brickor_per_rond);
+            k[2] = avr(k[0] + q.Blindtillägg);
+            for (int c = 0; c < 3; ++c) k[c + 3] = avr(k[c] + q.Totalhcp);
+            if (t.Hcp_läge >= 0 && t.Hcp_läge <= 2) {
+                for (int c = 0; c < 3; ++c) k[c + 6] = avr(2 * d.Medelpoäng * q.Totalhcp / 100 + k[c]);
+            } else if (t.Hcp_läge == 3) {
+                const double h = individuell ? q.Hcpfsb1 : (q.Hcpfsb1 + q.Hcpfsb2) / 2;
+                q.Fsb_tillägg = avrunda((h - d.Snitthcp_exakt) * d.Medelpoäng / 100, 2);
+                for (int c = 0; c < 3; ++c)
+                    k[c + 6] = avr(k[c] + (q.Parhcp - d.Snitthcp_exakt) * d.Medelpoäng / 100);
+            }
+            if (matchpoäng) {
+                for (int c = 0; c < 9; ++c) q.Procenttext[c] = procent_mp(k[c]);
+            } else if (q.Brickor_spelade > 0 && rader != 1) {
+                for (int c = 0; c < 9; ++c)
+                    q.Procenttext[c] = platform::text_tal(
+                        avrunda(k[c] / q.Brickor_spelade / (rader - 1), dec_procent));
+            }
+            for (int c = 0; c < 9; ++c) S[c] += k[c];
+        }
+        for (double& s : S)
+            if (s == 0) s = 1;
+        if (!(t.Medel_justeras > 0)) return;
+        for (int p = 1; p <= par; ++p) {
+            auto& q = d.Partabell[p];
+            auto& k = q.Poängkolumn;
+            for (int c = 3; c < 9; ++c) {
+                k[c] = avr(k[c] * S[c % 3] / S[c]);
+                q.Procenttext[c] = procent_mp(k[c]);
+            }
+        }
+    }
+
+    // ---- Ranking ------------------------------------------------------------------------------
+    std::vector<std::vector<Vy>> vyer;   // board x pair, built when a tie is first broken
+    std::vector<int> särskilj_cache;     // (p, q) -> points, -1 until computed
+
+    void bygg_vyer() {
+        vyer.assign(static_cast<std::size_t>(brickor) + 1,
+                    std::vector<Vy>(static_cast<std::size_t>(par) + 1));
+        for (int b = 1; b <= brickor; ++b) {
+            const auto& br = d.Bricktabell[b];
+            const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
+            auto& rad_vy = vyer[b];
+            auto sätt = [&](int nr, const std::string& text) {
+                if (nr >= 1 && nr <= par) sätt_vy(rad_vy[nr], text);
+            };
+            for (int r = 1; r <= sista; ++r) {
+                const auto& rad = br.Rader[r];
+                std::string öv_text;
+                bool öv_klar = false;
+                auto öv_vyn = [&]() -> const std::string& {
+                    if (!öv_klar) {
+                        öv_text = öv_vy(rad.Score_NS);
+                        öv_klar = true;
+                    }
+                    return öv_text;
+                };
+                // A pair sitting both ways at one row ends with its E/W view.
+                sätt(rad.Par_NS, rad.Score_NS);
+                if (individuell) sätt(rad.Ind_NS, rad.Score_NS);
+                if (rad.Par_ÖV >= 1 && rad.Par_ÖV <= par) sätt(rad.Par_ÖV, öv_vyn());
+                if (individuell && rad.Ind_ÖV >= 1 && rad.Ind_ÖV <= par) sätt(rad.Ind_ÖV, öv_vyn());
+            }
+        }
+        särskilj_cache.assign(static_cast<std::size_t>(par + 1) * (par + 1), -1);
+    }
+
+    int särskilj(int p, int q) {
+        if (vyer.empty()) bygg_vyer();
+        int& s = särskilj_cache[static_cast<std::size_t>(p) * (par + 1) + q];
+        if (s < 0) {
+            s = 0;
+            for (int b = 1; b <= brickor; ++b) s += särskiljning(vyer[b][p], vyer[b][q]);
+        }
+        return s;
+    }
+
+    void rangordna() {
+        std::vector<double> värde(static_cast<std::size_t>(par) + 1);
+        std::vector<int> ordning(static_cast<std::size_t>(par) + 1);
+        for (int c = 0; c < 9; ++c) {
+            for (int q = 1; q <= par; ++q) {
+                auto& pq = d.Partabell[q];
+                pq.Särskiljning[c] = 0;
+                const double v = pq.Poängkolumn[c];
+                värde[q] = (q == blind || pq.Brickor_spelade == 0) ? -10000 : (std::isnan(v) ? -HUGE_VAL : v);
+                ordning[q] = q;
+            }
+            // Descending; equal values keep ascending pair order.
+            std::vector<std::pair<double, int>> rad;
+            rad.reserve(static_cast<std::size_t>(par));
+            for (int q = 1; q <= par; ++q) rad.emplace_back(värde[q], q);
+            std::stable_sort(rad.begin(), rad.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (int i = 1; i <= par; ++i) {
+                värde[i] = rad[i - 1].first;
+                ordning[i] = rad[i - 1].second;
+            }
+            if (alla_klara()) {
+                for (int i = 1; i <= par;) {
+                    int j = i;
+                    while (j + 1 <= par && värde[j + 1] == värde[i]) ++j;
+                    if (j == i) {
+                        ++i;
+                        continue;
+                    }
+                    for (int k = i; k <= j; ++k) {
+                        int s = 0;
+                        for (int l = j; l >= i; --l)
+                            if (l != k) s += särskilj(ordning[k], ordning[l]);
+                        d.Partabell[ordning[k]].Särskiljning[c] = static_cast<int16>(s);
+                    }
+                    std::stable_sort(ordning.begin() + i, ordning.begin() + j + 1, [&](int a, int b) {
+                        return d.Partabell[a].Särskiljning[c] > d.Partabell[b].Särskiljning[c];
+                    });
+                    i = j + 1;
+                }
+            }
+            for (int i = 1; i <= par; ++i) d.Placeringstabell(c, i) = static_cast<int16>(ordning[i]);
+        }
+    }
+
+    void korsreferens() {
+        // position[c][pair]
+        std::array<std::vector<int>, 9> position;
+        for (int c = 0; c < 9; ++c) {
+            position[c].assign(static_cast<std::size_t>(par) + 1, 0);
+            for (int i = 1; i <= par; ++i) position[c][d.Placeringstabell(c, i)] = i;
+        }
+        for (int c = 0; c < 3; ++c) {
+            for (int p = 1; p <= par; ++p) {
+                const int i = d.Placeringstabell(c, p);
+                d.Placeringskorsreferens(c, p) = static_cast<int16>(position[c + 3][i]);
+                d.Placeringskorsreferens(c + 9, p) = static_cast<int16>(position[c + 6][i]);
+                d.Placeringskorsreferens(c + 3, p) =
+                    static_cast<int16>(position[c][d.Placeringstabell(c + 3, p)]);
+                d.Placeringskorsreferens(c + 6, p) =
+                    static_cast<int16>(position[c][d.Placeringstabell(c + 6, p)]);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void Räkna_Ut_Resultat(Data& d) {
+    auto& t = d.tävlingsfil;
+    if (t.Antal_brickor == 0 || t.Resultat_per_bricka == 0) return;
+    Beräkning p(d);
+    if (!d.steg(kProc, [&] { p.gränser(); })) return;
+    if (p.brickor == 0 || p.rader == 0) return;
+
+    d.steg(kProc, [&] { p.förbered_brickor(); });
+    d.steg(kProc, [&] { p.återställ_par(); });
+    d.steg(kProc, [&] { p.brickslinga(); });
+    if (t.Tävlingstyp == 6 && t.Antal_matcher > 0) d.steg(kProc, [&] { Lagmatcher(d); });
+
+    d.steg(kProc, [&] { p.räkna_maxvärden(); });
+    d.steg(kProc, [&] { p.snitthandikapp(); });
+    d.steg(kProc, [&] { p.nivellera(); });
+    d.steg(kProc, [&] { p.neuberg(); });
+    d.steg(kProc, [&] { p.löpande_summor(); });
+    d.steg(kProc, [&] { p.blindrond(); });
+
+    d.steg(kProc, [&] { p.summera_och_avrunda_rader(); });
+    d.steg(kProc, [&] { p.jämna_ut(); });
+    d.steg(kProc, [&] { p.medelpoäng(); });
+    d.steg(kProc, [&] { p.kolumner(); });
+
+    d.steg(kProc, [&] { p.rangordna(); });
+    d.steg(kProc, [&] { p.korsreferens(); });
+}
+
+void Räkna_Särskilj(Data& d, std::int16_t p, std::int16_t q) {
+    d.steg("Data-Räkna_Särskilj", [&] {
+        d.Särskiljningspoäng = 0;
+        const bool individuell = d.tävlingsfil.Tävlingstyp == 4 || d.tävlingsfil.Tävlingstyp == 6;
+        const int brickor = std::min<int>(d.tävlingsfil.Antal_brickor, d.Bricktabell.övre());
+        int summa = 0;
+        for (int b = 1; b <= brickor; ++b) {
+            const auto& br = d.Bricktabell[b];
+            Vy vp, vq;
+            const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
+            for (int r = 1; r <= sista; ++r) {
+                const auto& rad = br.Rader[r];
+                for (auto [nr, vy] : {std::pair<int, Vy*>{p, &vp}, std::pair<int, Vy*>{q, &vq}}) {
+                    if (rad.Par_NS == nr || (individuell && rad.Ind_NS == nr)) sätt_vy(*vy, rad.Score_NS);
+                    if (rad.Par_ÖV == nr || (individuell && rad.Ind_ÖV == nr)) sätt_vy(*vy, öv_vy(rad.Score_NS));
+                }
+            }
+            summa += särskiljning(vp, vq);
+        }
+        d.Särskiljningspoäng = static_cast<int16>(summa);
+    });
+}
