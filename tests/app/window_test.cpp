@@ -246,6 +246,32 @@ TEST_F(Fönster, StartUpRunsItsEightStepsAndLogsTheStartLine) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
+TEST_F(Fönster, EachStepShowsItsTextAndCaptionBeforeItsPause) {
+    skriv_inställningar("[rond]300\r\n");
+    visa.Form_Load();
+    visa.Timer7_Timer();
+    std::vector<std::string> sett;
+    QRect start;
+    host.under_paus = [&](int ms) {
+        if (ms != 50) return;
+        if (sett.empty()) start = QRect(visa.pos(), visa.size());
+        sett.push_back(utf8(visa.windowTitle()) + " | " + utf8(visa.Label_txt->text()));
+    };
+    visa.Timer3_Timer();
+    const std::string v = " - Version " + app::versionstext() + " | ";
+    EXPECT_EQ(sett, (std::vector<std::string>{
+                        "Ombrasko Startupmeny (1 av 8)" + v + "Skapar fasta värden",
+                        "Ombrasko Startupmeny (2 av 8)" + v + "Läser inställningfil",
+                        "Ombrasko Startupmeny (3 av 8)" + v + "Läser 'Ombrasko' inställningsfil",
+                        "Ombrasko Startupmeny (4 av 8)" + v + "Läser 'Ombrasko' tävlingsinställningar",
+                        "Ombrasko Startupmeny (5 av 8)" + v + "Läser 'Ombrasko' startuppbild",
+                        "Ombrasko Startupmeny (6 av 8)" + v + "Läser 'Ombrasko' Registernamn",
+                        "Ombrasko Startupmeny (7 av 8)" + v + "Läser 'Ombrasko' Partnerfil",
+                    }));
+    // The small start-up window of 5400 x 1450 twips at the top left.
+    EXPECT_EQ(start, QRect(0, 0, 360, 97));
+}
+
 TEST_F(Fönster, ARestartSetsEverythingAgainWithoutTheWait) {
     starta();
     visa.Tid_rond = 9;
