@@ -3,7 +3,8 @@
 // deal file.
 #include <cmath>
 #include <string_view>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "data/Data.h"
@@ -39,9 +40,13 @@ enum class Nyckel {
     LEADCARD, BRIFILE, BRICONTENT, FILENAME, END,
 };
 
-const std::unordered_map<std::string_view, Nyckel>& nyckeltabell() {
-    using enum Nyckel;
-    static const std::unordered_map<std::string_view, Nyckel> t = {
+// The keys by name: an open-addressing table over the upper-case key, built
+// once. A reload looks up one key per line, so this is on the hot path.
+class Nyckeltabell {
+public:
+    Nyckeltabell() {
+        using enum Nyckel;
+        const std::pair<std::string_view, Nyckel> nycklar[] = {
         {"VERSION", VERSION}, {"CREATED", CREATED}, {"MODIFIED", MODIFIED},
         {"COUNTER", COUNTER}, {"TL", TL}, {"TLNUMBER", TLNUMBER}, {"TL_ORGIN", TL_ORGIN},
         {"TLNUMBER_ORGIN", TLNUMBER_ORGIN}, {"TLMID", TLMID}, {"TLMID1", TLMID1},
@@ -81,12 +86,70 @@ const std::unordered_map<std::string_view, Nyckel>& nyckeltabell() {
         {"BRIFILE", BRIFILE}, {"BRICONTENT", BRICONTENT}, {"FILENAME", FILENAME},
         {"END", END},
     };
+        for (const auto& [namn, k] : nycklar) {
+            std::size_t i = hash(namn) & (kPlatser - 1);
+            while (platser_[i].används) i = (i + 1) & (kPlatser - 1);
+            platser_[i] = {namn, k, hash(namn), true};
+        }
+    }
+    // The key of a file's key text (any case); none when the key is unknown.
+    const Nyckel* hitta(std::string_view nyckel) const {
+        if (nyckel.size() > kLängst) return nullptr;
+        char stor[kLängst];
+        for (std::size_t i = 0; i < nyckel.size(); ++i) {
+            const char c = nyckel[i];
+            stor[i] = c >= 'a' && c <= 'z'                 ? static_cast<char>(c - 32)
+                      : static_cast<unsigned char>(c) < 0x80 ? c
+                                                              : platform::to_upper(c);
+        }
+        const std::string_view s(stor, nyckel.size());
+        const std::uint32_t h = hash(s);
+        for (std::size_t i = h & (kPlatser - 1); platser_[i].används; i = (i + 1) & (kPlatser - 1))
+            if (platser_[i].hash == h && platser_[i].namn == s) return &platser_[i].nyckel;
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kPlatser = 512;
+    static constexpr std::size_t kLängst = 16;  // no known key is longer
+    struct Plats {
+        std::string_view namn;
+        Nyckel nyckel{};
+        std::uint32_t hash = 0;
+        bool används = false;
+    };
+    // The length and three of the characters are enough to spread the keys.
+    static std::uint32_t hash(std::string_view s) {
+        if (s.empty()) return 0;
+        auto c = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i])); };
+        std::uint32_t h = static_cast<std::uint32_t>(s.size()) * 0x9E3779B1u ^ c(0) * 0x85EBCA6Bu ^
+                          c(s.size() / 2) * 0xC2B2AE35u ^ c(s.size() - 1) * 0x27D4EB2Fu;
+        return h ^ (h >> 15);
+    }
+    std::array<Plats, kPlatser> platser_{};
+};
+
+const Nyckeltabell& nyckeltabell() {
+    static const Nyckeltabell t;
     return t;
 }
 
 // The conversions of the file's values.
-int16 avrundat(std::string_view v) { return platform::till_int16(platform::tal(v)); }
-int32 avrundat32(std::string_view v) { return platform::till_int32(platform::tal(v)); }
+// The lenient number, with a short way for the plain integers that most of a
+// result list is made of.
+double tal(std::string_view v) {
+    std::size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
+    if (v.size() > i && v.size() - i <= 9) {
+        long n = 0;
+        std::size_t j = i;
+        for (; j < v.size() && v[j] >= '0' && v[j] <= '9'; ++j) n = n * 10 + (v[j] - '0');
+        if (j == v.size()) return static_cast<double>(i ? -n : n);
+    }
+    return platform::tal(v);
+}
+
+int16 avrundat(std::string_view v) { return platform::till_int16(tal(v)); }
+int32 avrundat32(std::string_view v) { return platform::till_int32(tal(v)); }
 int16 heltal16(std::string_view v) { return platform::strikt_int16(v); }
 int32 heltal32(std::string_view v) { return platform::strikt_int32(v); }
 double decimaltal(std::string_view v) { return platform::strikt_double(v); }
@@ -95,7 +158,7 @@ double decimaltal(std::string_view v) { return platform::strikt_double(v); }
 // to even; a value beyond a 32-bit index overflows.
 long long index_av(double v) {
     if (!(std::fabs(v) < 2147483647.5)) throw Körfel(platform::Fel_spill);
-    return static_cast<long long>(platform::avrunda(v));
+    return static_cast<long long>(std::nearbyint(v));  // the default rounding: halves to even
 }
 
 template <class A>
@@ -135,7 +198,7 @@ struct Data::Tävlingsläsare {
 
     // A text key that addresses the record of the list mode (REMARKS, SPECIAL).
     void listtext(std::string Parpost::*p, std::string Lagpost::*lg, std::string Tävlingsbricka::*b,
-                  std::string Resultatrad::*r, std::string Matchpost::*m, const std::string& v) {
+                  std::string Resultatrad::*r, std::string Matchpost::*m, std::string_view v) {
         switch (l.Listläge) {
             case 1: par().*p = v; break;
             case 2: lag().*lg = v; break;
@@ -148,13 +211,13 @@ struct Data::Tävlingsläsare {
         }
     }
 
-    void rad_in(Nyckel k, const std::string& nyckel, const std::string& v);
-    void okänd(const std::string& nyckel, const std::string& v);
-    void giv(const std::string& v);
+    void rad_in(Nyckel k, std::string_view v);
+    void okänd(std::string_view nyckel, std::string_view v);
+    void giv(std::string_view v);
     void handikapp();
 };
 
-void Data::Tävlingsläsare::rad_in(Nyckel k, const std::string& nyckel, const std::string& v) {
+void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
     using enum Nyckel;
     switch (k) {
         case VERSION: t.Filversion = v; break;
@@ -221,7 +284,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, const std::string& nyckel, const s
             t.Antal_par = 0;
             break;
         case PLAYER:
-            l.Aktuell_post = platform::tal(v);
+            l.Aktuell_post = tal(v);
             // A number without a place in the pair table is not counted: the
             // lines that follow it are refused, and the count never points past
             // the table.
@@ -293,7 +356,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, const std::string& nyckel, const s
         // The matches.
         case MATCH: {
             l.Listläge = 4;
-            l.Aktuell_post = platform::tal(v);
+            l.Aktuell_post = tal(v);
             // A match number without a place in the match table does not
             // become the match count; its lines are refused.
             const long long m = index_av(l.Aktuell_post);
@@ -333,7 +396,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, const std::string& nyckel, const s
             break;
         }
         case BOARD:
-            l.Aktuell_bricka = platform::tal(v);
+            l.Aktuell_bricka = tal(v);
             l.Aktuell_rad = 0;
             // As with PLAYER: a board without a place is not counted.
             if (!d.Bricktabell.inom(index_av(l.Aktuell_bricka)) ||
@@ -364,7 +427,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, const std::string& nyckel, const s
                      &Resultatrad::Special, &Matchpost::Special, v);
             break;
         case MAXSCORE: (void)decimaltal(v); break;
-        case ROW: l.Aktuell_rad = platform::tal(v); break;
+        case ROW: l.Aktuell_rad = tal(v); break;
         case PAIRNS: { const int16 x = avrundat(v); rad().Par_NS = x; break; }
         case PAIREW: { const int16 x = avrundat(v); rad().Par_ÖV = x; break; }
         case INDNS: { const int16 x = avrundat(v); rad().Ind_NS = x; break; }
@@ -391,11 +454,10 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, const std::string& nyckel, const s
         case FILENAME: break;
         case END: handikapp(); break;
     }
-    (void)nyckel;
 }
 
 // One deal: every card to West, then the cards that North, East and South hold.
-void Data::Tävlingsläsare::giv(const std::string& v) {
+void Data::Tävlingsläsare::giv(std::string_view v) {
     const int nr = l.Nästa_giv;
     if (nr > d.Antal_giv) throw Körfel(platform::Fel_index);
     Giv& g = d.Givtabell[nr];
@@ -403,8 +465,7 @@ void Data::Tävlingsläsare::giv(const std::string& v) {
     for (int hand = 0; hand <= 2; ++hand) {
         for (int j = 1; j <= 13; ++j) {
             const std::size_t pos = static_cast<std::size_t>(26 * hand + 2 * (j - 1));
-            const std::string_view par =
-                pos < v.size() ? std::string_view(v).substr(pos, 2) : std::string_view();
+            const std::string_view par = pos < v.size() ? v.substr(pos, 2) : std::string_view();
             d.steg(kProc, [&] {
                 const double kort = platform::tal(par);
                 const long long k = index_av(kort);
@@ -419,7 +480,7 @@ void Data::Tävlingsläsare::giv(const std::string& v) {
 
 // A key the reader does not know: a beep and a line in unknown_function.txt in
 // the working folder.
-void Data::Tävlingsläsare::okänd(const std::string& nyckel, const std::string& v) {
+void Data::Tävlingsläsare::okänd(std::string_view nyckel, std::string_view v) {
     platform::host().pip();
     const platform::Tidpunkt nu = platform::host().nu();
     const std::string rad = platform::trim(nu.kort_datum() + " " + nu.lång_tid()) + "\t" +
@@ -474,18 +535,29 @@ void Data::Hämta_tävling() {
     Rensa_Allt();
 
     Tävlingsläsare läsare(*this);
-    std::vector<std::string> rader;
-    if (int e = platform::läs_rader(sökväg, rader)) rapportera(kProc, e, platform::felbeskrivning(e));
-    const auto& tabell = nyckeltabell();
-    std::string nyckel, värde;
-    for (const std::string& rad : rader) {
-        if (!platform::nyckelrad(rad, nyckel, värde)) continue;
-        const auto it = tabell.find(platform::to_upper(nyckel));
-        if (it == tabell.end()) {
+    std::string innehåll;
+    // A file that cannot be read is reported once; what was read stays.
+    if (int e = platform::läs_allt(sökväg, innehåll)) rapportera(kProc, e, platform::felbeskrivning(e));
+    const Nyckeltabell& tabell = nyckeltabell();
+    for (std::size_t start = 0; start < innehåll.size();) {
+        // Lines end in CR LF or LF.
+        std::size_t slut = innehåll.find('\n', start);
+        if (slut == std::string::npos) slut = innehåll.size();
+        std::string_view rad(innehåll.data() + start, slut - start);
+        start = slut + 1;
+        if (!rad.empty() && rad.back() == '\r') rad.remove_suffix(1);
+        // "[key]value": the key up to the first "]", the value all after it.
+        if (rad.empty() || rad[0] != '[') continue;
+        const std::size_t slutparentes = rad.find(']');
+        if (slutparentes == std::string_view::npos) continue;
+        const std::string_view nyckel = rad.substr(1, slutparentes - 1);
+        const std::string_view värde = rad.substr(slutparentes + 1);
+        const Nyckel* k = tabell.hitta(nyckel);
+        if (!k) {
             steg(kProc, [&] { läsare.okänd(nyckel, värde); });
             continue;
         }
-        steg(kProc, [&] { läsare.rad_in(it->second, nyckel, värde); });
+        steg(kProc, [&] { läsare.rad_in(*k, värde); });
     }
 
     // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
@@ -520,5 +592,25 @@ void Data::Hämta_tävling() {
 // At the end of the file: the federation handicaps that the file left at 0 are
 // taken from the member register, and the pair handicap is completed.
 void Data::Tävlingsläsare::handikapp() {
-    // Built with the member register.
+    auto hcp = [&](int32 kid) { return platform::tal(d.Medlemsregister[kid].Hcp()); };
+    const bool individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
+    for (int nr = 1; nr <= t.Antal_par; ++nr) {
+        if (nr == t.Blindpar_nr) continue;
+        d.steg(kProc, [&] {
+            Parpost& p = d.Partabell[nr];
+            if (p.Hcpfsb1 == 0) p.Hcpfsb1 = hcp(p.Medlem1);
+        });
+        d.steg(kProc, [&] {
+            Parpost& p = d.Partabell[nr];
+            if (individuell) {
+                p.Hcpfsb2 = 0;
+                p.Parhcp = p.Hcpfsb1;
+                return;
+            }
+            d.steg(kProc, [&] {
+                if (p.Hcpfsb2 == 0) p.Hcpfsb2 = hcp(p.Medlem2);
+            });
+            if (p.Parhcp == 0) p.Parhcp = platform::avrunda((p.Hcpfsb1 + p.Hcpfsb2) / 2, 1);
+        });
+    }
 }

@@ -64,7 +64,17 @@ int läs_allt(std::string_view sökväg, std::string& innehåll) {
     errno = 0;
     std::ifstream in(p, std::ios::binary);
     if (!in) return open_error(p, errno);
-    innehåll.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in large blocks: a competition file at the record's limits is a few
+    // megabytes and is read again on every reload.
+    const auto storlek = fs::file_size(p, ec);
+    innehåll.assign(ec ? 0 : static_cast<std::size_t>(storlek), '\0');
+    in.read(innehåll.data(), static_cast<std::streamsize>(innehåll.size()));
+    innehåll.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) {  // the file grew meanwhile, or its size was unknown: read on to its end
+        char block[1 << 16];
+        while (in.read(block, sizeof block) || in.gcount() > 0)
+            innehåll.append(block, static_cast<std::size_t>(in.gcount()));
+    }
     return in.bad() ? Fel_enhet : 0;
 }
 

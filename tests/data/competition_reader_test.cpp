@@ -34,6 +34,7 @@ struct ReaderTest : ::testing::Test {
         d.Show_Mapp = "C:\\ombrasko\\show";
         d.tävlingsfil.Tvl_Mapp = "C:\\tvl";
         fs::create_directories(dir.path() / "tvl");
+        d.Medlemsregister.skapa(50);  // members 0..50, no handicaps given
         tidigare_mapp = fs::current_path();
         fs::current_path(dir.path());
     }
@@ -582,6 +583,44 @@ TEST_F(ReaderTest, DealFileHandsAndNames) {
     läs_text("[BRIFILE]1\n[BRICONTENT]" + kort(40, 52) + kort(1, 26) + "\n", "Vecka.49");
     EXPECT_EQ(d.Antal_giv, 1);
     EXPECT_EQ(d.Givtabell[1][40], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReaderTest, TheEndCompletesHandicapsFromTheRegister) {
+    d.Medlemsregister.skapa(12);
+    d.Medlemsregister[3].Hcp() = "20";
+    d.Medlemsregister[7].Hcp() = "31";
+    d.Medlemsregister[12].Hcp() = "52";
+    läs_text("[MISSINGPAIR]4\n[NAMELIST]\n"
+             // both from the register; the pair handicap to 1 decimal, halves to even
+             "[PLAYER]1\n[MEMBER1]3\n[MEMBER2]7\n"
+             // its own federation handicaps and pair handicap stay
+             "[PLAYER]2\n[MEMBER1]3\n[MEMBER2]7\n[HCPFSB1]10\n[HCPFSB2]12\n"
+             // a member index outside the register is refused
+             "[PLAYER]3\n[MEMBER1]12\n[MEMBER2]13\n"
+             // the blind pair is not completed
+             "[PLAYER]4\n[MEMBER1]3\n[MEMBER2]7\n"
+             "[END]\n");
+    EXPECT_DOUBLE_EQ(d.Partabell[1].Hcpfsb1, 20);
+    EXPECT_DOUBLE_EQ(d.Partabell[1].Hcpfsb2, 31);
+    EXPECT_DOUBLE_EQ(d.Partabell[1].Parhcp, 25.5);
+    EXPECT_DOUBLE_EQ(d.Partabell[2].Hcpfsb1, 10);
+    EXPECT_DOUBLE_EQ(d.Partabell[2].Parhcp, 11);
+    EXPECT_DOUBLE_EQ(d.Partabell[3].Hcpfsb1, 52);
+    EXPECT_DOUBLE_EQ(d.Partabell[3].Hcpfsb2, 0);
+    EXPECT_DOUBLE_EQ(d.Partabell[3].Parhcp, 26);
+    EXPECT_DOUBLE_EQ(d.Partabell[4].Hcpfsb1, 0);
+    EXPECT_DOUBLE_EQ(d.Partabell[4].Parhcp, 0);
+    EXPECT_EQ(rapporter(), 1);
+
+    // Individual events: the player's own handicap is the pair handicap.
+    läs_text("[TOURNAMENTFORM]4\n[NAMELIST]\n[PLAYER]1\n[MEMBER1]7\n[HCPFSB2]9\n[END]\n");
+    EXPECT_DOUBLE_EQ(d.Partabell[1].Hcpfsb1, 31);
+    EXPECT_DOUBLE_EQ(d.Partabell[1].Hcpfsb2, 0);
+    EXPECT_DOUBLE_EQ(d.Partabell[1].Parhcp, 31);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// Times the competition read at the record's limits: 200 pairs, 200 boards and
+// 100 result rows on every board, all with scores entered.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "data/Data.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string stor_tävling() {
+    std::string s;
+    auto rad = [&](const char* nyckel, const std::string& värde) {
+        s += '[';
+        s += nyckel;
+        s += ']';
+        s += värde;
+        s += "\r\n";
+    };
+    rad("VERSION", "4.12");
+    rad("HEADER", "Stor tävling");
+    rad("TOURNAMENTFORM", "3");
+    rad("BOARDSPERROUND", "2");
+    rad("NAMELIST", "");
+    for (int p = 1; p <= 200; ++p) {
+        rad("PLAYER", std::to_string(p));
+        rad("MEMBER1", std::to_string(2 * p));
+        rad("MEMBER2", std::to_string(2 * p + 1));
+        rad("LASTNAME1", "Efternamn" + std::to_string(p));
+        rad("FORNAME1", "Förnamn");
+        rad("LASTNAME2", "Andra" + std::to_string(p));
+        rad("FORNAME2", "Förnamn");
+        rad("CLUB1", "Klubben");
+        rad("CLUB2", "Klubben");
+        rad("HCPFSB1", "24,5");
+        rad("HCPFSB2", "31");
+    }
+    rad("RESULTLIST", "");
+    std::mt19937 slump(7);
+    for (int b = 1; b <= 200; ++b) {
+        rad("BOARD", std::to_string(b));
+        rad("FUNCTION", "1");
+        for (int r = 1; r <= 100; ++r) {
+            rad("ROW", std::to_string(r));
+            rad("PAIRNS", std::to_string(r));
+            rad("PAIREW", std::to_string(100 + r));
+            rad("FUNCTION", "3");
+            rad("SCORENS", std::to_string(static_cast<int>(slump() % 29) * 10 - 140));
+            rad("CONTRACT", "4S");
+            rad("DECLARER", "N");
+            rad("RESULT", "=");
+            rad("LEADCARD", "HK");
+        }
+    }
+    rad("END", "");
+    return s;
+}
+
+struct Miljö {
+    fs::path mapp;
+    Miljö() {
+        mapp = fs::temp_directory_path() / ("ombrasko-bench-" + std::to_string(std::random_device{}()));
+        fs::create_directories(mapp / "tvl");
+        platform::sätt_enhet('C', mapp);
+        platform::skriv_allt("C:\\tvl\\stor.obt", stor_tävling());
+    }
+    ~Miljö() {
+        std::error_code ec;
+        fs::remove_all(mapp, ec);
+    }
+};
+
+void BM_Läs_tävling(benchmark::State& state) {
+    Miljö m;
+    Data d;
+    d.Grund_Mapp = "C:\\ombrasko";
+    d.tävlingsfil.Tvl_Mapp = "C:\\tvl";
+    d.Medlemsregister.skapa(500);
+    for (auto _ : state) {
+        d.Töm_före_läsning();
+        d.Tävlingsnamn = "stor";
+        d.Hämta_tävling();
+        benchmark::DoNotOptimize(d.Bricktabell[200].Rader[100].Score_NS);
+    }
+    if (d.tävlingsfil.Antal_brickor != 200 || d.tävlingsfil.Antal_par != 200 || d.Felräknare != 0)
+        state.SkipWithError("the competition was not read whole");
+}
+BENCHMARK(BM_Läs_tävling)->Unit(benchmark::kMillisecond);
+
+void BM_Rensa_Allt(benchmark::State& state) {
+    Data d;
+    for (auto _ : state) {
+        d.Rensa_Allt();
+        benchmark::DoNotOptimize(d.Bricktabell[200].Rader[100].Par_NS);
+    }
+}
+BENCHMARK(BM_Rensa_Allt)->Unit(benchmark::kMillisecond);
+
+}  // namespace
