@@ -1,0 +1,148 @@
+// Developer command: reads a competition file as the program's reload does and
+// prints what was read: the competition's values, the pairs, and the boards with
+// their result rows.
+//
+//   ombrasko-standings [--drive L=DIR]... [--network DIR] FILE.obt
+//
+// FILE.obt is a native path. Its folder becomes the competition folder: when it
+// lies under a drive's folder (see --drive, OMBRASKO_DRIVE_<L>) it keeps that
+// Windows form, otherwise it is mapped as drive T:. The club root is C:\ombrasko
+// (the café file and the guide cards are read there, as in Mode "0"); the
+// member register obmedlem.txt is read from the file's folder when it is there.
+// Texts are printed in UTF-8.
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "data/Data.h"
+#include "data/register_reader.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int användning() {
+    std::cerr << "usage: ombrasko-standings [--drive L=DIR]... [--network DIR] FILE.obt\n";
+    return 2;
+}
+
+std::string u(const std::string& cp1252) { return platform::utf8_from_cp1252(cp1252); }
+
+bool är_windowsform(const std::string& s) {
+    return (s.size() >= 2 && s[1] == ':') || (s.size() >= 2 && s[0] == '\\' && s[1] == '\\');
+}
+
+void skriv_tävling(const Data& d) {
+    const auto& t = d.tävlingsfil;
+    std::cout << "Competition " << u(d.Tävlingsnamn) << " in " << u(t.Tvl_Mapp) << "\n"
+              << "  header: " << u(t.Rubrik) << "\n"
+              << "  kind " << t.Tävlingstyp << ", handicap mode " << t.Hcp_läge << ", blind pair "
+              << t.Blindpar_nr << ", blind-round rule " << t.Blindrond_regel << ", special points "
+              << u(t.Specialpoäng) << ", counting " << t.Räkna_under_tvl << "\n"
+              << "  pairs " << t.Antal_par << ", boards " << t.Antal_brickor << ", boards per round "
+              << t.Brickor_per_rond << ", rows per board " << t.Resultat_per_bricka << ", rounds "
+              << t.Antal_ronder << "\n"
+              << "  guide card " << u(t.Guidenamn) << ", teams " << t.Antal_lag << ", matches "
+              << t.Antal_matcher << ", deals " << d.Antal_giv << (d.Giv_inlästa ? " (read)" : "") << "\n"
+              << "  café: sandwiches " << d.Antal_smorgas << ", coffees " << d.Antal_kaffe << ", buns "
+              << d.Antal_bulle << "\n";
+}
+
+void skriv_par(const Data& d) {
+    std::cout << "\nPairs\n";
+    for (int p = 1; p <= d.tävlingsfil.Antal_par && p <= d.Partabell.övre(); ++p) {
+        const Parpost& x = d.Partabell[p];
+        std::cout << std::setw(4) << p << "  " << u(x.Förnamn1 + " " + x.Efternamn1) << " - "
+                  << u(x.Förnamn2 + " " + x.Efternamn2) << "  (members " << x.Medlem1 << ", "
+                  << x.Medlem2 << "; hcp " << platform::text_tal(x.Hcpfsb1) << " + "
+                  << platform::text_tal(x.Hcpfsb2) << " = " << platform::text_tal(x.Parhcp) << ")\n";
+    }
+}
+
+// Boards 1 to the board count, and every row that holds pairs or a result.
+void skriv_brickor(const Data& d) {
+    std::cout << "\nBoards and result rows (row: N-S pair - E-W pair, type, N-S score / E-W score)\n";
+    const int brickor = std::min<int>(d.tävlingsfil.Antal_brickor, d.Bricktabell.övre());
+    for (int b = 1; b <= brickor; ++b) {
+        const Tävlingsbricka& x = d.Bricktabell[b];
+        std::cout << "Board " << b << (x.Brickstatus == 1 ? " (finished)" : "") << "\n";
+        for (int r = 1; r <= x.Rader.övre(); ++r) {
+            const Resultatrad& rad = x.Rader[r];
+            if (rad.Par_NS == 0 && rad.Resultattyp == 0 && rad.Score_NS.empty()) continue;
+            std::cout << "  " << std::setw(3) << r << ": " << std::setw(3) << rad.Par_NS << " - "
+                      << std::setw(3) << rad.Par_ÖV << "  type " << rad.Resultattyp << "  "
+                      << u(rad.Score_NS) << " / " << u(rad.Score_ÖV) << "\n";
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string fil;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--drive" && i + 1 < argc) {
+            const std::string v = argv[++i];
+            if (v.size() < 3 || v[1] != '=') return användning();
+            platform::sätt_enhet(v[0], fs::path(v.substr(2)));
+        } else if (a == "--network" && i + 1 < argc) {
+            platform::sätt_nätverksrot(fs::path(argv[++i]));
+        } else if (!a.empty() && a[0] == '-') {
+            return användning();
+        } else if (fil.empty()) {
+            fil = a;
+        } else {
+            return användning();
+        }
+    }
+    if (fil.empty()) return användning();
+    const fs::path native = fs::absolute(fs::path(fil)).lexically_normal();
+    if (!fs::is_regular_file(native)) {
+        std::cerr << "ombrasko-standings: no such file: " << fil << "\n";
+        return 1;
+    }
+
+    // The file's folder as the competition folder.
+    std::string mapp = platform::windows_path(native.parent_path());
+    if (!är_windowsform(mapp)) {
+        platform::sätt_enhet('T', native.parent_path());
+        mapp = "T:";
+    }
+    // The reload takes the file name without its last four characters.
+    std::string namn = platform::cp1252_from_utf8(native.filename().string());
+    namn = namn.size() > 4 ? namn.substr(0, namn.size() - 4) : std::string();
+
+    Data d;
+    d.Programidentitet = 1;
+    d.Mode = "0";
+    d.Grund_Mapp = "C:\\ombrasko";
+    d.Show_Mapp = d.Grund_Mapp + "\\show";
+    d.Text_Mapp = d.Grund_Mapp + "\\txt\\";
+    d.Felrapportflagga = "0";
+    d.Loggflagga = "0";
+    d.tävlingsfil.Tvl_Mapp = mapp;
+    // The member register beside the file, for the handicaps the file leaves
+    // out (read here without the copy that start-up leaves for Slave shows).
+    std::string medlemmar;
+    if (platform::läs_allt(mapp + "\\obmedlem.txt", medlemmar) == 0) {
+        int korta = 0;
+        Tolka_medlemsregister(dela_rader(medlemmar), d.Medlemsregister, korta);
+    }
+
+    d.Töm_före_läsning();
+    d.Tävlingsnamn = namn;
+    d.Hämta_tävling();
+
+    skriv_tävling(d);
+    skriv_par(d);
+    skriv_brickor(d);
+    if (d.Felräknare > 0) std::cerr << "ombrasko-standings: " << d.Felräknare << " error reports\n";
+    return 0;
+}
