@@ -272,6 +272,18 @@ TEST_F(Fönster, EachStepShowsItsTextAndCaptionBeforeItsPause) {
     EXPECT_EQ(start, QRect(0, 0, 360, 97));
 }
 
+TEST_F(Fönster, ATickOfTheStartUpTimerDuringTheSequenceWaits) {
+    visa.Form_Load();
+    visa.Timer7_Timer();
+    int inne = 0;
+    host.under_paus = [&](int ms) {
+        if (ms == 50 && inne++ == 0) visa.Timer3_Timer();  // as if the timer ticked while events ran
+    };
+    visa.Timer3_Timer();
+    EXPECT_EQ(host.väntat, (std::vector<int>{300, 50, 50, 50, 50, 50, 50, 50, 500, 500, 500, 500, 500, 500, 500}));
+    EXPECT_EQ(visa.Omstartsräknare, 0);
+}
+
 TEST_F(Fönster, ARestartSetsEverythingAgainWithoutTheWait) {
     starta();
     visa.Tid_rond = 9;
