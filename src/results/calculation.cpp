@@ -27,6 +27,21 @@ constexpr double kPuff = 1e-12;  // sends a row score that lies exactly halfway 
 
 bool räknas(int typ) { return typ >= 3 && typ <= 7; }
 
+// A score text as a number (its leading number). Most scores are plain whole
+// numbers such as "-420", read here directly; every other text goes the general way.
+double poängtal(const std::string& text) {
+    const std::size_t n = text.size();
+    std::size_t i = (n > 0 && text[0] == '-') ? 1 : 0;
+    if (n == i || n - i > 9) return tal(text);
+    long v = 0;
+    for (std::size_t j = i; j < n; ++j) {
+        const char c = text[j];
+        if (c < '0' || c > '9') return tal(text);
+        v = v * 10 + (c - '0');
+    }
+    return static_cast<double>(i ? -v : v);
+}
+
 // Decimals from a text that should hold a whole number; anything else is read by
 // its leading number and kept within what a double can show.
 int decimaler(const std::string& text) {
@@ -46,7 +61,14 @@ int heltal(double v) {
 
 // The E/W view of an N/S score text, as the tie-break compares it.
 std::string öv_vy(const std::string& score_ns) {
-    std::string v = tal(score_ns) >= 0 ? "-" + score_ns : score_ns.substr(score_ns.empty() ? 0 : 1);
+    std::string v;
+    if (poängtal(score_ns) >= 0) {
+        v.reserve(score_ns.size() + 1);
+        v.push_back('-');
+        v.append(score_ns);
+    } else if (!score_ns.empty()) {
+        v.assign(score_ns, 1);
+    }
     if (v == "-0") v = "0";
     return v;
 }
@@ -60,7 +82,7 @@ struct Vy {
 
 void sätt_vy(Vy& v, std::string text) {
     v.spelat = true;
-    v.värde = tal(text);
+    v.värde = poängtal(text);
     v.text = std::move(text);
 }
 
@@ -140,6 +162,7 @@ struct Beräkning {
 
         dec_total = decimaler(t.Decimaler_total);
         dec_procent = decimaler(t.Decimaler_procent);
+        skala_total = std::pow(10.0, dec_total);
         individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
         blind = t.Blindpar_nr;
         // A method that is not a number scores by matchpoints.
@@ -257,29 +280,66 @@ struct Beräkning {
         r.Poäng_ÖV += 1;
     }
 
-    // The comparisons of row r (type 3, 4 or 5) with every other row of the board.
-    void jämför(Resultatrad& rad, int r) {
-        const int tr = typ[r];
-        for (int q = 1; q <= rader; ++q) {
-            if (q == r) continue;
-            const int tq = typ[q];
-            if (tq < 3 || tq > 7) continue;
-            if (tq == 6 || tq == 7) {
-                platt(rad);
-                continue;
+    // The rows of one type on the board grouped by score: a comparison depends on
+    // the two scores only, so each distinct score is compared once.
+    struct Grupp {
+        double värde;
+        int antal;
+        double ns = 0, öv = 0;  // what a row of this score earns against the whole type
+    };
+    std::vector<Grupp> g3, g4;
+    std::vector<double> värden;
+    std::vector<int> rader5;
+
+    void gruppera(std::vector<Grupp>& g, int typ_, int sista) {
+        värden.clear();
+        for (int r = 1; r <= sista; ++r)
+            if (typ[r] == typ_) värden.push_back(ns[r]);
+        std::sort(värden.begin(), värden.end());
+        g.clear();
+        for (double v : värden) {
+            if (!g.empty() && g.back().värde == v) ++g.back().antal;
+            else g.push_back({v, 1});
+        }
+    }
+    static const Grupp& grupp(const std::vector<Grupp>& g, double v) {
+        return *std::lower_bound(g.begin(), g.end(), v,
+                                 [](const Grupp& a, double x) { return a.värde < x; });
+    }
+    static bool heltal_alla(const std::vector<Grupp>& g) {
+        for (const auto& x : g)
+            if (!(std::nearbyint(x.värde) == x.värde && std::fabs(x.värde) < 1e9)) return false;
+        return true;
+    }
+
+    // Full comparisons of each score with every row of its type, itself left out
+    // (a row compared with itself would tie).
+    static void matchpoäng_grupper(std::vector<Grupp>& g) {
+        if (heltal_alla(g)) {
+            // Whole scores in ascending order: the lower ones are beaten, the higher win.
+            int under = 0, totalt = 0;
+            for (const auto& x : g) totalt += x.antal;
+            for (auto& x : g) {
+                const int över = totalt - under - x.antal;
+                x.ns = 2.0 * under + (x.antal - 1);
+                x.öv = 2.0 * över + (x.antal - 1);
+                under += x.antal;
             }
-            if (tr == 3) {
-                if (tq == 3) hel(rad, heltal(ns[r] - ns[q]));
-                else if (tq == 4) platt(rad);
-                else delad(rad, heltal(ns[r] - ns[q]), heltal(ns[r] - öv[q]));
-            } else if (tr == 4) {
-                if (tq == 4) hel(rad, heltal(ns[r] - ns[q]));
-                else platt(rad);
-            } else {  // 5
-                if (tq == 3) delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - ns[q]));
-                else if (tq == 4) platt(rad);
-                else delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - öv[q]));
+            return;
+        }
+        for (auto& x : g) {
+            x.ns = x.öv = 0;
+            for (const auto& y : g) {
+                const int diff = heltal(x.värde - y.värde);
+                if (diff > 0) x.ns += 2.0 * y.antal;
+                else if (diff < 0) x.öv += 2.0 * y.antal;
+                else {
+                    x.ns += y.antal;
+                    x.öv += y.antal;
+                }
             }
+            x.ns -= 1;
+            x.öv -= 1;
         }
     }
 
@@ -287,8 +347,8 @@ struct Beräkning {
         for (int r = 1; r <= sista; ++r) {
             const auto& rad = br.Rader[r];
             typ[r] = rad.Resultattyp;
-            ns[r] = tal(rad.Score_NS);
-            öv[r] = tal(rad.Score_ÖV);
+            ns[r] = poängtal(rad.Score_NS);
+            öv[r] = poängtal(rad.Score_ÖV);
         }
     }
 
@@ -298,16 +358,36 @@ struct Beräkning {
         int N = 0, n = 0, K = 0;
         double c1 = 0, c2 = 0, c3 = 0;  // whole numbers: the code values rounded
         läs_poäng(br, rader);
+        gruppera(g3, 3, rader);
+        gruppera(g4, 4, rader);
+        matchpoäng_grupper(g3);
+        matchpoäng_grupper(g4);
+        rader5.clear();
+        int antal67 = 0;
+        for (int r = 1; r <= rader; ++r) {
+            if (typ[r] == 5) rader5.push_back(r);
+            if (typ[r] == 6 || typ[r] == 7) ++antal67;
+        }
+        int antal3 = 0, antal4 = 0;
+        for (const auto& x : g3) antal3 += x.antal;
+        for (const auto& x : g4) antal4 += x.antal;
+        const int antal5 = static_cast<int>(rader5.size());
 
         for (int r = 1; r <= rader; ++r) {
             auto& rad = br.Rader[r];
             switch (rad.Resultattyp) {
-                case 3:
+                case 3: {
                     if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
                     ++N;
                     ++n;
-                    jämför(rad, r);
+                    const Grupp& g = grupp(g3, ns[r]);
+                    rad.Poäng_NS = rad.Poäng2_NS = g.ns;
+                    rad.Poäng_ÖV = rad.Poäng2_ÖV = g.öv;
+                    for (int q : rader5) delad(rad, heltal(ns[r] - ns[q]), heltal(ns[r] - öv[q]));
+                    rad.Poäng_NS += antal4 + antal67;
+                    rad.Poäng_ÖV += antal4 + antal67;
                     break;
+                }
                 case 4: {
                     if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
                     ++N;
@@ -335,13 +415,23 @@ struct Beräkning {
                             c3 = lagrad;
                         }
                     }
-                    jämför(rad, r);
+                    const Grupp& g = grupp(g4, x);
+                    rad.Poäng_NS = rad.Poäng2_NS = g.ns;
+                    rad.Poäng_ÖV = rad.Poäng2_ÖV = g.öv;
+                    rad.Poäng_NS += antal3 + antal5 + antal67;
+                    rad.Poäng_ÖV += antal3 + antal5 + antal67;
                     break;
                 }
                 case 5:
                     ++N;
                     ++n;
-                    jämför(rad, r);
+                    for (const auto& g : g3)
+                        for (int i = 0; i < g.antal; ++i)
+                            delad(rad, heltal(ns[r] - g.värde), heltal(öv[r] - g.värde));
+                    for (int q : rader5)
+                        if (q != r) delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - öv[q]));
+                    rad.Poäng_NS += antal4 + antal67;
+                    rad.Poäng_ÖV += antal4 + antal67;
                     break;
                 case 6:
                     ++N;
@@ -404,6 +494,14 @@ struct Beräkning {
     }
 
     // ---- Cross-IMP -------------------------------------------------------------------
+    // The IMPs a score wins against every row of a group, by the difference of
+    // the scores rounded to whole points.
+    static double imp_mot(double värde, const std::vector<Grupp>& g) {
+        double summa = 0;
+        for (const auto& y : g) summa += static_cast<double>(IMP_för(heltal(värde - y.värde))) * y.antal;
+        return summa;
+    }
+
     // Every entered row of the board takes part, up to its last entered row: a
     // table that has not entered its result yet (type 0) leaves the rows after it
     // in the comparison. Every row taken part counts a board played for its pairs,
@@ -414,24 +512,23 @@ struct Beräkning {
         for (int r = 1; r <= Max_rad; ++r)
             if (br.Rader[r].Resultattyp != 0) sista = r;
         läs_poäng(br, sista);
+        gruppera(g3, 3, sista);
+        gruppera(g4, 4, sista);
+        // A score against itself wins 0 IMPs, so each group sum stands for every
+        // other row of the type.
+        for (auto& x : g3) x.ns = imp_mot(x.värde, g3);
+        for (auto& x : g4) x.ns = imp_mot(x.värde, g4);
         for (int r = 1; r <= sista; ++r) {
             if (typ[r] == 0) continue;
             auto& rad = br.Rader[r];
             double pns = 0, pöv = 0;
             const int tr = typ[r];
             if (tr == 3 || tr == 4) {
-                for (int q = 1; q <= sista; ++q) {
-                    if (q == r || typ[q] != tr) continue;
-                    const int imp = IMP_för(heltal(ns[r] - ns[q]));
-                    pns += imp;
-                    pöv -= imp;
-                }
+                pns = grupp(tr == 3 ? g3 : g4, ns[r]).ns;
+                pöv = -pns;
             } else if (tr == 5) {
-                for (int q = 1; q <= sista; ++q) {
-                    if (q == r || typ[q] != 3) continue;
-                    pns += IMP_för(heltal(ns[r] - ns[q]));
-                    pöv -= IMP_för(heltal(öv[r] - ns[q]));
-                }
+                pns = imp_mot(ns[r], g3);
+                pöv = -imp_mot(öv[r], g3);
             } else if (tr == 7) {
                 pns = ns[r];
                 pöv = öv[r];
@@ -480,7 +577,7 @@ struct Beräkning {
             const double e = std::nearbyint((Högsta_topp - br.Topp) / 2);
             for (int r = 1; r <= rader; ++r) {
                 auto& rad = br.Rader[r];
-                if (tal(rad.Score_NS) == 0 && tal(rad.Score_ÖV) == 0) continue;
+                if (poängtal(rad.Score_NS) == 0 && poängtal(rad.Score_ÖV) == 0) continue;
                 rad.Poäng_NS += e;
                 rad.Poäng_ÖV += e;
             }
@@ -592,7 +689,15 @@ struct Beräkning {
     }
 
     // ---- Score columns -------------------------------------------------------------------------
-    double avr(double v) const { return avrunda(v, dec_total); }
+    // Rounding to Decimaler_total decimals, halves to even, with the scale worked
+    // out once per pass.
+    double skala_total = 10;
+    double avr(double v) const {
+        if (dec_total == 0) return std::nearbyint(v);
+        const double skalad = v * skala_total;
+        if (!std::isfinite(skalad)) return v;
+        return std::nearbyint(skalad) / skala_total;
+    }
 
     void summera_och_avrunda_rader() {
         nollställ_kolumn0();
@@ -649,8 +754,29 @@ struct Beräkning {
         if (d.Medelpoäng == 0) d.Medelpoäng = 1;
     }
 
-    std::string procent_mp(double kolumn) const {
-        return platform::text_tal(avrunda(kolumn / 2 / d.Medelpoäng * 100, dec_procent));
+    std::string procent_mp(double kolumn) const { return procenttext(kolumn / 2 / d.Medelpoäng * 100); }
+
+    // A percentage rounded to Decimaler_procent decimals, as the system writes a
+    // number: no trailing zeros, a decimal comma. Ordinary values are written
+    // here directly; others go through the general number form.
+    std::string procenttext(double v) const {
+        const double r = avrunda(v, dec_procent);
+        if (dec_procent > 6 || !(std::fabs(r) < 1e8)) return platform::text_tal(r);
+        long long skala = 1;
+        for (int i = 0; i < dec_procent; ++i) skala *= 10;
+        const long long n = std::llround(r * static_cast<double>(skala));
+        const unsigned long long a = static_cast<unsigned long long>(n < 0 ? -n : n);
+        std::string s = n < 0 ? "-" : "";
+        s += std::to_string(a / static_cast<unsigned long long>(skala));
+        unsigned long long frac = a % static_cast<unsigned long long>(skala);
+        if (frac != 0) {
+            std::string dec = std::to_string(frac);
+            dec.insert(0, static_cast<std::size_t>(dec_procent) - dec.size(), '0');
+            while (dec.back() == '0') dec.pop_back();
+            s += ',';
+            s += dec;
+        }
+        return s;
     }
 
     void kolumner() {
@@ -674,8 +800,7 @@ struct Beräkning {
                 for (int c = 0; c < 9; ++c) q.Procenttext[c] = procent_mp(k[c]);
             } else if (q.Brickor_spelade > 0 && rader != 1) {
                 for (int c = 0; c < 9; ++c)
-                    q.Procenttext[c] = platform::text_tal(
-                        avrunda(k[c] / q.Brickor_spelade / (rader - 1), dec_procent));
+                    q.Procenttext[c] = procenttext(k[c] / q.Brickor_spelade / (rader - 1));
             }
             for (int c = 0; c < 9; ++c) S[c] += k[c];
         }
@@ -693,46 +818,59 @@ struct Beräkning {
     }
 
     // ---- Ranking ------------------------------------------------------------------------------
-    std::vector<std::vector<Vy>> vyer;   // board x pair, built when a tie is first broken
+    // Where each pair sat on each board for the tie-break: row x 2, plus 1 for
+    // E/W; 0 when it did not play the board. Built when a tie is first broken; the
+    // views themselves only for the pairs of a tie group.
+    std::vector<int> platser;            // board x pair
+    std::vector<std::vector<Vy>> vyer;   // pair x board
     std::vector<int> särskilj_cache;     // (p, q) -> points, -1 until computed
 
-    void bygg_vyer() {
-        vyer.assign(static_cast<std::size_t>(brickor) + 1,
-                    std::vector<Vy>(static_cast<std::size_t>(par) + 1));
+    void bygg_platser() {
+        const std::size_t bredd = static_cast<std::size_t>(par) + 1;
+        platser.assign((static_cast<std::size_t>(brickor) + 1) * bredd, 0);
         for (int b = 1; b <= brickor; ++b) {
             const auto& br = d.Bricktabell[b];
             const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
-            auto& rad_vy = vyer[b];
-            auto sätt = [&](int nr, const std::string& text) {
-                if (nr >= 1 && nr <= par) sätt_vy(rad_vy[nr], text);
+            int* rad_plats = &platser[static_cast<std::size_t>(b) * bredd];
+            auto sätt = [&](int nr, int värde) {
+                if (nr >= 1 && nr <= par) rad_plats[nr] = värde;
             };
             for (int r = 1; r <= sista; ++r) {
                 const auto& rad = br.Rader[r];
-                std::string öv_text;
-                bool öv_klar = false;
-                auto öv_vyn = [&]() -> const std::string& {
-                    if (!öv_klar) {
-                        öv_text = öv_vy(rad.Score_NS);
-                        öv_klar = true;
-                    }
-                    return öv_text;
-                };
                 // A pair sitting both ways at one row ends with its E/W view.
-                sätt(rad.Par_NS, rad.Score_NS);
-                if (individuell) sätt(rad.Ind_NS, rad.Score_NS);
-                if (rad.Par_ÖV >= 1 && rad.Par_ÖV <= par) sätt(rad.Par_ÖV, öv_vyn());
-                if (individuell && rad.Ind_ÖV >= 1 && rad.Ind_ÖV <= par) sätt(rad.Ind_ÖV, öv_vyn());
+                sätt(rad.Par_NS, 2 * r);
+                if (individuell) sätt(rad.Ind_NS, 2 * r);
+                sätt(rad.Par_ÖV, 2 * r + 1);
+                if (individuell) sätt(rad.Ind_ÖV, 2 * r + 1);
             }
         }
-        särskilj_cache.assign(static_cast<std::size_t>(par + 1) * (par + 1), -1);
+        vyer.assign(bredd, {});
+        särskilj_cache.assign(bredd * bredd, -1);
+    }
+
+    const std::vector<Vy>& vyer_för(int p) {
+        auto& v = vyer[p];
+        if (v.empty()) {
+            v.resize(static_cast<std::size_t>(brickor) + 1);
+            const std::size_t bredd = static_cast<std::size_t>(par) + 1;
+            for (int b = 1; b <= brickor; ++b) {
+                const int plats = platser[static_cast<std::size_t>(b) * bredd + p];
+                if (plats == 0) continue;
+                const std::string& score = d.Bricktabell[b].Rader[plats / 2].Score_NS;
+                sätt_vy(v[b], plats % 2 ? öv_vy(score) : score);
+            }
+        }
+        return v;
     }
 
     int särskilj(int p, int q) {
-        if (vyer.empty()) bygg_vyer();
+        if (platser.empty()) bygg_platser();
         int& s = särskilj_cache[static_cast<std::size_t>(p) * (par + 1) + q];
         if (s < 0) {
+            const auto& vp = vyer_för(p);
+            const auto& vq = vyer_för(q);
             s = 0;
-            for (int b = 1; b <= brickor; ++b) s += särskiljning(vyer[b][p], vyer[b][q]);
+            for (int b = 1; b <= brickor; ++b) s += särskiljning(vp[b], vq[b]);
         }
         return s;
     }

@@ -1,0 +1,118 @@
+// Times a reload and the standings calculation together, as the live cycle and
+// the main page run them after each new score: the largest competition the
+// calculation takes (a Mitchell of 99 tables, 198 pairs, 100 boards played at
+// every table, every score entered and every board finished) and a club evening
+// (14 pairs, 27 boards played at all 7 tables).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "data/Data.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "results/calculation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string tävling(int bord, int brickor, const char* specialpoäng) {
+    std::string s;
+    auto rad = [&](const char* nyckel, const std::string& värde) {
+        s += '[';
+        s += nyckel;
+        s += ']';
+        s += värde;
+        s += "\r\n";
+    };
+    const int par = 2 * bord;
+    rad("VERSION", "4.12");
+    rad("HEADER", "Klubbtävling");
+    rad("TOURNAMENTFORM", "3");
+    rad("SPECIALPOINTS", specialpoäng);
+    rad("BOARDSPERROUND", "3");
+    rad("RESULTSPERBOARD", std::to_string(bord));
+    rad("HANDICAP", "2");
+    rad("NAMELIST", "");
+    for (int p = 1; p <= par; ++p) {
+        rad("PLAYER", std::to_string(p));
+        rad("MEMBER1", std::to_string(2 * p));
+        rad("MEMBER2", std::to_string(2 * p + 1));
+        rad("LASTNAME1", "Efternamn" + std::to_string(p));
+        rad("FORNAME1", "Förnamn");
+        rad("LASTNAME2", "Andra" + std::to_string(p));
+        rad("FORNAME2", "Förnamn");
+        rad("TOTALHCP", std::to_string(p % 7));
+    }
+    rad("RESULTLIST", "");
+    std::mt19937 slump(11);
+    for (int b = 1; b <= brickor; ++b) {
+        rad("BOARD", std::to_string(b));
+        rad("FUNCTION", "1");
+        for (int t = 1; t <= bord; ++t) {
+            rad("ROW", std::to_string(t));
+            rad("PAIRNS", std::to_string(t));
+            rad("PAIREW", std::to_string(bord + 1 + (t - 1 + b) % bord));
+            rad("FUNCTION", "3");
+            rad("SCORENS", std::to_string(static_cast<int>(slump() % 29) * 10 - 140));
+            rad("CONTRACT", "4S");
+            rad("DECLARER", "N");
+            rad("RESULT", "=");
+            rad("LEADCARD", "HK");
+        }
+    }
+    return s;
+}
+
+struct Miljö {
+    fs::path mapp;
+    Miljö() {
+        mapp = fs::temp_directory_path() / ("ombrasko-bench-" + std::to_string(std::random_device{}()));
+        fs::create_directories(mapp / "tvl");
+        platform::sätt_enhet('C', mapp);
+        platform::skriv_allt("C:\\tvl\\stor.obt", tävling(99, 100, "1"));
+        platform::skriv_allt("C:\\tvl\\storimp.obt", tävling(99, 100, "0"));
+        platform::skriv_allt("C:\\tvl\\kvall.obt", tävling(7, 27, "1"));
+    }
+    ~Miljö() {
+        std::error_code ec;
+        fs::remove_all(mapp, ec);
+    }
+};
+
+void läs(Data& d, const char* namn) {
+    d.Töm_före_läsning();
+    d.Tävlingsnamn = namn;
+    d.Hämta_tävling();
+}
+
+// Reads and calculates: arg 0 reads and calculates, 1 only calculates (the
+// competition read once before).
+void kör(benchmark::State& state, const char* namn, int par) {
+    Miljö m;
+    Data d;
+    d.Mode = "0";
+    d.Grund_Mapp = "C:\\ombrasko";
+    d.tävlingsfil.Tvl_Mapp = "C:\\tvl";
+    const bool bara_beräkning = state.range(0) == 1;
+    if (bara_beräkning) läs(d, namn);
+    for (auto _ : state) {
+        if (!bara_beräkning) läs(d, namn);
+        Räkna_Ut_Resultat(d);
+        benchmark::DoNotOptimize(d.Placeringstabell(2, 1));
+    }
+    if (d.tävlingsfil.Antal_par != par || d.Felräknare != 0 || d.Medelpoäng <= 1)
+        state.SkipWithError("the competition was not read and calculated whole");
+}
+
+void BM_Största_tävlingen(benchmark::State& state) { kör(state, "stor", 198); }
+void BM_Största_tävlingen_IMP(benchmark::State& state) { kör(state, "storimp", 198); }
+void BM_Klubbkväll(benchmark::State& state) { kör(state, "kvall", 14); }
+
+BENCHMARK(BM_Största_tävlingen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Största_tävlingen_IMP)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Klubbkväll)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
