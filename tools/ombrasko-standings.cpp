@@ -1,6 +1,7 @@
 // Developer command: reads a competition file as the program's reload does and
 // prints what was read: the competition's values, the pairs, and the boards with
-// their result rows.
+// their result rows; then calculates the standings as the main page does and
+// prints them place by place.
 //
 //   ombrasko-standings [--drive L=DIR]... [--network DIR] FILE.obt
 //
@@ -22,6 +23,7 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "results/calculation.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +81,39 @@ void skriv_brickor(const Data& d) {
                       << std::setw(3) << rad.Par_ÖV << "  type " << rad.Resultattyp << "  "
                       << u(rad.Score_NS) << " / " << u(rad.Score_ÖV) << "\n";
         }
+    }
+}
+
+// The standings: the calculation the main page runs, then one line per place of
+// the ranking the result page lists by (column 2 without handicap, 5 with
+// handicap points, 8 with percentage or federation handicap): the pair, its
+// names, the nine score columns, the percentage of that column and the pair's
+// place in each of the nine rankings.
+void skriv_ställning(Data& d) {
+    Räkna_Ut_Resultat(d);
+    const auto& t = d.tävlingsfil;
+    const int par = std::min<int>(t.Antal_par, d.Partabell.övre());
+    const int kolumn = t.Hcp_läge == 1 ? 5 : (t.Hcp_läge == 2 || t.Hcp_läge == 3) ? 8 : 2;
+    std::vector<std::vector<int>> plats(9, std::vector<int>(static_cast<std::size_t>(par) + 1, 0));
+    for (int c = 0; c < 9; ++c)
+        for (int i = 1; i <= par; ++i) {
+            const int p = d.Placeringstabell(c, i);
+            if (p >= 1 && p <= par) plats[c][p] = i;
+        }
+    std::cout << "\nStandings by column " << kolumn << "  (mark " << platform::text_tal(d.Medelpoäng)
+              << ", finished boards " << t.Brickor_klara << " of " << t.Antal_brickor
+              << ", mean federation handicap " << platform::text_tal(t.Snitthcp) << ")\n"
+              << "place pair  names | columns 0..8 | percent | places in rankings 0..8\n";
+    for (int i = 1; i <= par; ++i) {
+        const int p = d.Placeringstabell(kolumn, i);
+        if (p < 1 || p > par) continue;
+        const Parpost& x = d.Partabell[p];
+        std::cout << std::setw(5) << i << std::setw(5) << p << "  "
+                  << u(x.Förnamn1 + " " + x.Efternamn1 + " - " + x.Förnamn2 + " " + x.Efternamn2) << " |";
+        for (double v : x.Poängkolumn) std::cout << " " << platform::text_tal(v);
+        std::cout << " | " << u(x.Procenttext[kolumn]) << " |";
+        for (int c = 0; c < 9; ++c) std::cout << " " << plats[c][p];
+        std::cout << "\n";
     }
 }
 
@@ -143,6 +178,7 @@ int main(int argc, char** argv) {
     skriv_tävling(d);
     skriv_par(d);
     skriv_brickor(d);
+    skriv_ställning(d);
     if (d.Felräknare > 0) std::cerr << "ombrasko-standings: " << d.Felräknare << " error reports\n";
     return 0;
 }
