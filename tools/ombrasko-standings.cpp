@@ -1,7 +1,7 @@
 // Developer command: reads a competition file as the program's reload does and
 // prints what was read: the competition's values, the pairs, and the boards with
 // their result rows; then calculates the standings as the main page does and
-// prints them place by place.
+// prints them place by place, and the team matches when the competition has them.
 //
 //   ombrasko-standings [--drive L=DIR]... [--network DIR] FILE.obt
 //
@@ -117,6 +117,21 @@ void skriv_ställning(Data& d) {
     }
 }
 
+// The team matches as the calculation left them: the two teams, the half-time
+// and IMP scores and the victory points.
+void skriv_matcher(const Data& d) {
+    const auto lagnamn = [&](int16 lag) {
+        return std::to_string(lag) + " " + (d.Lagtabell.inom(lag) ? u(d.Lagtabell[lag].Lagnamn) : "?");
+    };
+    std::cout << "\nTeam matches (half time | IMPs | victory points)\n";
+    const int matcher = std::min<int>(d.tävlingsfil.Antal_matcher, d.Matchtabell.övre());
+    for (int m = 1; m <= matcher; ++m) {
+        const Matchpost& x = d.Matchtabell[m];
+        std::cout << std::setw(4) << m << "  " << lagnamn(x.Lag1) << " - " << lagnamn(x.Lag2) << " | "
+                  << u(x.Halvtid) << " | " << u(x.IMP_resultat) << " | " << u(x.Matchresultat) << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +194,7 @@ int main(int argc, char** argv) {
     skriv_par(d);
     skriv_brickor(d);
     skriv_ställning(d);
+    if (d.tävlingsfil.Tävlingstyp == 6 && d.tävlingsfil.Antal_matcher > 0) skriv_matcher(d);
     if (d.Felräknare > 0) std::cerr << "ombrasko-standings: " << d.Felräknare << " error reports\n";
     return 0;
 }
