@@ -93,9 +93,9 @@ void läs(Data& d, const char* namn) {
 void kör(benchmark::State& state, const char* namn, int par) {
     Miljö m;
     Data d;
-    d.Mode = "0";
-    d.Grund_Mapp = "C:\\ombrasko";
-    d.tävlingsfil.Tvl_Mapp = "C:\\tvl";
+    d.Mode = std::string(1, '0');
+    d.Grund_Mapp = std::string("C:\\ombrasko");
+    d.tävlingsfil.Tvl_Mapp = std::string("C:\\tvl");
     const bool bara_beräkning = state.range(0) == 1;
     if (bara_beräkning) läs(d, namn);
     for (auto _ : state) {

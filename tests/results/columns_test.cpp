@@ -1,7 +1,10 @@
 // The score columns, the 50 % mark, the percentage texts and ADJUST.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "competition.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -149,6 +152,46 @@ TEST_F(Columns, AdjustedTextsUseThePercentFormEvenWithImps) {
     EXPECT_EQ(par(1).Procenttext[0], "3");        // 6 IMPs / 2 boards / 1 comparison
     EXPECT_DOUBLE_EQ(par(1).Poängkolumn[3], 1.7778);  // 8 x 1 / 4.5 (a sum of 0 counts as 1)
     EXPECT_EQ(par(1).Procenttext[3], "44,4");     // 1.7778 / 2 / 2 x 100
+}
+
+}  // namespace
+
+namespace {
+
+// With nothing entered the mark is 1, so each percentage is 50 times column 0,
+// which here is the carry-over of pair 2.
+TEST_F(Columns, PercentTextsInTheSystemsNumberForm) {
+    struct Fall {
+        double poäng_in;
+        const char* decimaler;
+        const char* text;
+    };
+    const Fall fall[] = {
+        {1.05, "1", "52,5"},  {1.05, "0", "52"},   {0.0011, "2", "0,06"}, {2.1, "2", "105"},
+        {-0.01, "1", "-0,5"}, {-0.001, "1", "0"},  {0.2468, "3", "12,34"}, {3, "4", "150"},
+    };
+    for (const auto& f : fall) {
+        läs("nothing_yet");
+        t.Decimaler_total = "4";
+        t.Decimaler_procent = f.decimaler;
+        par(2).Poäng_in = f.poäng_in;
+        räkna();
+        EXPECT_EQ(par(2).Procenttext[0], f.text) << f.poäng_in << " at " << f.decimaler;
+    }
+    // Any value reads as the system's general number form of the rounded value.
+    läs("nothing_yet");
+    t.Decimaler_total = "4";
+    for (const char* decimaler : {"0", "1", "2", "3"}) {
+        t.Decimaler_procent = decimaler;
+        for (int i = -400; i <= 400; i += 7) {
+            par(2).Poäng_in = i * 0.0137;
+            räkna();
+            const double kolumn = par(2).Poängkolumn[0];
+            EXPECT_EQ(par(2).Procenttext[0],
+                      platform::text_tal(platform::avrunda(kolumn * 50, std::atoi(decimaler))))
+                << kolumn << " at " << decimaler;
+        }
+    }
 }
 
 }  // namespace
