@@ -1,5 +1,328 @@
-// Guide cards: the reader and the automatic card. (Not built yet: reads nothing.)
-#include "data/Data.h"
+// Guide cards: the reader of the card files and the automatic all-play-all card.
+//
+// A card file is a header of "Key:value" lines, then table lines ("0" and one
+// more character, then the seat codes) each followed by its round lines
+// ("NS-EW<TAB>first board", or "N-S-E-W<TAB>first board" for an individual
+// event), up to the end line "999".
+#include <algorithm>
+#include <string>
+#include <vector>
 
-void Data::Hämta_Guide(int16&) {}
-void Data::WG_Skapa_Guidekort_Autogen() {}
+#include "data/Data.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+using platform::host;
+using platform::tal;
+using platform::till_int16;
+
+namespace {
+
+constexpr std::string_view kRubrik = "Ombrasko Show";
+
+// The text after the first `tecken` found from position `från` on; the whole
+// text when there is none.
+std::string efter(const std::string& text, char tecken, std::size_t från = 0) {
+    const std::size_t p = text.find(tecken, från);
+    return p == std::string::npos ? text : text.substr(p + 1);
+}
+
+// The text after the k-th "-" of a round line (the whole line when it has fewer).
+std::string efter_streck(const std::string& rad, int k) {
+    std::size_t p = std::string::npos;
+    std::size_t från = 0;
+    for (int i = 0; i < k; ++i) {
+        p = rad.find('-', från);
+        if (p == std::string::npos) return rad;
+        från = p + 1;
+    }
+    return rad.substr(från);
+}
+
+// The text up to the first TAB.
+std::string före_tab(const std::string& text) { return text.substr(0, text.find('\t')); }
+
+}  // namespace
+
+void Data::Hämta_Guide(int16&) {
+    constexpr std::string_view proc = "Data-Hämta_Guide";
+    auto& t = tävlingsfil;
+    auto& g = Guidehuvud;
+
+    steg(proc, [&] {
+        g.Guide = 0;
+        g.Brickor = 0;
+        g.Ronder = 0;
+        g.Perrond = 0;
+        g.Version.clear();
+        g.Nummer.clear();
+        g.Datum.clear();
+        g.Text.clear();
+        g.Sign.clear();
+        g.Anm.clear();
+    });
+    // The sit-out list belongs to the card being read: rebuilt from it on every
+    // read, so a change of card never leaves the old card's entries behind.
+    steg(proc, [&] { Vilande_par.töm(); });
+
+    const std::string namn = t.Guidenamn;
+
+    // An automatic card: the counts are in the name, no file is read.
+    if (namn.find("Autogen") != std::string::npos) {
+        if (t.Tävlingstyp != 4 && t.Tävlingstyp != 6)
+            steg(proc, [&] { t.Antal_par = till_int16(tal(namn.size() > 4 ? namn.substr(4) : "")); });
+        std::string a = efter(namn, '-', 4);
+        steg(proc, [&] { t.Antal_brickor = till_int16(tal(a)); });
+        a = efter(a, '-');
+        steg(proc, [&] { t.Antal_ronder = till_int16(tal(a)); });
+        a = efter(a, '-');
+        steg(proc, [&] { t.Brickor_per_rond = till_int16(tal(a)); });
+        WG_Skapa_Guidekort_Autogen();
+        return;
+    }
+
+    // A competition that names no card has no movement.
+    if (namn.empty()) return;
+    // The name comes from the competition file and is joined into a path.
+    if (!platform::är_rent_filnamn(namn)) {
+        rapportera(proc, platform::Fel_filnummer,
+                   platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
+        return;
+    }
+
+    std::string väg1, väg2;
+    if (Mode == "0") {
+        väg1 = "C:\\ombrasko\\guidekort\\" + namn + ".txt";
+        väg2 = "C:\\ombrasko\\guidekort\\biblio\\" + namn + ".txt";
+    } else if (Mode == "1") {
+        väg1 = "\\\\" + Mapp_Dator + "\\ombrasko\\guidekort\\" + namn + ".txt";
+        väg2 = "\\\\" + Mapp_Dator + "\\ombrasko\\guidekort\\biblio\\" + namn + ".txt";
+    } else {
+        väg1 = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\guidefil.txt";
+        väg2 = väg1;
+    }
+    std::string väg;
+    if (platform::finns_fil(väg1)) väg = väg1;
+    else if (platform::finns_fil(väg2)) väg = väg2;
+    else return;
+
+    Logga("Open Input file " + väg);
+    std::vector<std::string> rader;
+    if (const int fel = platform::läs_rader(väg, rader)) {
+        rapportera(proc, fel, platform::felbeskrivning(fel));
+        return;
+    }
+
+    // Header: "Key:value" lines up to the first line without ":", which is
+    // already the first line of the body. Keys compare exactly.
+    std::string aktuell;  // the line in hand; the last one read when the file ends
+    std::size_t i = 0;
+    int16 frirondspar = 0;
+    for (; i < rader.size(); ++i) {
+        aktuell = rader[i];
+        const std::size_t kolon = aktuell.find(':');
+        if (kolon == std::string::npos) break;
+        const std::string nyckel = aktuell.substr(0, kolon);
+        const std::string värde = aktuell.substr(kolon + 1);
+        if (nyckel == "Guide") steg(proc, [&] { g.Guide = till_int16(tal(värde)); });
+        else if (nyckel == "Brickor") steg(proc, [&] { g.Brickor = till_int16(tal(värde)); });
+        else if (nyckel == "Ronder") steg(proc, [&] { g.Ronder = till_int16(tal(värde)); });
+        else if (nyckel == "Perrond") steg(proc, [&] { g.Perrond = platform::strikt_int16(värde); });
+        else if (nyckel == "Frirondspar") steg(proc, [&] { frirondspar = platform::strikt_int16(värde); });
+        else if (nyckel == "Version") g.Version = värde;
+        else if (nyckel == "Nummer") g.Nummer = värde;
+        else if (nyckel == "Datum") g.Datum = värde;
+        else if (nyckel == "Text") g.Text = värde;
+        else if (nyckel == "Sign") g.Sign = värde;
+        else if (nyckel == "Anm") g.Anm = värde;
+        else {
+            host().pip();
+            return;
+        }
+    }
+
+    if (frirondspar > 0 && frirondspar != t.Blindpar_nr) {
+        host().meddelande(platform::w("       *** Blindrond finns och fel blindpar!!! ***\r\n"
+                                      "           Blindparet skall vara parnummer ") +
+                              platform::str_tal(frirondspar) +
+                              platform::w("!\r\n\r\n     Avbryt och ändra Frirondspar i namnlistan."),
+                          std::string(kRubrik), platform::Ikon::Fel, platform::Knappar::Ok);
+        return;
+    }
+
+    Nolla_GuideKort();
+    t.Antal_ronder = g.Ronder;
+    t.Antal_brickor = g.Brickor;
+    t.Brickor_per_rond = g.Perrond;
+
+    const bool individuell = t.Tävlingstyp == 4;
+    int bord = 0;     // the current table
+    int rond = 1;     // the next round of that table
+    int bricka = 1;   // the running first board when the board column is not used
+    auto läs_rad = [&](const std::string& rad) {
+        if (tal(rad) == 999) return false;
+        if (tal(rad.substr(0, 2)) == 0) {
+            ++bord;
+            rond = 1;
+            bricka = 1;
+            if (!Förflyttning.inom(bord)) return true;  // past the movement's bound
+            Förflyttningspost& f = Förflyttning[bord];
+            const std::string koder = rad.size() > 2 ? rad.substr(2) : std::string();
+            // Each code runs to its TAB; one missing is reported and that code kept.
+            std::vector<std::size_t> tabbar;
+            for (std::size_t p = koder.find('\t'); p != std::string::npos; p = koder.find('\t', p + 1))
+                tabbar.push_back(p);
+            const int tabbar_antal = static_cast<int>(tabbar.size());
+            // Code k (0-based) between TAB k-1 (or column 3) and TAB k (or the line's end).
+            auto kod = [&](int k, bool till_slutet) {
+                const std::size_t start = k == 0 ? 0 : tabbar[k - 1] + 1;
+                return till_slutet ? koder.substr(start) : koder.substr(start, tabbar[k] - start);
+            };
+            auto saknar_tab = [&] {
+                rapportera(proc, platform::Fel_ogiltigt_anrop,
+                           platform::felbeskrivning(platform::Fel_ogiltigt_anrop));
+            };
+            if (!individuell) {
+                // N-S up to the first TAB, E-W the rest of the line.
+                if (tabbar_antal == 0) {
+                    saknar_tab();
+                } else {
+                    f.Kod_NS = kod(0, false);
+                    f.Kod_ÖV = kod(1, true);
+                }
+            } else {
+                // N, S and E each end at a TAB; W is the rest of the line.
+                if (tabbar_antal < 3) saknar_tab();
+                if (tabbar_antal > 0) f.Kod_NS = kod(0, false);
+                if (tabbar_antal > 1) f.Kod_NS2 = kod(1, false);
+                if (tabbar_antal > 2) {
+                    f.Kod_ÖV = kod(2, false);
+                    f.Kod_ÖV2 = kod(3, true);
+                }
+            }
+            return true;
+        }
+        if (bord == 0) return true;  // round lines before the first table
+        if (rond <= g.Ronder && rond <= Max_rond && Förflyttning.inom(bord)) {
+            Rondplatspost& p = Förflyttning[bord].Rondplats[rond];
+            if (!individuell) {
+                steg(proc, [&] { p.Nord_syd = till_int16(tal(rad)); });
+                // The E-W pair: every digit up to the TAB (pairs run to 200).
+                steg(proc, [&] { p.Öst_väst = till_int16(tal(före_tab(efter_streck(rad, 1)))); });
+            } else {
+                steg(proc, [&] { p.Nord_syd = till_int16(tal(rad)); });
+                steg(proc, [&] { p.Nord_syd2 = till_int16(tal(efter_streck(rad, 1))); });
+                steg(proc, [&] { p.Öst_väst = till_int16(tal(efter_streck(rad, 2))); });
+                steg(proc, [&] { p.Öst_väst2 = till_int16(tal(före_tab(efter_streck(rad, 3)))); });
+            }
+            if (t.Barometer > 0) {
+                const std::size_t tab = rad.find('\t');
+                steg(proc, [&] {
+                    p.Första_bricka = tab == std::string::npos ? 0 : till_int16(tal(rad.substr(tab + 1)));
+                });
+            } else {
+                steg(proc, [&] { p.Första_bricka = till_int16(bricka); });
+                bricka += t.Brickor_per_rond;
+            }
+            if (!individuell) {
+                const int16 blind = t.Blindpar_nr;
+                if (p.Nord_syd == blind) Vilande_par[rond] = p.Öst_väst;
+                if (p.Öst_väst == blind) Vilande_par[rond] = p.Nord_syd;
+                if (p.Nord_syd == p.Öst_väst) p.Öst_väst = blind;
+            }
+        }
+        ++rond;
+        return true;
+    };
+    if (läs_rad(aktuell))
+        for (++i; i < rader.size(); ++i)
+            if (!läs_rad(rader[i])) break;
+
+    Seeda_brickor(g.Ronder, g.Guide / 2, true);
+}
+
+void Data::WG_Skapa_Guidekort_Autogen() {
+    constexpr std::string_view proc = "WG_Skapa_Guidekort_Autogen";
+    auto& t = tävlingsfil;
+    const int par = t.Antal_par;
+    const bool lagmatcher = t.Tävlingstyp == 6;
+
+    steg(proc, [&] { Förflyttning.ändra_övre(static_cast<int>(platform::avrunda(par / 2.0 + 3))); });
+    Nolla_GuideKort();
+
+    const int n = lagmatcher ? 4 * t.Antal_matcher : par;
+    t.Guidenamn = "OBG-" + std::to_string(n) + "-" + std::to_string(t.Antal_brickor) + "-" +
+                  std::to_string(t.Antal_ronder) + "-" + std::to_string(t.Brickor_per_rond) + "-Autogen.txt";
+
+    const int B = lagmatcher ? 2 * t.Antal_matcher : static_cast<int>(platform::avrunda(par / 2.0));
+    // The circle needs an even number of pairs and a seating entry for B tables;
+    // anything else is refused rather than seating a pair against itself.
+    if (B < 2 || B >= static_cast<int>(Platsbitar.size()) || (!lagmatcher && par % 2 != 0)) {
+        rapportera(proc, platform::Fel_ogiltigt_anrop, platform::felbeskrivning(platform::Fel_ogiltigt_anrop));
+        return;
+    }
+    const std::string_view s = Platsbitar[B];
+    const int sista_bord = std::min(B, Förflyttning.övre());  // tables past the bound are passed over
+    const std::string Ö = platform::w("Ö");
+
+    // Round 1 and the seat codes.
+    for (int T = 1; T <= sista_bord; ++T) {
+        steg(proc, [&] {
+            Förflyttningspost& f = Förflyttning[T];
+            Rondplatspost& p = f.Rondplats[1];
+            const bool ns = s[T - 1] == '1';  // pair T sits N-S
+            p.Nord_syd = till_int16(ns ? T : par + 1 - T);
+            p.Öst_väst = till_int16(ns ? par + 1 - T : T);
+            p.Första_bricka = 1;
+            if (T == 1) {
+                f.Kod_NS = std::to_string(par) + "Y";
+                f.Kod_ÖV = "2N";
+                return;
+            }
+            std::string& första = ns ? f.Kod_NS : f.Kod_ÖV;
+            std::string& andra = ns ? f.Kod_ÖV : f.Kod_NS;
+            första = std::to_string(T - 1) + (s[T - 2] == '1' ? "N" : Ö);
+            if (T < B) andra = std::to_string(T + 1) + (s[T] == '1' ? Ö : "N");
+            else andra = std::to_string(B) + "V";
+        });
+    }
+
+    // Later rounds: every pair goes where the code of its seat says.
+    steg(proc, [&] {
+        const int sista_rond = std::min<int>(t.Antal_ronder, Max_rond);
+        for (int r = 2; r <= sista_rond; ++r) {
+            for (int T = 1; T <= sista_bord; ++T) {
+                const Förflyttningspost& f = Förflyttning[T];
+                const Rondplatspost& före = f.Rondplats[r - 1];
+                auto flytta = [&](int16 paret, const std::string& kod, bool från_ns) {
+                    if (kod.empty()) return;
+                    const char bokstav = kod.back();
+                    int bord = static_cast<int>(tal(kod));
+                    bool till_ns;
+                    if (bokstav == 'Y') {
+                        bord = T;
+                        till_ns = från_ns;
+                    } else if (bokstav == 'V') {
+                        bord = T;
+                        till_ns = !från_ns;
+                    } else {
+                        till_ns = bokstav == 'N';
+                    }
+                    if (bord < 1 || bord > sista_bord) return;
+                    Rondplatspost& nu = Förflyttning[bord].Rondplats[r];
+                    (till_ns ? nu.Nord_syd : nu.Öst_väst) = paret;
+                };
+                flytta(före.Nord_syd, f.Kod_NS, true);
+                flytta(före.Öst_väst, f.Kod_ÖV, false);
+                Förflyttning[T].Rondplats[r].Första_bricka =
+                    till_int16(före.Första_bricka + t.Brickor_per_rond);
+            }
+        }
+    });
+
+    Seeda_brickor(t.Antal_ronder, B, false);
+}

@@ -1,9 +1,73 @@
 #pragma once
-// The guide card's header (filled by the guide-card reader).
+// The guide card's header (filled by the guide-card reader) and the seating
+// table of the automatic all-play-all card.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "data/records.h"
 
 struct Guidehuvudpost {
-    std::string Guidefil;  // the card name as the competition gives it
+    std::string Guidefil;  // the card name as the competition gives it (set by the caller)
+    int16 Guide = 0;       // pairs the card is made for
+    int16 Brickor = 0;     // boards in play
+    int16 Ronder = 0;      // rounds
+    int16 Perrond = 0;     // boards per round
+    std::string Version, Nummer, Datum, Text, Sign, Anm;
+};
+
+// The seating of round 1 of the automatic all-play-all card, by the number of
+// tables B (entries 2..48; 0 and 1 are empty). Character T of entry B is "1"
+// when the lower-numbered pair of table T sits N-S in round 1, "0" when it sits
+// E-W. The card builder and the start list both take round 1 from here.
+inline constexpr std::array<std::string_view, 49> Platsbitar = {
+    "",
+    "",
+    "00",
+    "000",
+    "0001",
+    "00010",
+    "001000",
+    "0010111",
+    "00001011",
+    "001100010",
+    "0011000010",
+    "00110000101",
+    "000001010011",
+    "0001101011111",
+    "00111110001101",
+    "000011101110110",
+    "0001001000011101",
+    "00010000110010111",
+    "001010011011111000",
+    "0011010100000011000",
+    "00001000101001001110",
+    "001010011011000001000",
+    "0011010110001000001110",
+    "00111001001011101111000",
+    "000001000011010100011011",
+    "0001000000111000010011010",
+    "00111001010011010001000000",
+    "000011111101101001100111010",
+    "0001111010001010010000101100",
+    "00110111001100001111101010110",
+    "001000101011011000100001100000",
+    "0010001111110010110011101111011",
+    "00101110000010101100100100001000",
+    "001111011101101100011010111010000",
+    "0011010110011100001010000001101110",
+    "00100101110011000011101000010000001",
+    "000000010001011001000111001010010111",
+    "0011010001011110010100100011000001000",
+    "00111110001000011000100101011101001111",
+    "000001111011010001001010111110111001101",
+    "0001001100001011010000001001111001110101",
+    "00011001001010001000010100110001011111000",
+    "001001101000011100111010100000001011000100",
+    "0000100110000111001000000011010101011011110",
+    "00110100011100010001010000001110110110001101",
+    "000000000101010100100110011000110101100001111",
+    "0000010110111101010011000010001010000110110011",
+    "00001010101100110011110010010100111111110101111",
+    "000101011110011011010000000101011001000000111000",
 };
