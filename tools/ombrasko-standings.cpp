@@ -1,5 +1,6 @@
 // Developer command: reads a competition file as the program's reload does and
-// prints what was read: the competition's values, the pairs, and the boards with
+// prints what was read: the competition's values, the pairs, the movement of its
+// guide card, and the boards with
 // their result rows; then calculates the standings as the main page does and
 // prints them place by place, and the team matches when the competition has them.
 //
@@ -65,6 +66,49 @@ void skriv_par(const Data& d) {
                   << x.Medlem2 << "; hcp " << platform::text_tal(x.Hcpfsb1) << " + "
                   << platform::text_tal(x.Hcpfsb2) << " = " << platform::text_tal(x.Parhcp) << ")\n";
     }
+}
+
+// The movement read with the guide card: the card's header, the seat codes of
+// each table, and per round each table's N-S and E-W pair (players N+S and E+W
+// in an individual event) with the first board of its set; then the rounds in
+// which a pair meets the blind pair.
+void skriv_förflyttning(const Data& d) {
+    const auto& g = d.Guidehuvud;
+    const auto& t = d.tävlingsfil;
+    const bool individuell = t.Tävlingstyp == 4;
+    std::cout << "\nMovement of guide card " << u(t.Guidenamn) << " (card: pairs " << g.Guide << ", boards "
+              << g.Brickor << ", rounds " << g.Ronder << ", per round " << g.Perrond << "; version "
+              << u(g.Version) << ", number " << u(g.Nummer) << ", text " << u(g.Text) << ")\n";
+    int bord = 0;  // the last table with an entry
+    for (int T = 1; T <= d.Förflyttning.övre(); ++T)
+        for (int r = 1; r <= Max_rond; ++r)
+            if (d.Förflyttning[T].Rondplats[r].Första_bricka > 0) bord = T;
+    if (bord == 0) {
+        std::cout << "  no movement\n";
+        return;
+    }
+    std::cout << "  seat codes:";
+    for (int T = 1; T <= bord; ++T) {
+        const Förflyttningspost& f = d.Förflyttning[T];
+        std::cout << "  " << T << ": " << u(f.Kod_NS) << (individuell ? "+" + u(f.Kod_NS2) : "") << " "
+                  << u(f.Kod_ÖV) << (individuell ? "+" + u(f.Kod_ÖV2) : "");
+    }
+    std::cout << "\n  round: table N-S - E-W/first board ...\n";
+    for (int r = 1; r <= std::min<int>(t.Antal_ronder, Max_rond); ++r) {
+        std::cout << "  " << std::setw(5) << r << ":";
+        for (int T = 1; T <= bord; ++T) {
+            const Rondplatspost& p = d.Förflyttning[T].Rondplats[r];
+            if (p.Första_bricka <= 0) continue;
+            std::cout << "  " << T << " " << p.Nord_syd << (individuell ? "+" + std::to_string(p.Nord_syd2) : "")
+                      << "-" << p.Öst_väst << (individuell ? "+" + std::to_string(p.Öst_väst2) : "") << "/"
+                      << p.Första_bricka;
+        }
+        std::cout << "\n";
+    }
+    std::string vilande;
+    for (int r = 1; r <= Max_rond; ++r)
+        if (d.Vilande_par[r] > 0) vilande += " " + std::to_string(r) + ":" + std::to_string(d.Vilande_par[r]);
+    if (!vilande.empty()) std::cout << "  meets the blind pair (round:pair):" << vilande << "\n";
 }
 
 // Boards 1 to the board count, and every row that holds pairs or a result.
@@ -192,6 +236,7 @@ int main(int argc, char** argv) {
 
     skriv_tävling(d);
     skriv_par(d);
+    skriv_förflyttning(d);
     skriv_brickor(d);
     skriv_ställning(d);
     if (d.tävlingsfil.Tävlingstyp == 6 && d.tävlingsfil.Antal_matcher > 0) skriv_matcher(d);
