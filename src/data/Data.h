@@ -105,8 +105,8 @@ public:
     Placeringar Placeringstabell;
     // Places of the same pair in another ranking (columns 0..11, see the calculation).
     Placeringar Placeringskorsreferens;
-    // GetIMP takes its difference in IMP_värde (declared with the team matches).
     // The result of Räkna_Särskilj: tie-break points of one pair against another.
+    // (GetIMP takes its difference in IMP_värde, declared with the team matches.)
     int16 Särskiljningspoäng = 0;
     // The mean federation handicap, unrounded (handicap mode 3; kept otherwise).
     double Snitthcp_exakt = 0;

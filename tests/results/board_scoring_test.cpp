@@ -210,3 +210,44 @@ TEST_F(CrossImp, OneRowPerBoardLeavesThePercentTextsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main page calculates again after every change: a second calculation on the
+// same record gives the same figures, whatever the first one wrote.
+TEST_F(BoardLoop, EveryCalculationStartsAgainFromTheStoredScores) {
+    struct Fall {
+        const char* fixtur;
+        int neuberg, nivellering;
+    };
+    const Fall fall[] = {{"matchpoints", 1, 0}, {"equalizing", 0, 1}, {"blind", 0, 0},
+                         {"imps", 0, 0},        {"handicap", 0, 0},   {"ties", 0, 0}};
+    for (const auto& f : fall) {
+        läs(f.fixtur);
+        t.Neuberg = static_cast<int16>(f.neuberg);
+        t.Nivellering = static_cast<int16>(f.nivellering);
+        d.Vilande_par[1] = 5;
+        räkna();
+        const auto par_före = d.Partabell;
+        const auto brickor_före = d.Bricktabell;
+        const double medel = d.Medelpoäng;
+        räkna();
+        EXPECT_DOUBLE_EQ(d.Medelpoäng, medel) << f.fixtur;
+        for (int p = 1; p <= t.Antal_par; ++p) {
+            EXPECT_EQ(par(p).Poängkolumn, par_före[p].Poängkolumn) << f.fixtur << " pair " << p;
+            EXPECT_EQ(par(p).Procenttext, par_före[p].Procenttext) << f.fixtur << " pair " << p;
+            EXPECT_EQ(par(p).Resultat_räknade, par_före[p].Resultat_räknade) << f.fixtur << " pair " << p;
+            EXPECT_EQ(par(p).Brickor_spelade, par_före[p].Brickor_spelade) << f.fixtur << " pair " << p;
+        }
+        for (int b = 1; b <= t.Antal_brickor; ++b) {
+            EXPECT_DOUBLE_EQ(d.Bricktabell[b].Topp, brickor_före[b].Topp) << f.fixtur << " board " << b;
+            for (int r = 1; r <= t.Resultat_per_bricka; ++r) {
+                EXPECT_DOUBLE_EQ(rad(b, r).Poäng_NS, brickor_före[b].Rader[r].Poäng_NS) << f.fixtur;
+                EXPECT_DOUBLE_EQ(rad(b, r).Poäng_ÖV, brickor_före[b].Rader[r].Poäng_ÖV) << f.fixtur;
+            }
+        }
+        d.Vilande_par.töm();
+    }
+}
+
+}  // namespace
