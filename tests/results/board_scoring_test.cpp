@@ -222,11 +222,11 @@ TEST_F(BoardLoop, EveryCalculationStartsAgainFromTheStoredScores) {
     };
     const Fall fall[] = {{"matchpoints", 1, 0}, {"equalizing", 0, 1}, {"blind", 0, 0},
                          {"imps", 0, 0},        {"handicap", 0, 0},   {"ties", 0, 0}};
+    kort("blind6");
     for (const auto& f : fall) {
         läs(f.fixtur);
         t.Neuberg = static_cast<int16>(f.neuberg);
         t.Nivellering = static_cast<int16>(f.nivellering);
-        d.Vilande_par[1] = 5;
         räkna();
         const auto par_före = d.Partabell;
         const auto brickor_före = d.Bricktabell;
@@ -246,7 +246,6 @@ TEST_F(BoardLoop, EveryCalculationStartsAgainFromTheStoredScores) {
                 EXPECT_DOUBLE_EQ(rad(b, r).Poäng_ÖV, brickor_före[b].Rader[r].Poäng_ÖV) << f.fixtur;
             }
         }
-        d.Vilande_par.töm();
     }
 }
 

@@ -33,6 +33,15 @@ struct Tävling : ::testing::Test {
         läs_text(namn, ss.str());
     }
 
+    // Puts the guide card tests/results/fixtures/<namn>.txt in the club's card folder.
+    void kort(const std::string& namn) {
+        std::ifstream in(fixtures() / "results" / "fixtures" / (namn + ".txt"), std::ios::binary);
+        ASSERT_TRUE(in) << namn;
+        std::stringstream ss;
+        ss << in.rdbuf();
+        dir.write("ombrasko/guidekort/" + namn + ".txt", ss.str());
+    }
+
     // Reads a competition file given as text (Windows-1252 bytes). The reader must
     // take every line of a fixture without a report.
     void läs_text(const std::string& namn, const std::string& innehåll) {

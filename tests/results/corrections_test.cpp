@@ -56,8 +56,9 @@ TEST_F(Corrections, NeubergKeepsABoardWithAFixedResultCount) {
     EXPECT_DOUBLE_EQ(d.Bricktabell[2].Topp, 10);
 }
 
-// Six pairs, pair 6 the blind pair, three rounds of two boards. Pair 1 has 3 on
-// each of its four boards and meets the blind pair in round 3 (boards 5 and 6);
+// Six pairs, pair 6 the blind pair, three rounds of two boards (guide card
+// blind6). Pair 1 has 3 on each of its four boards and meets the blind pair in
+// round 3 (boards 5 and 6);
 // board 5 has its two results, board 6 none, so 2.5 rounds are played.
 TEST_F(Corrections, TheBlindRoundByRule) {
     enum Ändring { ingen, rond3_utan_resultat, alla_klara, ingen_vilande };
@@ -77,14 +78,11 @@ TEST_F(Corrections, TheBlindRoundByRule) {
         {"always 60 %", 2, 1, ingen, 1.2, 0, 6},
         {"boards not finished give nothing", 0, 0, ingen, 0, 0, 4},
     };
+    kort("blind6");
     for (const auto& f : fall) {
         läs("blind");
-        d.Vilande_par.töm();
-        if (f.ändring != ingen_vilande) {
-            d.Vilande_par[1] = 5;
-            d.Vilande_par[2] = 4;
-            d.Vilande_par[3] = 1;
-        }
+        ASSERT_EQ(d.Vilande_par[3], 1);  // from the guide card
+        if (f.ändring == ingen_vilande) d.Vilande_par.töm();
         t.Blindrond_regel = static_cast<int16>(f.regel);
         t.Barometer = static_cast<int16>(f.barometer);
         if (f.ändring == rond3_utan_resultat) rad(5, 1).Resultattyp = rad(5, 2).Resultattyp = 0;
@@ -101,10 +99,8 @@ TEST_F(Corrections, TheBlindRoundByRule) {
 // Pairs 5 and 4 meet the blind pair in rounds 1 and 2, already played: they get
 // their own average (2), which then counts as one of their results.
 TEST_F(Corrections, EarlierBlindRoundsGiveTheOwnAverage) {
+    kort("blind6");
     läs("blind");
-    d.Vilande_par[1] = 5;
-    d.Vilande_par[2] = 4;
-    d.Vilande_par[3] = 1;
     räkna();
     for (int b : {1, 2}) EXPECT_DOUBLE_EQ(rad(b, 3).Poäng_NS, 2) << b;
     for (int b : {3, 4}) EXPECT_DOUBLE_EQ(rad(b, 3).Poäng_NS, 2) << b;
