@@ -134,6 +134,15 @@ TEST_F(AutomaticCard, CountsTheCircleCannotSeatAreRefused) {
     }
 }
 
+TEST_F(AutomaticCard, AFirstBoardTooLargeEndsTheRoundsWithOneReport) {
+    bygg(8, 30000, 5, 20000);
+    EXPECT_EQ(d.Felräknare, 1);
+    EXPECT_EQ(d.Förflyttning[1].Rondplats[2].Första_bricka, 20001);
+    // 40001 does not fit: round 3 and later have no entry.
+    for (int T = 1; T <= 4; ++T) EXPECT_EQ(d.Förflyttning[T].Rondplats[3].Första_bricka, 0) << T;
+    EXPECT_EQ(rad(1, 4), Par(4, 5));    // round 1 is still seeded
+}
+
 // Entries of the seating table whose 2B - 1 is a prime of the form 4k + 3.
 bool kvadratrest_post(int B) {
     for (int b : {2, 4, 6, 10, 12, 16, 22, 24, 30, 34, 36, 40, 42})
