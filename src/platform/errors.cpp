@@ -20,6 +20,10 @@ std::string felbeskrivning(int nummer) {
         case Fel_behörighet: return "Permission denied";
         case Fel_åtkomst: return "Path/File access error";
         case Fel_sökväg_saknas: return "Path not found";
+        case Fel_ogiltigt_värde: return "Invalid property value";
+        case 8000: return "Operation not valid while the port is opened";
+        case 8002: return "Invalid port number";
+        case 8005: return "Port already open";
         default: return "Application-defined or object-defined error";
     }
 }

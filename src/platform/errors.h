@@ -20,6 +20,7 @@ enum Felnummer : int {
     Fel_behörighet = 70,           // Permission denied
     Fel_åtkomst = 75,              // Path/File access error
     Fel_sökväg_saknas = 76,        // Path not found
+    Fel_ogiltigt_värde = 380,      // Invalid property value (a size a control refuses)
 };
 
 // The description of an error number, as the run-time names it.

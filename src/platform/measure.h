@@ -1,0 +1,32 @@
+#pragma once
+// Measuring text for layout rules that fit text to a size. The rules work in
+// twips (15 to the pixel, 20 to the point) and ask a Textmätare how wide and how
+// high a text is in a font; the window layer measures with the font system, a
+// test with fixed numbers.
+#include <string>
+
+namespace platform {
+
+constexpr double Twips_per_pixel = 15;
+
+struct Typsnitt {
+    std::string namn = "Arial";  // the font's name as the program knows it (see fonts.h)
+    double storlek = 8.25;       // points
+    bool fet = false;
+    bool kursiv = false;
+    bool operator==(const Typsnitt&) const = default;
+};
+
+struct Textmått {
+    double bredd = 0;  // twips
+    double höjd = 0;   // twips: one line of the font, also for an empty text
+};
+
+class Textmätare {
+public:
+    virtual ~Textmätare() = default;
+    // The size of a one-line text (Windows-1252) in the font.
+    virtual Textmått mät(const std::string& text, const Typsnitt& typsnitt) const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/qt/qt_measure.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/qt/qstring_text.h"
+
+namespace platform {
+
+QFont qfont(const Typsnitt& t) {
+    QFont f(qs(t.namn));
+    f.setPointSizeF(t.storlek > 0 ? t.storlek : 1);
+    f.setBold(t.fet);
+    f.setItalic(t.kursiv);
+    return f;
+}
+
+Textmått QtTextmätare::mät(const std::string& text, const Typsnitt& typsnitt) const {
+    const QFontMetricsF fm(qfont(typsnitt));
+    const QSizeF s = fm.size(Qt::TextSingleLine, qs(text));
+    return {s.width() * Twips_per_pixel, fm.height() * Twips_per_pixel};
+}
+
+Skärmyta QtSkärmar::första_skärmen() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    return {s->geometry().width(), s->geometry().height()};
+}
+
+}  // namespace platform
