@@ -81,8 +81,9 @@ Ombrasko_visa::Ombrasko_visa(Data& d, QWidget* parent)
     Knapp_uppstart->setGeometry(px(3600), px(840), px(1620), px(420));
     connect(Knapp_uppstart, &QPushButton::clicked, this, [this] { Knapp_uppstart_Click(); });
 
-    Tidtagare_Mini1 = new QLabel(Frame[2]);
+    Tidtagare_Mini1 = new QLabel(Frame[1]);
     Tidtagare_Mini1->setObjectName("Tidtagare_Mini1");
+    skapa_layoutkontroller();
 
     Timer3.setInterval(100);
     Timer4.setInterval(200);

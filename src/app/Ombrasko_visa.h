@@ -10,13 +10,21 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
+#include "app/layout_rules.h"
 #include "app/settings_file.h"
 #include "app/sibling_files.h"
 #include "data/Data.h"
+#include "platform/measure.h"
+#include "platform/screens.h"
+#include "platform/serial.h"
 
 class QCloseEvent;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
 
 // No Q_OBJECT: the meta-object compiler cannot read the program's Swedish
 // identifiers, and the window needs no signals of its own (timers and buttons
@@ -51,7 +59,7 @@ public:
     QLabel* Label_txt = nullptr;          // progress text of the start-up box
     QLabel* Label_version = nullptr;      // "Version ..."
     QPushButton* Knapp_uppstart = nullptr;  // "Inställningar" in the start-up box
-    QLabel* Tidtagare_Mini1 = nullptr;    // the small clock of the round-clock frame
+    QLabel* Tidtagare_Mini1 = nullptr;    // the small clock of the main page (Frame[1])
 
     QTimer Timer1;  // main loop (1 s)
     QTimer Timer2;  // digit blink of the name-entry proposals
@@ -79,8 +87,9 @@ public:
     // Member register and partner history.
     void Läs_Medlemsregister();         // step 6
     void Läs_Partnerfil();              // step 7
-    // Screen layout pass and remote-port search (also run alone by "Grundinst").
-    void Layoutpass();
+    // Screen layout pass and remote-port search; `ensam` when "Grundinst" runs it
+    // alone (then its first failing step ends it and the caller reports).
+    void Layoutpass(bool ensam = false);
 
     // ---- Handlers of the other subsystems ---------------------------------------------
     void Timer1_Timer();
@@ -112,10 +121,62 @@ public:
     Schematabell Tävlingsschema;  // the week's competitions, read by the main loop
     int16 Partnerfil_finns = 0;   // 1 once a partner file was found; check-in proposes partners
 
+    // ---- Screen layout, remote port and frame switching (layout.cpp, frames.cpp) ----
+    // The controls the layout pass places, made by skapa_layoutkontroller(). On
+    // the window: the operator row. Frame[0]: welcome1..3, Image5 (the club
+    // picture), Label_version, Knapp_Visa_Resultat. Frame[1]: Label_Fel, header,
+    // Headertxt, Alert_text, footer, Text_hjälp, text_rad, Frame_bak, text_val,
+    // Frame_bordsplacering with Label_Bordsplacering, Tidtagare_Mini1..3,
+    // Frame_välkommen with its labels, Frame_delete. Frame[2]: Label_Rond,
+    // Text_Antal, Tidtagare, Rondtext, Label_Mode.
+    std::array<QPushButton*, 14> Knapp{};
+    QLineEdit* Tid = nullptr;
+    QCheckBox* Utan_hcp = nullptr;
+    QCheckBox* Check_ljud = nullptr;
+    QRadioButton* Option_Remote = nullptr;
+    QLabel *Label_medel = nullptr, *Label_cafe = nullptr, *Label_trafik = nullptr, *Label1 = nullptr,
+           *Label6 = nullptr, *Label_Monitor = nullptr;
+    QLabel *Label_fjärron = nullptr, *Label_Fjärroff = nullptr, *Label_Port = nullptr;
+    QLabel *welcome1 = nullptr, *welcome2 = nullptr, *welcome3 = nullptr, *Label_Fel = nullptr;
+    QLabel* Image5 = nullptr;
+    QPushButton* Knapp_Visa_Resultat = nullptr;
+    QLabel *header = nullptr, *Headertxt = nullptr, *Alert_text = nullptr, *footer = nullptr,
+           *Text_hjälp = nullptr, *text_rad = nullptr, *text_val = nullptr;
+    QFrame* Frame_bak = nullptr;
+    QFrame* Frame_bordsplacering = nullptr;
+    QLabel* Label_Bordsplacering = nullptr;
+    QLabel *Tidtagare_Mini2 = nullptr, *Tidtagare_Mini3 = nullptr;
+    QFrame* Frame_välkommen = nullptr;
+    QLabel *Label_Välkommen = nullptr, *Label_spelare1 = nullptr, *Label_och = nullptr,
+           *Label_spelare2 = nullptr, *Label_Välksist = nullptr;
+    QFrame* Frame_delete = nullptr;
+    QLabel *Label_Rond = nullptr, *Text_Antal = nullptr, *Tidtagare = nullptr, *Rondtext = nullptr,
+           *Label_Mode = nullptr;
+    // The places and sizes of the controls in twips, as the layout pass left them.
+    layout::Fönstermodell Layout;
+    // The remote contact's serial port, left open by the layout pass; Timer5 reads
+    // its CTS line (cts() is false while no port is open).
+    std::unique_ptr<platform::Seriekontakt> MSComm1;
+    // Where the pass reads the first screen's size and measures text; tests
+    // replace them.
+    const platform::Skärmar* Skärmkälla = nullptr;
+    const platform::Textmätare* Textmätare = nullptr;
+    // 0: no prize-giving screen; 1 or 2: the frame to bring back when it goes.
+    // Frame switching is locked while it is above 0.
+    int16 Prisutdelning_ram = 0;
+    // Shows Frame(0), (1) or (2) and hides the other two; (1) also starts the
+    // picture scheduler Timer6. Other indexes do nothing.
+    void Frame_Show(int Index);
+    // Shows the operator's remote panel (on a second screen).
+    void Visa_Remote();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void skapa_layoutkontroller();
+    void läs_layoutkontroller();
+    void tillämpa_layout();
     void uppstartssteg(int n, const char* text);
     void läs_egen_inställningsfil();
     void uppstart_slut();

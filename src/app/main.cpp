@@ -5,12 +5,15 @@
 #include "app/Ombrasko_visa.h"
 #include "data/Data.h"
 #include "platform/paths.h"
+#include "platform/qt/fonts.h"
+#include "platform/serial.h"
 #include "platform/qt/qt_host.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::QtHost host;
     platform::sätt_host(&host);
+    platform::installera_typsnittsersättningar();
     // The program's own folder names the club root (a folder ending in
     // "Ombrasko_Show_<club>" serves C:\ombrasko_<club>): the executable's folder,
     // or the folder given by --program-folder.
@@ -21,6 +24,11 @@ int main(int argc, char** argv) {
             platform::sätt_enhet(args[i + 1][0].toLatin1(), args[i + 1].mid(2).toStdString());
         } else if (args[i] == "--network") {
             platform::sätt_nätverksrot(args[i + 1].toStdString());
+        } else if (args[i] == "--com" && args[i + 1].contains('=')) {
+            // --com 3=/dev/ttyUSB0: the device of COM3
+            const int port = args[i + 1].section('=', 0, 0).toInt();
+            if (port >= platform::Första_port && port <= platform::Sista_port)
+                platform::sätt_serieenhet(port, args[i + 1].section('=', 1).toStdString());
         } else if (args[i] == "--program-folder") {
             programmapp = std::filesystem::absolute(args[i + 1].toStdString()).lexically_normal();
         }

@@ -51,7 +51,7 @@ void Ombrasko_visa::Timer3_Timer() {
     if (Endast_layout == 1) {
         // "Grundinst": the layout pass alone; its caller's guard reports a failure.
         Endast_layout = 0;
-        Layoutpass();
+        Layoutpass(true);
         return;
     }
     // The sequence lets events run; a tick of its own timer meanwhile waits.

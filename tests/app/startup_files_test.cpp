@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/Ombrasko_visa.h"
+#include "app/qt_app.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -13,14 +14,6 @@
 using platform::w;
 
 namespace {
-
-QApplication& qt_app() {
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 std::string fixture(const std::string& mapp, const std::string& name) {
     std::ifstream in(fixtures() / mapp / "fixtures" / name, std::ios::binary);

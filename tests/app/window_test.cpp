@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/Ombrasko_visa.h"
+#include "app/qt_app.h"
 #include "app/version.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
@@ -18,14 +19,6 @@ namespace fs = std::filesystem;
 using platform::w;
 
 namespace {
-
-QApplication& qt_app() {
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 

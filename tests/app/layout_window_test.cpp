@@ -1,0 +1,201 @@
+// The layout pass, the remote-port search and frame switching on the real window,
+// offscreen.
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Ombrasko_visa.h"
+#include "app/qt_app.h"
+#include "platform/errors.h"
+#include "platform/qt/fonts.h"
+#include "support/fake_serial.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+namespace {
+
+struct FastaSkärmar : platform::Skärmar {
+    platform::Skärmyta första{1280, 1024};
+    platform::Skärmyta första_skärmen() const override { return första; }
+};
+
+class Layoutfönster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qt_app();
+        data.Show_Mapp = "C:\\ombrasko\\show";
+        visa = std::make_unique<Ombrasko_visa>(data);
+        visa->Skärmkälla = &skärmar;
+        auto p = std::make_unique<FakeSerie>();
+        port = p.get();
+        visa->MSComm1 = std::move(p);
+        visa->Size_Width = "800";
+        visa->Size_Height = "600";
+        visa->Start_Screen2 = "0";
+        visa->Klubb = "Bridgeklubben Demo";
+        visa->Uppstart_procedur = "Start_up Letar n\xe4tverk **********";
+    }
+    TempDir dir;
+    TestHost host;
+    Data data;
+    FastaSkärmar skärmar;
+    FakeSerie* port = nullptr;
+    std::unique_ptr<Ombrasko_visa> visa;
+};
+
+TEST_F(Layoutfönster, WindowFramesAndRowTakeTheSettingsSize) {
+    for (auto [b, h, fh] : {std::tuple{"800", "600", 550}, {"1920", "1080", 1030}}) {
+        visa->Size_Width = b;
+        visa->Size_Height = h;
+        visa->Layoutpass();
+        const int W = std::stoi(b), H = std::stoi(h);
+        EXPECT_EQ(visa->size(), QSize(W, H));
+        EXPECT_EQ(visa->pos(), QPoint(0, 0));
+        for (QFrame* f : visa->Frame) EXPECT_EQ(f->geometry(), QRect(0, 0, W, fh));
+        // Buttons 30 twips above the base line H - 705 twips: H - 49 pixels.
+        for (QPushButton* k : visa->Knapp) EXPECT_EQ(k->y(), H - 49);
+        EXPECT_EQ(visa->Knapp[13]->geometry(), QRect(1108, H - 49, 41, 17));
+        EXPECT_FALSE(visa->Frame[0]->isHidden());
+        // The club name spans the window, centred, above the club picture.
+        EXPECT_EQ(visa->welcome3->text(), QString::fromUtf8("Bridgeklubben Demo"));
+        EXPECT_EQ(visa->welcome3->geometry().left(), 4);
+        EXPECT_EQ(visa->welcome3->width(), W - 20);
+        EXPECT_LE(visa->welcome3->geometry().bottom(), 6660 / 15);
+        EXPECT_TRUE(visa->Image5->hasScaledContents());
+        EXPECT_TRUE(visa->Timer8.isActive());
+    }
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Layoutfönster, SecondScreenPlacesTheWindowBesideTheFirst) {
+    visa->Screen2 = 1;
+    visa->Layoutpass();
+    EXPECT_EQ(visa->pos(), QPoint(1280, 0));
+    visa->Start_Screen2 = "1920";
+    visa->Layoutpass();
+    EXPECT_EQ(visa->pos(), QPoint(1920, 0));
+    visa->Screen2 = 0;
+    visa->Layoutpass();
+    EXPECT_EQ(visa->pos(), QPoint(0, 0));
+}
+
+TEST_F(Layoutfönster, PortSearchFindsTheRemoteAndShowsItsPort) {
+    visa->Fjärr_Aktiv = 1;
+    visa->Fjärr_Auto = 1;
+    port->portar = {{1, FakeSerie::Port::Hög}, {3, FakeSerie::Port::Följer}};
+    visa->Layoutpass();
+    EXPECT_EQ(visa->Fjärr_Port, 3);
+    EXPECT_EQ(visa->Label_Port->text(), QString("Port:'3'"));
+    EXPECT_TRUE(port->är_öppen());
+    EXPECT_EQ(port->port(), 3);
+    EXPECT_FALSE(visa->Option_Remote->isHidden());
+    EXPECT_TRUE(visa->Timer8.isActive());
+}
+
+TEST_F(Layoutfönster, NoRemoteFoundLeavesNoPortOpen) {
+    visa->Fjärr_Aktiv = 1;
+    visa->Fjärr_Auto = 1;
+    visa->Fjärr_Port = 2;
+    port->portar = {{1, FakeSerie::Port::Hög}, {2, FakeSerie::Port::Låg}};
+    visa->Layoutpass();
+    EXPECT_EQ(visa->Label_Port->text(), QString("Port:'Saknas'"));
+    EXPECT_FALSE(port->är_öppen());
+    EXPECT_EQ(visa->Fjärr_Port, 2);
+    EXPECT_TRUE(visa->Timer8.isActive());
+}
+
+TEST_F(Layoutfönster, RemoteOffHidesTheRemoteControls) {
+    visa->Fjärr_Aktiv = 0;
+    port->portar = {{3, FakeSerie::Port::Följer}};
+    visa->Layoutpass();
+    for (QWidget* w : std::initializer_list<QWidget*>{visa->Option_Remote, visa->Label_Port,
+                                                     visa->Label_fjärron, visa->Label_Fjärroff})
+        EXPECT_TRUE(w->isHidden());
+    EXPECT_TRUE(port->logg.empty());
+    EXPECT_TRUE(visa->Timer8.isActive());
+}
+
+TEST_F(Layoutfönster, RefusedSizeIsReportedAtStartUpButEndsAPassRunAlone) {
+    visa->Size_Width = "10";
+    visa->Size_Height = "10";
+    EXPECT_THROW(visa->Layoutpass(true), platform::Körfel);
+    EXPECT_FALSE(visa->Timer8.isActive());
+    EXPECT_EQ(data.Felräknare, 0);
+    EXPECT_EQ(visa->size(), QSize(10, 10));  // what ran before the failure shows
+    visa->Layoutpass();
+    EXPECT_GT(data.Felräknare, 0);
+    EXPECT_TRUE(visa->Timer8.isActive());
+}
+
+TEST_F(Layoutfönster, FontNamesResolveToInstalledFamilies) {
+    for (const auto& [namn, familj] : platform::typsnittsersättningar())
+        EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(namn))).family(), QString::fromUtf8(familj)) << namn;
+}
+
+// ---- Frame switching --------------------------------------------------------------------
+
+struct Bytesfall {
+    int index;
+    bool f0, f1, f2;
+    bool timer6;
+};
+
+class Ramväxling : public Layoutfönster, public ::testing::WithParamInterface<Bytesfall> {};
+
+TEST_P(Ramväxling, ShowsOneFrameAndLeavesThePictureFrameAlone) {
+    const Bytesfall f = GetParam();
+    // Start: the round clock and the full-screen picture on show.
+    visa->Frame[0]->setVisible(false);
+    visa->Frame[1]->setVisible(false);
+    visa->Frame[2]->setVisible(true);
+    visa->Frame[3]->setVisible(true);
+    visa->Timer6.setInterval(60000);
+    visa->Frame_Show(f.index);
+    EXPECT_EQ(!visa->Frame[0]->isHidden(), f.f0);
+    EXPECT_EQ(!visa->Frame[1]->isHidden(), f.f1);
+    EXPECT_EQ(!visa->Frame[2]->isHidden(), f.f2);
+    EXPECT_FALSE(visa->Frame[3]->isHidden());
+    EXPECT_EQ(visa->Timer6.isActive(), f.timer6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, Ramväxling,
+                         ::testing::Values(Bytesfall{0, true, false, false, false},
+                                           Bytesfall{1, false, true, false, true},
+                                           Bytesfall{2, false, false, true, false},
+                                           Bytesfall{3, false, false, true, false},
+                                           Bytesfall{-1, false, false, true, false}));
+
+TEST_F(Layoutfönster, PrizeGivingLocksFrameSwitching) {
+    visa->Frame[0]->setVisible(true);
+    visa->Frame[1]->setVisible(false);
+    visa->Frame[2]->setVisible(false);
+    visa->Timer6.setInterval(60000);
+    visa->Prisutdelning_ram = 1;
+    visa->Frame_Show(2);
+    visa->Frame_Show(1);
+    EXPECT_FALSE(visa->Frame[0]->isHidden());
+    EXPECT_TRUE(visa->Frame[1]->isHidden());
+    EXPECT_TRUE(visa->Frame[2]->isHidden());
+    EXPECT_FALSE(visa->Timer6.isActive());
+    // Taken down: switching works again; the calls made meanwhile are lost.
+    visa->Prisutdelning_ram = 0;
+    visa->Frame_Show(2);
+    EXPECT_TRUE(visa->Frame[0]->isHidden());
+    EXPECT_FALSE(visa->Frame[2]->isHidden());
+    EXPECT_FALSE(visa->Timer6.isActive());
+}
+
+TEST_F(Layoutfönster, MainPageTwiceKeepsThePictureSchedulerRunning) {
+    visa->Timer6.setInterval(60000);
+    visa->Frame_Show(1);
+    const int id = visa->Timer6.timerId();
+    visa->Frame_Show(1);
+    EXPECT_TRUE(visa->Timer6.isActive());
+    EXPECT_EQ(visa->Timer6.timerId(), id);  // not restarted
+    EXPECT_FALSE(visa->Frame[1]->isHidden());
+}
+
+}  // namespace

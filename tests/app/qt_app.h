@@ -1,0 +1,16 @@
+#pragma once
+// The one QApplication of the window tests, made on first use, with the
+// program's font substitutions in place.
+#include <QApplication>
+
+#include "platform/qt/fonts.h"
+
+inline QApplication& qt_app() {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    static const bool typsnitt = (platform::installera_typsnittsersättningar(), true);
+    (void)typsnitt;
+    return app;
+}
