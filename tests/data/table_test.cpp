@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "data/records.h"
+#include "data/table.h"
+
+namespace {
+
+struct Post {
+    int tal = 0;
+    std::string text;
+    FastTabell<std::string, 3> inre;
+};
+
+// Writes into every element of a table, its inner table included.
+void fyll(Tabell<Post>& t, const std::string& text) {
+    for (int i = 0; i <= t.övre(); ++i) {
+        t[i].tal = i + 1;
+        t[i].text = text;
+        for (int j = 0; j <= 3; ++j) t[i].inre[j] = text;
+    }
+}
+
+void väntas_ny(const Tabell<Post>& t, int övre) {
+    ASSERT_EQ(t.övre(), övre);
+    for (int i = 0; i <= övre; ++i) {
+        EXPECT_EQ(t[i].tal, 0) << i;
+        EXPECT_EQ(t[i].text, "") << i;
+        for (int j = 0; j <= 3; ++j) EXPECT_EQ(t[i].inre[j], "") << i << " " << j;
+    }
+}
+
+TEST(Tabell, ReCreatedElementsAreNewWhateverWasWrittenBefore) {
+    // Every way back to new elements: the same bounds, smaller then larger,
+    // growing past a store, and through a reference, an iterator or an inner table.
+    Tabell<Post> t(5);
+    fyll(t, "a");
+    t.skapa(5);
+    väntas_ny(t, 5);
+
+    fyll(t, "b");
+    t.skapa(0);
+    väntas_ny(t, 0);
+    t.skapa(8);  // elements 1..5 come back from the store, 6..8 are new
+    väntas_ny(t, 8);
+
+    fyll(t, "c");
+    t.ändra_övre(2);
+    EXPECT_EQ(t[2].text, "c");  // kept
+    t.ändra_övre(8);
+    EXPECT_EQ(t[1].text, "c");
+    EXPECT_EQ(t[3].text, "");  // grown again: new
+    EXPECT_EQ(t[8].inre[3], "");
+
+    Tabell<Post> u(3);
+    for (Post& p : u) p.text = "d";  // written through iterators only
+    u.skapa(3);
+    väntas_ny(u, 3);
+
+    t[7].inre[2] = "e";
+    t.skapa(8);
+    väntas_ny(t, 8);
+}
+
+TEST(Tabell, IndexesOutsideTheBoundsThrowEvenWithElementsInStore) {
+    Tabell<Post> t(10);
+    t.skapa(2);
+    for (long long i : {-1LL, 3LL, 10LL}) {
+        EXPECT_THROW(t[i], platform::Körfel) << i;
+        EXPECT_FALSE(t.inom(i)) << i;
+    }
+    EXPECT_EQ(t.end() - t.begin(), 3);
+}
+
+TEST(Tabell, CopiesAndMoves) {
+    Tabell<Post> a(2);
+    fyll(a, "x");
+    Tabell<Post> b(5);
+    b = a;  // a copy of a written table
+    ASSERT_EQ(b.övre(), 2);
+    EXPECT_EQ(b[2].inre[3], "x");
+    b = Tabell<Post>(4);  // a new table: b is re-created with its bounds
+    väntas_ny(b, 4);
+    const Tabell<Post> ny(1);
+    a = ny;
+    väntas_ny(a, 1);
+
+    fyll(a, "y");
+    Tabell<Post> c(std::move(a));
+    EXPECT_EQ(c[1].text, "y");
+    EXPECT_EQ(a.övre(), -1);  // a moved-from table is empty
+    EXPECT_THROW(a[0], platform::Körfel);
+    a = std::move(c);
+    EXPECT_EQ(a[1].text, "y");
+    EXPECT_EQ(c.övre(), -1);
+}
+
+TEST(Tabell, TheBoardTableReCreatedAfterAReloadIsEmpty) {
+    Tabell<Tävlingsbricka> b(Max_bricka);
+    b[200].Rader[100].Score_NS = "420";
+    b[3].Rader[1].Par_NS = 4;
+    b[3].Brickstatus = 1;
+    b[3].Extravärden[5] = 2;
+    b.skapa(0);
+    b.skapa(Max_bricka);
+    EXPECT_EQ(b[200].Rader[100].Score_NS, "");
+    EXPECT_EQ(b[3].Rader[1].Par_NS, 0);
+    EXPECT_EQ(b[3].Brickstatus, 0);
+    EXPECT_EQ(b[3].Extravärden[5], 0);
+    EXPECT_EQ(b[3].Rader.övre(), Max_rad);
+}
+
+}  // namespace
