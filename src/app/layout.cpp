@@ -206,6 +206,18 @@ void Ombrasko_visa::tillämpa_layout() {
                         {Tidtagare_Mini1, &m.Tidtagare_Mini1}, {Label_Port, &m.Label_Port}})
         l->setText(qs(k->caption));
     welcome3->setWordWrap(m.welcome3.wordwrap);
+    // The club name's last size is the first that reaches its bound, so the text
+    // may be a little wider than its label: the label is then widened, centred in
+    // the start screen as the name was while it grew, rather than cutting the
+    // name's first and last letters.
+    if (!m.welcome3.wordwrap) {
+        const int text = px(Textmätare->mät(m.welcome3.caption, m.welcome3.font).bredd) + 2;
+        const QRect r = welcome3->geometry();
+        if (text > r.width()) {
+            const int bredd = std::min(text, Frame[0]->width());
+            welcome3->setGeometry((Frame[0]->width() - bredd) / 2, r.top(), bredd, r.height());
+        }
+    }
     Image5->setScaledContents(m.Image5_stretch);
 
     const std::pair<QWidget*, const Kontroll*> synliga[] = {

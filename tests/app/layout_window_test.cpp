@@ -2,6 +2,7 @@
 // offscreen.
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -61,8 +62,18 @@ TEST_F(Layoutfönster, WindowFramesAndRowTakeTheSettingsSize) {
         EXPECT_FALSE(visa->Frame[0]->isHidden());
         // The club name spans the window, centred, above the club picture.
         EXPECT_EQ(visa->welcome3->text(), QString::fromUtf8("Bridgeklubben Demo"));
-        EXPECT_EQ(visa->welcome3->geometry().left(), 4);
-        EXPECT_EQ(visa->welcome3->width(), W - 20);
+        EXPECT_EQ(visa->Layout.welcome3.left, 60);
+        EXPECT_EQ(visa->Layout.welcome3.width, W * 15 - 300);
+        // Its widget holds the whole name, centred, as far as the window reaches (the
+        // kept size is the first to reach W - 250 twips and may pass the window by
+        // a pixel or two).
+        const QRect r = visa->welcome3->geometry();
+        const int text = QFontMetrics(visa->welcome3->font()).horizontalAdvance(visa->welcome3->text());
+        EXPECT_GE(r.width(), std::min(text, W));
+        EXPECT_LE(text, W + 20);
+        EXPECT_NEAR(r.center().x(), W / 2, 2);
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), W);
         EXPECT_LE(visa->welcome3->geometry().bottom(), 6660 / 15);
         EXPECT_TRUE(visa->Image5->hasScaledContents());
         EXPECT_TRUE(visa->Timer8.isActive());
