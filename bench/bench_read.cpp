@@ -93,9 +93,18 @@ void BM_Läs_tävling(benchmark::State& state) {
 }
 BENCHMARK(BM_Läs_tävling)->Unit(benchmark::kMillisecond);
 
+// The reset after a competition that filled every result row: the tables are
+// made new in place.
 void BM_Rensa_Allt(benchmark::State& state) {
     Data d;
     for (auto _ : state) {
+        state.PauseTiming();
+        d.Rensa_Allt();
+        for (int b = 1; b <= Max_bricka; ++b)
+            for (int r = 1; r <= Max_rad; ++r) d.Bricktabell[b].Rader[r].Score_NS = "-1430";
+        for (int p = 1; p <= Max_par; ++p) d.Partabell[p].Efternamn1 = "Efternamn";
+        d.Töm_före_läsning();
+        state.ResumeTiming();
         d.Rensa_Allt();
         benchmark::DoNotOptimize(d.Bricktabell[200].Rader[100].Par_NS);
     }

@@ -2,6 +2,7 @@
 // competition record, then the café file and, when the file held no deals, the
 // deal file.
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <array>
 #include <cstdint>
@@ -87,44 +88,54 @@ public:
         {"END", END},
     };
         for (const auto& [namn, k] : nycklar) {
-            std::size_t i = hash(namn) & (kPlatser - 1);
+            const Ord o = ord(namn);
+            std::size_t i = hash(o) & (kPlatser - 1);
             while (platser_[i].används) i = (i + 1) & (kPlatser - 1);
-            platser_[i] = {namn, k, hash(namn), true};
+            platser_[i] = {o, k, true};
         }
     }
     // The key of a file's key text (any case); none when the key is unknown.
     const Nyckel* hitta(std::string_view nyckel) const {
         if (nyckel.size() > kLängst) return nullptr;
+        // The scoring program writes its keys in upper case: try them as they
+        // stand before converting.
+        if (const Nyckel* k = sök(ord(nyckel))) return k;
         char stor[kLängst];
-        for (std::size_t i = 0; i < nyckel.size(); ++i) {
-            const char c = nyckel[i];
-            stor[i] = c >= 'a' && c <= 'z'                 ? static_cast<char>(c - 32)
-                      : static_cast<unsigned char>(c) < 0x80 ? c
-                                                              : platform::to_upper(c);
-        }
-        const std::string_view s(stor, nyckel.size());
-        const std::uint32_t h = hash(s);
-        for (std::size_t i = h & (kPlatser - 1); platser_[i].används; i = (i + 1) & (kPlatser - 1))
-            if (platser_[i].hash == h && platser_[i].namn == s) return &platser_[i].nyckel;
-        return nullptr;
+        for (std::size_t i = 0; i < nyckel.size(); ++i) stor[i] = platform::to_upper(nyckel[i]);
+        return sök(ord(std::string_view(stor, nyckel.size())));
     }
 
 private:
     static constexpr std::size_t kPlatser = 512;
     static constexpr std::size_t kLängst = 16;  // no known key is longer
+    // A key of at most 16 characters as two words, padded with zero bytes (a
+    // zero byte inside a key from a file is told apart by the length).
+    struct Ord {
+        std::uint64_t w[2] = {0, 0};
+        std::size_t längd = 0;
+        bool operator==(const Ord&) const = default;
+    };
+    const Nyckel* sök(const Ord& o) const {
+        for (std::size_t i = hash(o) & (kPlatser - 1); platser_[i].används; i = (i + 1) & (kPlatser - 1))
+            if (platser_[i].ord == o) return &platser_[i].nyckel;
+        return nullptr;
+    }
+    static Ord ord(std::string_view s) {
+        Ord o;
+        char b[kLängst] = {};
+        std::memcpy(b, s.data(), s.size());
+        std::memcpy(o.w, b, sizeof o.w);
+        o.längd = s.size();
+        return o;
+    }
     struct Plats {
-        std::string_view namn;
+        Ord ord;
         Nyckel nyckel{};
-        std::uint32_t hash = 0;
         bool används = false;
     };
-    // The length and three of the characters are enough to spread the keys.
-    static std::uint32_t hash(std::string_view s) {
-        if (s.empty()) return 0;
-        auto c = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i])); };
-        std::uint32_t h = static_cast<std::uint32_t>(s.size()) * 0x9E3779B1u ^ c(0) * 0x85EBCA6Bu ^
-                          c(s.size() / 2) * 0xC2B2AE35u ^ c(s.size() - 1) * 0x27D4EB2Fu;
-        return h ^ (h >> 15);
+    static std::uint32_t hash(const Ord& o) {
+        const std::uint64_t h = (o.w[0] * 0x9E3779B97F4A7C15ull) ^ (o.w[1] * 0xC2B2AE3D27D4EB4Full) ^ o.längd;
+        return static_cast<std::uint32_t>(h >> 40);
     }
     std::array<Plats, kPlatser> platser_{};
 };
@@ -158,7 +169,10 @@ double decimaltal(std::string_view v) { return platform::strikt_double(v); }
 // to even; a value beyond a 32-bit index overflows.
 long long index_av(double v) {
     if (!(std::fabs(v) < 2147483647.5)) throw Körfel(platform::Fel_spill);
-    return static_cast<long long>(std::nearbyint(v));  // the default rounding: halves to even
+    // Adding and taking away 1.5 x 2^52 rounds to a whole number in the default
+    // rounding mode, halves to even, as nearbyint does, without a library call.
+    constexpr double k = 6755399441055744.0;
+    return static_cast<long long>((v + k) - k);
 }
 
 template <class A>
@@ -548,8 +562,9 @@ void Data::Hämta_tävling() {
         if (!rad.empty() && rad.back() == '\r') rad.remove_suffix(1);
         // "[key]value": the key up to the first "]", the value all after it.
         if (rad.empty() || rad[0] != '[') continue;
-        const std::size_t slutparentes = rad.find(']');
-        if (slutparentes == std::string_view::npos) continue;
+        std::size_t slutparentes = 1;  // keys are short: look for the "]" by hand
+        while (slutparentes < rad.size() && rad[slutparentes] != ']') ++slutparentes;
+        if (slutparentes == rad.size()) continue;
         const std::string_view nyckel = rad.substr(1, slutparentes - 1);
         const std::string_view värde = rad.substr(slutparentes + 1);
         const Nyckel* k = tabell.hitta(nyckel);
