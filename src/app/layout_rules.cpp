@@ -140,7 +140,7 @@ Fönstermodell Fönstermodell::design(const Textmätare& m) {
     d.Label_Fel = etikett(10000, 0, 2895, 285, "", {"MS Sans Serif", 9.75, true, false});
     d.Label_version = självstorlek(15000, 13045, "Version", arial(10), m);
     d.Image5 = ruta(2304, 6660, 14592, 7872);
-    d.Knapp_Visa_Resultat = etikett(60, 12960, 2415, 495, "Visa resultat", knappfont());
+    d.Knapp_Visa_Resultat = etikett(60, 13080, 1695, 375, "Visa resultat", knappfont());
 
     // Main page.
     d.header = etikett(60, 285, 18950, 780, "Välkommen", arial(35, true));
@@ -254,7 +254,7 @@ void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmi
         väx(m.welcome3, m.welcome3.font.storlek, 1, mät, [&] {
             centrera(m.welcome3, m.Frame[0].width);
             return W - 250 > m.welcome3.width &&
-                   m.Image5.top - (m.welcome2.top + m.welcome2.height) > m.welcome3.height;
+                   m.Image5_designtopp - (m.welcome2.top + m.welcome2.height) > m.welcome3.height;
         });
     });
     m.welcome3.left = 60;
@@ -274,6 +274,11 @@ void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmi
     vakt([&] { sätt_höjd(m.Image5, FH - m.welcome3.top - m.welcome3.height - 100); });
     vakt([&] { sätt_bredd(m.Image5, m.Image5.height * förhållande); });
     centrera(m.Image5, m.Frame[0].width);
+    // The picture's height is the room between the club name and the frame's foot,
+    // so it stands in that room: 50 below the name, ending 50 above the foot. (Left
+    // at the design's top edge, a picture below a name that stopped growing at the
+    // window's width would run past the foot of the frame and be cut off.)
+    m.Image5.top = m.welcome3.top + m.welcome3.height + 50;
     m.Image5.synlig = true;
 
     // Step 7: the main page, downward from the top and upward from the bottom.

@@ -62,6 +62,9 @@ struct Fönstermodell {
     // Start screen.
     Kontroll welcome1, welcome2, welcome3, Label_Fel, Label_version, Image5;
     bool Image5_stretch = false;  // the club picture fills the control
+    // The line the club name grows towards: the design's top edge of the club
+    // picture. The picture itself is placed below the name (see layoutpass).
+    double Image5_designtopp = 6660;
     Kontroll Knapp_Visa_Resultat;
     // Main page.
     Kontroll header, Headertxt, Alert_text, footer, Text_hjälp, text_rad, Frame_bak, text_val;

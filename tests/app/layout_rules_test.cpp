@@ -171,6 +171,10 @@ TEST(Layoutpass, StartScreenGrowsTheClubNameToTheWidthOrThePicture) {
     EXPECT_EQ(p.m.Image5.height, höjd);
     EXPECT_DOUBLE_EQ(p.m.Image5.width, höjd * 14592 / 7872);
     EXPECT_DOUBLE_EQ(p.m.Image5.left, 6000 - p.m.Image5.width / 2);
+    // It stands in the room it was measured for: 50 below the name, ending 50
+    // above the frame's foot.
+    EXPECT_EQ(p.m.Image5.top, 2770 + 83 * 23 + 50);
+    EXPECT_EQ(p.m.Image5.top + p.m.Image5.height, 8250 - 50);
     EXPECT_TRUE(p.m.Image5_stretch);
     EXPECT_EQ(p.m.Image5.synlig, true);
 
@@ -198,6 +202,12 @@ TEST(Layoutpass, SecondPassStartsFromTheSizesOfTheFirst) {
     EXPECT_EQ(p.m.welcome3.top, 2340 + 900 + 50);
     // The picture's ratio is the stretched control's, which is the first ratio.
     EXPECT_NEAR(p.m.Image5.width / p.m.Image5.height, 14592.0 / 7872.0, 1e-9);
+    // The name still grows towards the design's picture line, wherever the picture
+    // went: an empty name now stops at 6660 - (2340 + 900) = 3420, at 149 points.
+    Layoutinställningar tom = storlek("800", "600");
+    tom.Klubb = "";
+    p.kör(tom);
+    EXPECT_EQ(p.m.welcome3.font.storlek, 149);
 }
 
 TEST(Layoutpass, MainPageIsBuiltFromTheTopAndTheBottom) {

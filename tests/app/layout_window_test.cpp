@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,21 @@ TEST_F(Layoutfönster, WindowFramesAndRowTakeTheSettingsSize) {
         EXPECT_TRUE(visa->Timer8.isActive());
     }
     EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Layoutfönster, ClubPictureKeepsItsRatioAndStaysInsideTheStartScreen) {
+    QPixmap bild(400, 300);
+    bild.fill(Qt::darkGreen);
+    visa->Image5->setPixmap(bild);
+    for (int pass = 0; pass < 2; ++pass) {
+        visa->Layoutpass();
+        const QRect r = visa->Image5->geometry();
+        EXPECT_NEAR(static_cast<double>(r.width()) / r.height(), 4.0 / 3.0, 0.02);
+        EXPECT_GT(r.top(), visa->welcome3->geometry().bottom());
+        EXPECT_LE(r.bottom(), visa->Frame[0]->height());
+        EXPECT_NEAR(r.center().x(), 400, 2);
+        EXPECT_TRUE(visa->Image5->hasScaledContents());
+    }
 }
 
 TEST_F(Layoutfönster, SecondScreenPlacesTheWindowBesideTheFirst) {
