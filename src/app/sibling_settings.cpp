@@ -1,11 +1,34 @@
 // Steps 3 to 5 of the start-up: the scoring program's settings and the mode
 // folders, its weekly schedule, the club picture and the welcome texts.
+#include <QPixmap>
+
 #include "app/Ombrasko_visa.h"
 #include "app/sibling_files.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/qt/qstring_text.h"
 
 void Ombrasko_visa::Läs_Ombraskoinställningar() { ::Läs_ombraskoinställningar(data, Uppstart_procedur, Klubb); }
 
 void Ombrasko_visa::Läs_Tävlingsschema() { ::Läs_tävlingsschema(data, Uppstart_procedur, Tävlingsschema); }
 
-// Not built yet: the start-up calls this in its place; it does nothing so far.
-void Ombrasko_visa::Läs_Startuppbild() {}
+void Ombrasko_visa::Läs_Startuppbild() {
+    // The picture control takes the picture's own size; the layout pass then
+    // stretches it to the room below the club name, keeping its proportions.
+    Hämta_klubbild(data, Uppstart_procedur, [&](const std::string& sökväg) {
+        QPixmap bild;
+        if (!bild.load(QString::fromStdString(platform::native_path(sökväg).string())))
+            throw platform::Körfel(481, "Invalid picture");
+        Image5->setPixmap(bild);
+        if (!Layout.Image5_stretch) Image5->resize(bild.size());
+    });
+    data.steg(Uppstart_procedur, [&] { header->setText(platform::qs(Välkomsttext(Klubb))); });
+    data.steg(Uppstart_procedur, [&] {
+        Layout.welcome3.autosize = true;
+        Layout.welcome3.wordwrap = true;
+        welcome3->setWordWrap(true);
+    });
+    data.steg(Uppstart_procedur, [&] {
+        Headertxt->setText(platform::qs(Anmälningsrubrik(Klubb, data.tävlingsfil.Tävlingstyp)));
+    });
+}

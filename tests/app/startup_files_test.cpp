@@ -1,11 +1,12 @@
 // The start-up sequence reading the scoring program's files into the window and
 // the data module: settings, schedule, member register and partner history.
-#include <QApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "app/Ombrasko_visa.h"
+#include "app/qt_app.h"
 #include "app/qt_app.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
@@ -80,6 +81,31 @@ TEST_F(Uppstartsfiler, ARestartReadsTheFilesAgain) {
     // The partner history stays as the first start left it.
     EXPECT_EQ(visa.Partnerfil_finns, 1);
     EXPECT_EQ(data.Partnerlista[3][1].Partner_kid, 1);
+}
+
+TEST_F(Uppstartsfiler, TheClubPictureAndTheWelcomeTexts) {
+    QImage bild(160, 90, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    ASSERT_TRUE(bild.save(QString::fromStdString((dir.path() / "ombrasko" / "txt" / "klubb_bild.jpg").string())));
+    Ombrasko_visa visa(data);
+    starta(visa);
+    EXPECT_FALSE(visa.Image5->pixmap().isNull());
+    EXPECT_EQ(visa.Image5->pixmap().size(), QSize(160, 90));
+    EXPECT_TRUE(dir.exists("ombrasko/show/klubb_bild.jpg"));
+    EXPECT_EQ(visa.header->text(), QString::fromUtf8("Välkommen till Bridgeklubben Hjärter"));
+    EXPECT_EQ(visa.Headertxt->text(), QString::fromUtf8("Anmälda par som hälsas välkomna till Bridgeklubben Hjärter"));
+    EXPECT_EQ(data.Felräknare, 0);
+
+    // A restart after an individual event greets players; a picture that cannot be
+    // loaded is reported, still copied, and the start screen keeps the old one.
+    data.tävlingsfil.Tävlingstyp = 4;
+    dir.write("ombrasko/txt/klubb_bild.jpg", "ingen bild");
+    starta(visa);
+    EXPECT_EQ(visa.Headertxt->text(),
+              QString::fromUtf8("Anmälda spelare som hälsas välkomna till Bridgeklubben Hjärter"));
+    EXPECT_EQ(visa.Image5->pixmap().size(), QSize(160, 90));
+    EXPECT_EQ(dir.read("ombrasko/show/klubb_bild.jpg"), "ingen bild");
+    EXPECT_EQ(data.Felräknare, 1);
 }
 
 }  // namespace
