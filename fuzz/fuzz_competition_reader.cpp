@@ -49,6 +49,11 @@ struct Miljö {
         // unknown_function.txt is written in the working folder.
         fs::current_path(mapp);
     }
+    ~Miljö() {
+        std::error_code ec;
+        fs::current_path(mapp.parent_path(), ec);
+        fs::remove_all(mapp, ec);
+    }
 };
 
 }  // namespace
