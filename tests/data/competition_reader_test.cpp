@@ -624,3 +624,20 @@ TEST_F(ReaderTest, TheEndCompletesHandicapsFromTheRegister) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReaderTest, TheResultListCountsItsOwnBoards) {
+    läs_text("[BOARD]1\n[BOARD]2\n[RESULTLIST]\n[BOARD]7\n[FUNCTION]1\n");
+    EXPECT_EQ(d.tävlingsfil.Antal_brickor, 1);
+    EXPECT_EQ(d.Bricktabell[7].Brickstatus, 1);
+}
+
+TEST_F(ReaderTest, AnUnwritableUnknownKeyFileIsReportedAndReadingGoesOn) {
+    fs::create_directories(dir.path() / "unknown_function.txt");  // a folder: no file can be written
+    läs_text("[OKAND]1\n[HEADER]vidare\n[OKAND2]2\n");
+    EXPECT_EQ(rapporter(), 2);
+    EXPECT_EQ(d.tävlingsfil.Rubrik, "vidare");
+}
+
+}  // namespace
