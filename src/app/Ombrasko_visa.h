@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/autolabel.h"
 #include "app/layout_rules.h"
 #include "app/settings_file.h"
 #include "app/sibling_files.h"
@@ -137,21 +138,23 @@ public:
     QLabel *Label_medel = nullptr, *Label_cafe = nullptr, *Label_trafik = nullptr, *Label1 = nullptr,
            *Label6 = nullptr, *Label_Monitor = nullptr;
     QLabel *Label_fjärron = nullptr, *Label_Fjärroff = nullptr, *Label_Port = nullptr;
-    QLabel *welcome1 = nullptr, *welcome2 = nullptr, *welcome3 = nullptr, *Label_Fel = nullptr;
+    QLabel *welcome1 = nullptr, *welcome2 = nullptr, *Label_Fel = nullptr;
+    // Labels that size themselves to their text (Autoetikett) while autosize is on.
+    Autoetikett* welcome3 = nullptr;
     QLabel* Image5 = nullptr;
     QPushButton* Knapp_Visa_Resultat = nullptr;
     QLabel *header = nullptr, *Headertxt = nullptr, *Alert_text = nullptr, *footer = nullptr,
            *Text_hjälp = nullptr, *text_rad = nullptr, *text_val = nullptr;
     QFrame* Frame_bak = nullptr;
     QFrame* Frame_bordsplacering = nullptr;
-    QLabel* Label_Bordsplacering = nullptr;
+    Autoetikett* Label_Bordsplacering = nullptr;
     QLabel *Tidtagare_Mini2 = nullptr, *Tidtagare_Mini3 = nullptr;
     QFrame* Frame_välkommen = nullptr;
     QLabel *Label_Välkommen = nullptr, *Label_spelare1 = nullptr, *Label_och = nullptr,
            *Label_spelare2 = nullptr, *Label_Välksist = nullptr;
     QFrame* Frame_delete = nullptr;
-    QLabel *Label_Rond = nullptr, *Text_Antal = nullptr, *Tidtagare = nullptr, *Rondtext = nullptr,
-           *Label_Mode = nullptr;
+    Autoetikett *Label_Rond = nullptr, *Text_Antal = nullptr, *Tidtagare = nullptr, *Rondtext = nullptr,
+                *Label_Mode = nullptr;
     // The places and sizes of the controls in twips, as the layout pass left them.
     layout::Fönstermodell Layout;
     // The remote contact's serial port, left open by the layout pass; Timer5 reads

@@ -79,8 +79,8 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     const QColor mörkblå(0, 0, 128);
     welcome1 = skapa<QLabel>(start, "welcome1", d.welcome1);
     welcome2 = skapa<QLabel>(start, "welcome2", d.welcome2);
-    welcome3 = skapa<QLabel>(start, "welcome3", d.welcome3);
-    for (QLabel* l : {welcome1, welcome2, welcome3}) {
+    welcome3 = skapa<Autoetikett>(start, "welcome3", d.welcome3);
+    for (QLabel* l : std::initializer_list<QLabel*>{welcome1, welcome2, welcome3}) {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         färg(l, QPalette::WindowText, mörkblå);
     }
@@ -108,8 +108,9 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     for (QLabel* l : {header, Headertxt, footer, text_val}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame_bordsplacering = skapa<QFrame>(huvud, "Frame_bordsplacering", d.Frame_bordsplacering);
     Frame_bordsplacering->setFrameShape(QFrame::Box);
+    Frame_bordsplacering->setAutoFillBackground(true);
     Frame_bordsplacering->setVisible(false);
-    Label_Bordsplacering = skapa<QLabel>(Frame_bordsplacering, "Label_Bordsplacering", d.Label_Bordsplacering);
+    Label_Bordsplacering = skapa<Autoetikett>(Frame_bordsplacering, "Label_Bordsplacering", d.Label_Bordsplacering);
     Tidtagare_Mini1->setGeometry(ruta_px(d.Tidtagare_Mini1));
     Tidtagare_Mini1->setFont(platform::qfont(d.Tidtagare_Mini1.font));
     Tidtagare_Mini2 = skapa<QLabel>(huvud, "Tidtagare_Mini2", d.Tidtagare_Mini2);
@@ -127,15 +128,16 @@ void Ombrasko_visa::skapa_layoutkontroller() {
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame_delete = skapa<QFrame>(huvud, "Frame_delete", d.Frame_delete);
     Frame_delete->setFrameShape(QFrame::Box);
+    Frame_delete->setAutoFillBackground(true);
     Frame_delete->setVisible(false);
 
     // Round clock.
     QFrame* klocka = Frame[2];
-    Label_Rond = skapa<QLabel>(klocka, "Label_Rond", d.Label_Rond);
-    Text_Antal = skapa<QLabel>(klocka, "Text_Antal", d.Text_Antal);
-    Tidtagare = skapa<QLabel>(klocka, "Tidtagare", d.Tidtagare);
-    Rondtext = skapa<QLabel>(klocka, "Rondtext", d.Rondtext);
-    Label_Mode = skapa<QLabel>(klocka, "Label_Mode", d.Label_Mode);
+    Label_Rond = skapa<Autoetikett>(klocka, "Label_Rond", d.Label_Rond);
+    Text_Antal = skapa<Autoetikett>(klocka, "Text_Antal", d.Text_Antal);
+    Tidtagare = skapa<Autoetikett>(klocka, "Tidtagare", d.Tidtagare);
+    Rondtext = skapa<Autoetikett>(klocka, "Rondtext", d.Rondtext);
+    Label_Mode = skapa<Autoetikett>(klocka, "Label_Mode", d.Label_Mode);
 }
 
 // Before a pass: what other parts of the program have changed since the last
@@ -192,17 +194,21 @@ void Ombrasko_visa::tillämpa_layout() {
         {Label_Rond, &m.Label_Rond}, {Text_Antal, &m.Text_Antal}, {Tidtagare, &m.Tidtagare},
         {Rondtext, &m.Rondtext}, {Label_Mode, &m.Label_Mode},
     };
+    for (auto [l, k] : {std::pair{welcome3, &m.welcome3}, {Label_Bordsplacering, &m.Label_Bordsplacering},
+                        {Label_Rond, &m.Label_Rond}, {Text_Antal, &m.Text_Antal}, {Tidtagare, &m.Tidtagare},
+                        {Rondtext, &m.Rondtext}, {Label_Mode, &m.Label_Mode}})
+        l->sätt_autosize(k->autosize, false);
     for (auto [w, k] : platser) w->setGeometry(ruta_px(*k));
     for (int i = 0; i < 14; ++i) Knapp[i]->setGeometry(ruta_px(m.Knapp[i]));
 
     // Fonts and captions the pass sets.
-    for (auto [l, k] : {std::pair{footer, &m.footer}, {welcome3, &m.welcome3}, {Alert_text, &m.Alert_text},
+    for (auto [l, k] : {std::pair<QLabel*, const Kontroll*>{footer, &m.footer}, {welcome3, &m.welcome3}, {Alert_text, &m.Alert_text},
                         {Text_hjälp, &m.Text_hjälp}, {text_rad, &m.text_rad},
                         {Label_Bordsplacering, &m.Label_Bordsplacering}, {Label_Rond, &m.Label_Rond},
                         {Text_Antal, &m.Text_Antal}, {Tidtagare, &m.Tidtagare}, {Label_Mode, &m.Label_Mode},
                         {Tidtagare_Mini1, &m.Tidtagare_Mini1}})
         l->setFont(platform::qfont(k->font));
-    for (auto [l, k] : {std::pair{welcome3, &m.welcome3}, {Tidtagare, &m.Tidtagare}, {Rondtext, &m.Rondtext},
+    for (auto [l, k] : {std::pair<QLabel*, const Kontroll*>{welcome3, &m.welcome3}, {Tidtagare, &m.Tidtagare}, {Rondtext, &m.Rondtext},
                         {Tidtagare_Mini1, &m.Tidtagare_Mini1}, {Label_Port, &m.Label_Port}})
         l->setText(qs(k->caption));
     welcome3->setWordWrap(m.welcome3.wordwrap);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "app/Ombrasko_visa.h"
@@ -95,6 +96,27 @@ TEST_F(Layoutfönster, ClubPictureKeepsItsRatioAndStaysInsideTheStartScreen) {
         EXPECT_NEAR(r.center().x(), 400, 2);
         EXPECT_TRUE(visa->Image5->hasScaledContents());
     }
+}
+
+TEST_F(Layoutfönster, SelfSizingLabelsFollowTheirCaptionsAfterThePass) {
+    visa->Layoutpass();
+    Autoetikett* antal = visa->Text_Antal;
+    ASSERT_TRUE(antal->autosize());
+    const QPoint plats = antal->pos();
+    antal->setText(QString::fromUtf8("Saknas 3 resultat"));
+    const QFontMetricsF fm(antal->font());
+    EXPECT_EQ(antal->width(), std::lround(fm.horizontalAdvance(antal->text())));
+    EXPECT_EQ(antal->height(), std::lround(fm.height()));
+    EXPECT_EQ(antal->pos(), plats);
+    const int bredd = antal->width();
+    QFont större = antal->font();
+    större.setPointSizeF(större.pointSizeF() * 2);
+    antal->setFont(större);
+    EXPECT_GT(antal->width(), bredd * 3 / 2);
+    // Off, a label keeps the size it was given.
+    antal->sätt_autosize(false);
+    antal->setText("1");
+    EXPECT_GT(antal->width(), bredd);
 }
 
 TEST_F(Layoutfönster, SecondScreenPlacesTheWindowBesideTheFirst) {
