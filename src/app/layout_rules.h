@@ -47,8 +47,9 @@ void centrera(Kontroll& k, double behållarbredd);
 
 // The largest font size a growing loop tries. Each loop that grows a font until
 // a label fills its space stops here at the latest, so an empty or unusual caption
-// (a label that never grows to its bound) cannot hold the program in the loop.
-constexpr double Största_teckenstorlek = 500;
+// (a label that never grows to its bound) cannot hold the program in the loop;
+// it is well above what a banner needs on an 8K screen.
+constexpr double Största_teckenstorlek = 1000;
 
 // The window and the controls the pass places, in twips. Frame[0] start screen,
 // [1] main page, [2] round clock, [3] full-screen picture.
