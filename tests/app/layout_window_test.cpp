@@ -14,6 +14,7 @@
 #include "app/qt_app.h"
 #include "platform/errors.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/qt_measure.h"
 #include "support/fake_serial.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -182,6 +183,21 @@ TEST_F(Layoutfönster, RefusedSizeIsReportedAtStartUpButEndsAPassRunAlone) {
 TEST_F(Layoutfönster, FontNamesResolveToInstalledFamilies) {
     for (const auto& [namn, familj] : platform::typsnittsersättningar())
         EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(namn))).family(), QString::fromUtf8(familj)) << namn;
+}
+
+TEST_F(Layoutfönster, TextIsMeasuredInTwipsWithTheSubstitutedFont) {
+    const platform::QtTextmätare mätare;
+    const QFontMetricsF liberation(QFont("Liberation Sans", 12));
+    const platform::Textmått mått = mätare.mät("Bord 10", {"Arial", 12, false, false});
+    EXPECT_NEAR(mått.bredd, liberation.horizontalAdvance("Bord 10") * 15, 0.01);
+    EXPECT_NEAR(mått.höjd, liberation.height() * 15, 0.01);
+    // An empty text has no width but the height of a line; bold is wider.
+    EXPECT_EQ(mätare.mät("", {"Arial", 12, false, false}).bredd, 0);
+    EXPECT_NEAR(mätare.mät("", {"Arial", 12, false, false}).höjd, mått.höjd, 0.01);
+    EXPECT_GT(mätare.mät("Bord 10", {"Arial", 12, true, false}).bredd, mått.bredd);
+    // Windows-1252 text: "å" is one character.
+    EXPECT_NEAR(mätare.mät("\xe5", {"Arial", 12, false, false}).bredd,
+                liberation.horizontalAdvance(QString::fromUtf8("å")) * 15, 0.01);
 }
 
 // ---- Frame switching --------------------------------------------------------------------
