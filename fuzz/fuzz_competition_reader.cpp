@@ -10,31 +10,13 @@
 
 #include "data/Data.h"
 #include "platform/files.h"
+#include "fuzz_host.h"
 #include "platform/host.h"
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Avslutat : std::runtime_error {
-    Avslutat() : std::runtime_error("ended") {}
-};
-
-// A host that never waits, answers every box with its first button and turns
-// the end of the program into an exception.
-class Fuzzvärd : public platform::Host {
-public:
-    platform::Tidpunkt nu() override { return {2026, 12, 14, 19, 0, 0, 0}; }
-    void vänta_ms(int) override {}
-    void kör_händelser() override {}
-    platform::Svar meddelande(const std::string&, const std::string&, platform::Ikon,
-                              platform::Knappar) override {
-        return platform::Svar::Ok;
-    }
-    void pip() override {}
-    [[noreturn]] void avsluta(int) override { throw Avslutat(); }
-};
 
 struct Miljö {
     Fuzzvärd värd;

@@ -8,30 +8,8 @@
 
 #include "data/Data.h"
 #include "data/register_reader.h"
+#include "fuzz_host.h"
 #include "platform/host.h"
-
-namespace {
-
-struct Avslutat : std::runtime_error {
-    Avslutat() : std::runtime_error("ended") {}
-};
-
-// A host that never waits, answers every box with its first button and turns
-// the end of the program into an exception.
-class Fuzzvärd : public platform::Host {
-public:
-    platform::Tidpunkt nu() override { return {2026, 12, 14, 19, 0, 0, 0}; }
-    void vänta_ms(int) override {}
-    void kör_händelser() override {}
-    platform::Svar meddelande(const std::string&, const std::string&, platform::Ikon,
-                              platform::Knappar) override {
-        return platform::Svar::Ok;
-    }
-    void pip() override {}
-    [[noreturn]] void avsluta(int) override { throw Avslutat(); }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fuzzvärd värd;
