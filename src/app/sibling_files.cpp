@@ -153,7 +153,11 @@ void Läs_tävlingsschema(Data& d, std::string_view procedur, Schematabell& sche
     }
     d.Logga("Start-up:Open file " + sökväg + " for Input (Reading turnaments)");
     std::vector<std::string> rader;
-    if (!läs_fil(d, procedur, sökväg, rader)) return;
+    if (!läs_fil(d, procedur, sökväg, rader)) {
+        // Reported once and taken as missing: the default week rather than none.
+        Standardschema(schema);
+        return;
+    }
     if (d.Mode != "2") {
         const std::string kopia = d.Show_Mapp + "\\ombrasko_tvl.txt";
         d.Logga("Start-up:Open file " + kopia + " for Output (Saving turnaments-Master Mode)");
