@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "data/Data.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -62,18 +63,8 @@ std::string stor_tävling() {
     return s;
 }
 
-struct Miljö {
-    fs::path mapp;
-    Miljö() {
-        mapp = fs::temp_directory_path() / ("ombrasko-bench-" + std::to_string(std::random_device{}()));
-        fs::create_directories(mapp / "tvl");
-        platform::sätt_enhet('C', mapp);
-        platform::skriv_allt("C:\\tvl\\stor.obt", stor_tävling());
-    }
-    ~Miljö() {
-        std::error_code ec;
-        fs::remove_all(mapp, ec);
-    }
+struct Miljö : Benchmapp {
+    Miljö() : Benchmapp({{"stor.obt", stor_tävling()}}) {}
 };
 
 void BM_Läs_tävling(benchmark::State& state) {

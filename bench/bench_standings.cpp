@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "data/Data.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -66,20 +67,10 @@ std::string tävling(int bord, int brickor, const char* specialpoäng) {
     return s;
 }
 
-struct Miljö {
-    fs::path mapp;
-    Miljö() {
-        mapp = fs::temp_directory_path() / ("ombrasko-bench-" + std::to_string(std::random_device{}()));
-        fs::create_directories(mapp / "tvl");
-        platform::sätt_enhet('C', mapp);
-        platform::skriv_allt("C:\\tvl\\stor.obt", tävling(99, 100, "1"));
-        platform::skriv_allt("C:\\tvl\\storimp.obt", tävling(99, 100, "0"));
-        platform::skriv_allt("C:\\tvl\\kvall.obt", tävling(7, 27, "1"));
-    }
-    ~Miljö() {
-        std::error_code ec;
-        fs::remove_all(mapp, ec);
-    }
+struct Miljö : Benchmapp {
+    Miljö() : Benchmapp({{"stor.obt", tävling(99, 100, "1")},
+                                  {"storimp.obt", tävling(99, 100, "0")},
+                                  {"kvall.obt", tävling(7, 27, "1")}}) {}
 };
 
 void läs(Data& d, const char* namn) {

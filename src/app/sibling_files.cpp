@@ -19,11 +19,6 @@ bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, s
     return true;
 }
 
-void skriv_kopia(Data& d, std::string_view procedur, const std::string& sökväg,
-                 const std::vector<std::string>& rader) {
-    if (int e = platform::skriv_rader(sökväg, rader)) d.rapportera(procedur, e, platform::felbeskrivning(e));
-}
-
 std::string nätverkstext(const std::string& sökväg) {
     return w("Varning! Kan inte hitta sökvägen '") + sökväg +
            w("'.\r\n            Nätverket kanske inte fungerar?\r\n\n        Fortsätta programmet eller avbryta?");
@@ -107,7 +102,7 @@ void Läs_ombraskoinställningar(Data& d, std::string_view procedur, std::string
     if (d.Mode != "2") {
         const std::string kopia = d.Show_Mapp + "\\ombrasko_inst.txt";
         d.Logga("Start-up:Open file " + kopia + " for Output (Saving settings-Master mode");
-        skriv_kopia(d, procedur, kopia, rader);
+        d.skriv_kopia(procedur, kopia, rader);
     }
     Tolka_ombraskoinställningar(rader, d, Klubb);
 }
@@ -161,7 +156,7 @@ void Läs_tävlingsschema(Data& d, std::string_view procedur, Schematabell& sche
     if (d.Mode != "2") {
         const std::string kopia = d.Show_Mapp + "\\ombrasko_tvl.txt";
         d.Logga("Start-up:Open file " + kopia + " for Output (Saving turnaments-Master Mode)");
-        skriv_kopia(d, procedur, kopia, rader);
+        d.skriv_kopia(procedur, kopia, rader);
     }
     Tolka_tävlingsschema(rader, schema, d, procedur);
 }

@@ -112,6 +112,11 @@ void Data::rapportera(std::string_view procedur, int nummer, std::string_view be
     Felrapport(text, "0");
 }
 
+void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,
+                       const std::vector<std::string>& rader) {
+    if (int e = platform::skriv_rader(sökväg, rader)) rapportera(procedur, e, platform::felbeskrivning(e));
+}
+
 void Data::Rensa_Allt() {
     constexpr std::string_view proc = "Data-Rensa_Allt";
     auto& t = tävlingsfil;

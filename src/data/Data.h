@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/guide_header.h"
 #include "data/movement.h"
@@ -45,6 +46,10 @@ public:
     }
     // Runs one step of a procedure under its guard: a failing step is reported and
     // skipped. Returns whether the step ran to its end.
+    // Writes the lines of a copy for Slave shows, reporting a failure under `procedur`.
+    void skriv_kopia(std::string_view procedur, const std::string& sökväg,
+                     const std::vector<std::string>& rader);
+
     template <class Steg>
     bool steg(std::string_view procedur, Steg&& s) {
         try {

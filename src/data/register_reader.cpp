@@ -37,11 +37,6 @@ bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, s
     return true;
 }
 
-void skriv_kopia(Data& d, std::string_view procedur, const std::string& sökväg,
-                 const std::vector<std::string>& rader) {
-    if (int e = platform::skriv_rader(sökväg, rader)) d.rapportera(procedur, e, platform::felbeskrivning(e));
-}
-
 }  // namespace
 
 std::vector<std::string> dela_rader(std::string_view innehåll) {
@@ -133,7 +128,7 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
                 if (master) {
                     const std::string kopia = Registerkopia(d);
                     d.Logga("Start-up:Open file " + kopia + " for Output (Saving members database)");
-                    skriv_kopia(d, procedur, kopia, rader);
+                    d.skriv_kopia(procedur, kopia, rader);
                 }
                 int korta = 0, n = 0;
                 if (d.steg(procedur, [&] { n = Tolka_medlemsregister(rader, d.Medlemsregister, korta); })) {
@@ -194,7 +189,7 @@ void Läs_partnerfil(Data& d, std::string_view procedur, int16& Member, int16& P
     if (!är_mode(d, "2")) {
         const std::string kopia = Partnerkopia(d);
         d.Logga("Start-up:Open file " + kopia + " for Output (Saving obpartner database)");
-        skriv_kopia(d, procedur, kopia, rader);
+        d.skriv_kopia(procedur, kopia, rader);
     }
     Tolka_partnerrader(d, procedur, rader, Member);
 }

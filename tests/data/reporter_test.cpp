@@ -104,6 +104,15 @@ TEST_F(ReporterFixture, AnUnwritableReportFileShowsTheBoxAndGoesOn) {
     EXPECT_EQ(d.Felräknare, 2);
 }
 
+TEST_F(ReporterFixture, ACopyThatCannotBeWrittenIsReportedUnderItsProcedure) {
+    d.skriv_kopia("Ombrasko_visa:Start-up", "C:\\ombrasko\\show\\kopia.txt", {"a", "b"});
+    EXPECT_EQ(dir.read("ombrasko/show/kopia.txt"), "a\r\nb\r\n");
+    EXPECT_EQ(d.Felräknare, 0);
+    d.skriv_kopia("Ombrasko_visa:Start-up", "C:\\saknas\\kopia.txt", {"a"});
+    EXPECT_EQ(d.Felräknare, 1);
+    EXPECT_NE(error_file().find("!FEL ( 1) Ombrasko_visa:Start-up -  76 - Path not found"), std::string::npos);
+}
+
 TEST_F(ReporterFixture, LogNumbersEveryCallAndMarksWindowDepth) {
     d.Loggflagga = "0";
     std::string first = "Ombrasko_visa:Form_Load";
