@@ -173,6 +173,47 @@ public:
     // Shows the operator's remote panel (on a second screen).
     void Visa_Remote();
 
+    // ---- Shared between the subsystems --------------------------------------------
+    // Each group is owned by the folder it names: that folder defines the
+    // functions and is the only writer of the values, unless a comment says so.
+
+    // live/: the main loop, the file exchange with the scoring program, sounds.
+    void Timer1_Visa(std::string text);  // trace step: shows progress, pumps events, 20 ms
+    void Läs_Filer();                    // registration forwarding, alert file, reload
+    void Ljud();                         // one beep when the sound box is ticked
+    void PlaySound(std::string File);    // sound\<File>.wav, to its end
+    int16 Vyspärr = 0;                   // seconds left of the manual-view hold (buttons set it)
+    std::string filename;                // the competition file's name without folder
+    std::string Frame_akt;               // "1" or "2": the frame on show (a Slave: the Master's)
+
+    // live/: the Master and Slave status file, account forwarding, the greeting.
+    void Statusfil_skriv();              // Master: write the status file, forward one account file
+    void Statusfil_läs();                // Slave: read the Master's status file and apply it
+    void Välkomna_nya_par();             // greeting of newly registered pairs
+    int16 Senast_välkomnad = 0;          // the last pair greeted
+    int16 Antal_välkomna = 0;            // pairs registered (the start list sets it)
+
+    // live/: the round clock and the operator buttons.
+    void Klocksteg();                    // one step of the round clock per pass
+    int16 Klockläge = 0;                 // 0 idle, 1 to the tables, 2 playing, 3 warning,
+                                         // 4 changeover, 5 coffee break, 8 paused
+    int16 Aktuell_rond = 0;
+    int16 Visa_Inst = 0;                 // 1 while the settings dialog is open
+
+    // screens/: the main page.
+    void Huvud();                        // rebuilds the main page while Pip_väntar is set
+    int16 Pip_väntar = 0;                // -1: the main page must be rebuilt (anyone sets it)
+
+    // screens/: the information ticker.
+    QLabel* Label_Info = nullptr;
+
+    // checkin/: the name entry and its dialogs.
+    void Form_KeyDown(int16& KeyCode, int16& Shift);
+    std::string Retur;                   // the check-in dialogs' answer
+    std::string Inmatat;                 // the entry buffer; empty while no entry is made
+    int16 Member1 = 0;                   // Kid of the first player of the pair being entered
+    std::array<QFrame*, 10> Frame_namn{};  // the nine proposal frames, 1..9
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 

@@ -1,13 +1,39 @@
-// Handlers that the other subsystems own: the main loop and the operator buttons
-// (live/), the digit blink (checkin/), the remote contact (live/), the picture
-// scheduler and the ticker (screens/). The window's timers and buttons are
-// connected to them already; each subsystem moves its handler into its own
+// Handlers that the other subsystems own, empty until their folder defines them:
+// the main loop, sounds, status file, greeting, round clock, operator buttons and
+// remote contact (live/), the digit blink and key handler (checkin/), the main
+// page, picture scheduler and ticker (screens/). The window's timers and buttons
+// are connected to them already; each subsystem moves its handler into its own
 // folder and removes it from here.
 #include "app/Ombrasko_visa.h"
 
 void Ombrasko_visa::Timer1_Timer() {}
+
 void Ombrasko_visa::Timer2_Timer() {}
+
 void Ombrasko_visa::Timer5_Timer() {}
+
 void Ombrasko_visa::Timer6_Timer() {}
+
 void Ombrasko_visa::Timer8_Timer() {}
+
 void Ombrasko_visa::Knapp_Click(int16) {}
+
+void Ombrasko_visa::Timer1_Visa(std::string) {}
+
+void Ombrasko_visa::Läs_Filer() {}
+
+void Ombrasko_visa::Ljud() {}
+
+void Ombrasko_visa::PlaySound(std::string) {}
+
+void Ombrasko_visa::Statusfil_skriv() {}
+
+void Ombrasko_visa::Statusfil_läs() {}
+
+void Ombrasko_visa::Välkomna_nya_par() {}
+
+void Ombrasko_visa::Klocksteg() {}
+
+void Ombrasko_visa::Huvud() {}
+
+void Ombrasko_visa::Form_KeyDown(int16&, int16&) {}
