@@ -213,6 +213,16 @@ public:
     std::string Inmatat;                 // the entry buffer; empty while no entry is made
     int16 Member1 = 0;                   // Kid of the first player of the pair being entered
     std::array<QFrame*, 10> Frame_namn{};  // the nine proposal frames, 1..9
+    // The café questions and the payment window, each a window of its own: shown
+    // without waiting; each puts its answer into Retur when it closes (check-in
+    // empties Retur and pumps events until it is set).
+    void Visa_Show_Cafe(const std::string& fråga);
+    void Visa_Show_Kaffe(const std::string& fråga);
+    void Visa_betalning1();
+
+    // settings/: the settings dialog, opened and closed by operator button 0.
+    void Öppna_Show_Inst();              // shows it without waiting (its load fills it)
+    void Stäng_Show_Inst();              // closes it; its close steps run
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -37,3 +37,14 @@ void Ombrasko_visa::Klocksteg() {}
 void Ombrasko_visa::Huvud() {}
 
 void Ombrasko_visa::Form_KeyDown(int16&, int16&) {}
+
+// Until the windows exist, a question is answered "A": the entry is cancelled.
+void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }
+
+void Ombrasko_visa::Visa_Show_Kaffe(const std::string&) { Retur = "A"; }
+
+void Ombrasko_visa::Visa_betalning1() { Retur = "A"; }
+
+void Ombrasko_visa::Öppna_Show_Inst() {}
+
+void Ombrasko_visa::Stäng_Show_Inst() {}
