@@ -18,6 +18,9 @@
 #include "app/settings_file.h"
 #include "app/sibling_files.h"
 #include "data/Data.h"
+#include "live/live_state.h"
+#include "platform/activity.h"
+#include "platform/sound.h"
 #include "platform/measure.h"
 #include "platform/screens.h"
 #include "platform/serial.h"
@@ -185,6 +188,28 @@ public:
     int16 Vyspärr = 0;                   // seconds left of the manual-view hold (buttons set it)
     std::string filename;                // the competition file's name without folder
     std::string Frame_akt;               // "1" or "2": the frame on show (a Slave: the Master's)
+
+    // live/ (main loop, file exchange, guide-card step): its own state, its
+    // machine interfaces, and the values it publishes for the clock and the pages.
+    live::Huvudloop Loop;                // uptime, trace, the pass in progress
+    live::Filutbyte Utbyte;              // alert values, last counter, reload count
+    platform::Ljudutgång* Ljudutgång = &live::standard_ljudutgång();       // WAV playback
+    platform::Användaraktivitet* Aktivitet = &live::standard_aktivitet();  // keep-alive activity
+    bool Ingen_ljudenhet_loggad = false; // "no audio output" is logged once
+    // Key presses reach Form_KeyDown (checkin/ reads it); the loop switches it off
+    // while a guide card is named or the clock runs, the idle clock on again.
+    bool KeyPreview = true;
+    // Result rows of the competition file, counted at each reload.
+    int16 Resultat_totalt = 0, Resultat_ospelade = 0, Resultat_blinda = 0, Resultat_klara = 0;
+    int16 Resultat_finns = 0;            // 1 when scores follow the last result list
+    int16 Antal_deltagare = 0;           // entries of the list: the reload sets 0, screens/ counts
+    // The guide card last taken on and what it gave: seat texts per pair or
+    // player (0..100) and the card's header values (screens/ sets Guide_Brickor
+    // to "24" when it is empty).
+    std::string Bordsplacering_text;
+    std::array<std::string, 101> Bordsplats;
+    std::string Guide_nr, Guide_Brickor, Guide_Ronder, Guide_Perrond, Guide_Nummer, Guide_Version,
+        Guide_Frirondspar, Guide_Datum, Guide_Sign, Guide_Text;
 
     // live/: the Master and Slave status file, account forwarding, the greeting.
     void Statusfil_skriv();              // Master: write the status file, forward one account file

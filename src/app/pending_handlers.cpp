@@ -6,8 +6,6 @@
 // folder and removes it from here.
 #include "app/Ombrasko_visa.h"
 
-void Ombrasko_visa::Timer1_Timer() {}
-
 void Ombrasko_visa::Timer2_Timer() {}
 
 void Ombrasko_visa::Timer5_Timer() {}
@@ -17,14 +15,6 @@ void Ombrasko_visa::Timer6_Timer() {}
 void Ombrasko_visa::Timer8_Timer() {}
 
 void Ombrasko_visa::Knapp_Click(int16) {}
-
-void Ombrasko_visa::Timer1_Visa(std::string) {}
-
-void Ombrasko_visa::Läs_Filer() {}
-
-void Ombrasko_visa::Ljud() {}
-
-void Ombrasko_visa::PlaySound(std::string) {}
 
 void Ombrasko_visa::Statusfil_skriv() {}
 

@@ -1,0 +1,85 @@
+#pragma once
+// The main loop's and the file exchange's own state, and the rules of a pass that
+// need no window: the once-a-second test, the uptime, the texts of the operator
+// strip, the footer, the minute log line and the error or fee line.
+#include <cstdint>
+#include <string>
+
+#include "data/records.h"
+
+namespace platform {
+class Ljudutgång;
+class Användaraktivitet;
+}  // namespace platform
+
+namespace live {
+
+// The machine's audio output and user activity, as the running program uses them.
+platform::Ljudutgång& standard_ljudutgång();
+platform::Användaraktivitet& standard_aktivitet();
+
+// The main loop (one pass per wall-clock second).
+struct Huvudloop {
+    int16 Senaste_sekund = 0;     // the second (0..59) at which the last pass started
+    int16 Drifttid_sekunder = 0;  // uptime: passes, not elapsed time
+    int16 Drifttid_minuter = 0;
+    int16 Drifttid_timmar = 0;
+    std::string Statuskoder;      // trace codes of the running pass
+    bool pågår = false;           // a pass is running (events run inside it)
+};
+
+// The file exchange with the scoring program.
+struct Filutbyte {
+    std::string Alert_version, Alert_ändrad, Alert_räknare;  // VERSION, MODIFIED, COUNTER
+    std::int32_t Senaste_räknare = 0;      // the counter of the last reload
+    std::int32_t Antal_uppdateringar = 0;  // reloads since start
+    // What was reported, so that a fault that lasts is said once, not every second.
+    std::string rapporterad_tävling;       // the competition path last found unreadable
+    std::string rapporterat_namn;          // the last refused file name
+    std::string rapporterad_vidarebefordran;  // the last failure of the registration forwarding
+};
+
+// Step 1 of a pass: true when the second has changed since the last pass (and
+// records it).
+bool ny_sekund(Huvudloop& l, int sekund);
+// Step 2: one more second of uptime.
+void räkna_drifttid(Huvudloop& l);
+// The caption of Label_trafik for the uptime and the trace so far.
+std::string trafiktext(const Huvudloop& l);
+
+// The keep-alive countdown: the caption of Label_Monitor after a pass, and
+// whether this pass beeps and makes user activity.
+struct Monitorsteg {
+    std::string text;
+    bool väck = false;
+};
+Monitorsteg monitorsteg(const std::string& Monitorstatus, const std::string& nuvarande_text);
+
+// "(3 o 12 o 0)", or empty when all three counts are 0.
+std::string cafetext(int16 smörgås, int16 kaffe, int16 bulle);
+
+// The footer in a given second: the competition's own footer from second 9 on,
+// otherwise the program's fixed line.
+struct Sidfotsval {
+    std::string text;  // Windows-1252
+    bool egen = false; // the competition's footer (&H800000), else the fixed line (&H008000)
+};
+Sidfotsval sidfot(int sekund, const std::string& Sidfot);
+
+// The minute line of the log.
+struct Tidskontroll {
+    std::string datum;  // short date
+    int16 Klockläge = 0;
+    std::string Tid;    // the text of the clock box
+    int16 Aktuell_rond = 0;
+    std::string Frame_akt;
+    double Felräknare = 0;
+    int16 Resultat_ospelade = 0, Resultat_klara = 0, Resultat_blinda = 0, Resultat_totalt = 0;
+};
+std::string tidskontrollrad(const Tidskontroll& t);
+
+// "<3 fel>" while errors have been reported, else the fee line.
+std::string fel_eller_avgift(double Felräknare, const std::string& avgift, const std::string& kaffe,
+                             const std::string& smörgås);
+
+}  // namespace live

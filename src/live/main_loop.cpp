@@ -1,0 +1,149 @@
+// The main loop: one pass per wall-clock second, in a fixed order of steps, with
+// a trace of how far the pass has got on the operator strip.
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/Ombrasko_visa.h"
+#include "live/live_state.h"
+#include "platform/host.h"
+#include "platform/numbers.h"
+#include "platform/qt/qstring_text.h"
+
+using platform::host;
+using platform::qs;
+
+namespace {
+
+constexpr std::string_view kProc = "Ombrasko_visa:Timer1_Timer";
+// The loop's timer ticks several times a second and a pass runs when the second
+// has changed, so that a late tick never skips a second.
+constexpr int kTickMs = 200;
+
+void sätt_färg(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+void Ombrasko_visa::Timer1_Visa(std::string text) {
+    data.steg("Ombrasko_visa:Timer1_Visa", [&] {
+        Loop.Statuskoder += text;
+        if (Label_trafik) Label_trafik->setText(qs(live::trafiktext(Loop)));
+    });
+    host().kör_händelser();
+    host().vänta_ms(20);
+}
+
+void Ombrasko_visa::Timer1_Timer() {
+    // Events run inside a pass; a tick that comes meanwhile starts nothing, and
+    // the next tick after the pass runs the new second.
+    if (Loop.pågår) return;
+    if (!live::ny_sekund(Loop, host().nu().sekund)) return;
+    Loop.pågår = true;
+    struct Slut {
+        bool& b;
+        ~Slut() { b = false; }
+    } slut{Loop.pågår};
+    auto steg = [&](auto&& f) { data.steg(kProc, f); };
+
+    live::räkna_drifttid(Loop);
+    Loop.Statuskoder.clear();
+    Timer1_Visa("1");
+
+    // A restart asked for by the settings: the load handler stops this timer; the
+    // rest of the pass still runs.
+    if (Omstart) {
+        Omstart = false;
+        Form_Load();
+    }
+
+    // The monitor keep-alive: after a new counter 99 passes with a beep and user
+    // activity, then the label goes blank.
+    steg([&] {
+        const live::Monitorsteg m = live::monitorsteg(data.Monitorstatus, platform::från_qs(Label_Monitor->text()));
+        Label_Monitor->setText(qs(m.text));
+        if (m.väck) {
+            Ljud();
+            if (Aktivitet) Aktivitet->väck();
+        }
+    });
+    steg([&] { Timer1.setInterval(kTickMs); });
+    if (Vyspärr > 0) --Vyspärr;
+    steg([&] { Label_cafe->setText(qs(live::cafetext(data.Antal_smorgas, data.Antal_kaffe, data.Antal_bulle))); });
+
+    Läs_Filer();
+
+    if (Mode != "2") Statusfil_skriv();
+    else Statusfil_läs();
+
+    {
+        const platform::Tidpunkt t = host().nu();
+        if (t.timme == 0 && t.minut == 0 && t.sekund == 0) data.Felräknare = 0;
+    }
+    steg([&] {
+        const live::Sidfotsval s = live::sidfot(host().nu().sekund, data.tävlingsfil.Sidfot);
+        sätt_färg(footer, s.egen ? QColor(0, 0, 0x80) : QColor(0, 0x80, 0));
+        footer->setText(qs(s.text));
+    });
+    steg([&] {
+        const platform::Tidpunkt t = host().nu();
+        if (t.sekund != 0) return;
+        live::Tidskontroll k;
+        k.datum = t.kort_datum();
+        k.Klockläge = Klockläge;
+        k.Tid = Tid ? platform::från_qs(Tid->text()) : std::string();
+        k.Aktuell_rond = Aktuell_rond;
+        k.Frame_akt = Frame_akt;
+        k.Felräknare = data.Felräknare;
+        k.Resultat_ospelade = Resultat_ospelade;
+        k.Resultat_klara = Resultat_klara;
+        k.Resultat_blinda = Resultat_blinda;
+        k.Resultat_totalt = Resultat_totalt;
+        data.Logga(live::tidskontrollrad(k));
+    });
+    steg([&] {
+        Label_Fel->setVisible(true);
+        Label_Fel->setText(
+            qs(live::fel_eller_avgift(data.Felräknare, Spelavgift_belopp, Kaffe_Belopp, Smorgas_Belopp)));
+        // The label takes the width of its text and stands at the page's right edge.
+        Label_Fel->adjustSize();
+        Label_Fel->move(Frame[1]->width() - Label_Fel->width() - 7, Label_Fel->y());
+    });
+    if (data.tävlingsfil.Antal_par == 0) {
+        Senast_välkomnad = 0;
+        Antal_välkomna = 0;
+        data.tävlingsfil.Guidenamn.clear();
+    }
+
+    // The start screen counts down its seconds; until then the pass ends here.
+    if (!Frame[0]->isHidden()) {
+        if (Tid_Startupp1 > INT16_MIN) --Tid_Startupp1;
+        if (Tid_Startupp1 > 0) return;
+        Frame_Show(1);
+    }
+
+    // No registration at the keyboard while a guide card is named or the clock runs.
+    if (!data.tävlingsfil.Guidenamn.empty() || Klockläge != 0) {
+        KeyPreview = false;
+        for (QWidget* w : {static_cast<QWidget*>(Frame_bak), static_cast<QWidget*>(text_rad),
+                           static_cast<QWidget*>(Text_hjälp), static_cast<QWidget*>(text_val)})
+            if (w) w->setVisible(false);
+        for (int i = 1; i <= 9; ++i)
+            if (Frame_namn[i]) Frame_namn[i]->setVisible(false);
+    }
+    if ((!Frame_namn[1] || Frame_namn[1]->isHidden()) && Frame_bak) Frame_bak->setVisible(false);
+
+    Välkomna_nya_par();
+
+    steg([&] {
+        Label_Rond->setVisible(true);
+        Label_Rond->setText(QStringLiteral("Rond %1").arg(Aktuell_rond));
+    });
+
+    Klocksteg();
+
+    Timer1_Visa("4");
+    Huvud();
+}
