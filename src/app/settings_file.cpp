@@ -7,20 +7,51 @@ using V = Visningsinställningar;
 
 namespace {
 
-constexpr Inställningsnyckel text(std::string_view k, std::string V::*m, std::string_view g) {
-    return {k, m, nullptr, nullptr, true, g, 0};
+using DI = Datainställningar;
+using F = Skrivform;
+
+constexpr Inställningsnyckel text(std::string_view k, std::string V::*m, std::string_view g,
+                                  F form = F::Trimmad) {
+    return {k, m, nullptr, nullptr, true, g, 0, form};
 }
 constexpr Inställningsnyckel tal(std::string_view k, int16 V::*m, int16 g) {
-    return {k, nullptr, m, nullptr, true, {}, g};
+    return {k, nullptr, m, nullptr, true, {}, g, F::Tal};
 }
-constexpr Inställningsnyckel data(std::string_view k, std::string Data::*m, std::string_view g) {
-    return {k, nullptr, nullptr, m, true, g, 0};
+constexpr Inställningsnyckel data(std::string_view k, std::string DI::*m, std::string_view g,
+                                  F form = F::Trimmad) {
+    return {k, nullptr, nullptr, m, true, g, 0, form};
 }
 constexpr Inställningsnyckel utan_grund(std::string_view k, std::string V::*m) {
-    return {k, m, nullptr, nullptr, false, {}, 0};
+    return {k, m, nullptr, nullptr, false, {}, 0, F::Trimmad};
 }
 
+// The data module's member behind each text of Datainställningar.
+constexpr std::pair<std::string DI::*, std::string Data::*> kDatafält[] = {
+    {&DI::Mapp_Dator, &Data::Mapp_Dator},
+    {&DI::Mode, &Data::Mode},
+    {&DI::Felrapportflagga, &Data::Felrapportflagga},
+    {&DI::Loggflagga, &Data::Loggflagga},
+    {&DI::Monitorstatus, &Data::Monitorstatus},
+    {&DI::Monitorcount, &Data::Monitorcount},
+};
+
 }  // namespace
+
+std::string& datafält(Data& d, std::string Datainställningar::*m) {
+    for (const auto& [egen, modulens] : kDatafält)
+        if (egen == m) return d.*modulens;
+    throw platform::Körfel(platform::Fel_ogiltigt_anrop);
+}
+
+Datainställningar datainställningar(const Data& d) {
+    Datainställningar t;
+    for (const auto& [egen, modulens] : kDatafält) t.*egen = d.*modulens;
+    return t;
+}
+
+void sätt_datainställningar(Data& d, const Datainställningar& t) {
+    for (const auto& [egen, modulens] : kDatafält) d.*modulens = t.*egen;
+}
 
 const std::array<Inställningsnyckel, 63> Inställningsnycklar = {{
     text("size", &V::Size_screen, "0"),
@@ -28,10 +59,11 @@ const std::array<Inställningsnyckel, 63> Inställningsnycklar = {{
     text("height", &V::Size_Height, "600"),
     tal("screen", &V::Screen2, 0),
     text("start2", &V::Start_Screen2, "0"),
-    data("mapp", &Data::Mapp_Dator, ""),
-    data("mode", &Data::Mode, "0"),
-    text("comport", &V::Comport, "1"),
-    text("spelmapp", &V::Mapp_Speldator, ""),
+    // The computer names, the mode and the port are written as they stand.
+    data("mapp", &DI::Mapp_Dator, "", F::Text),
+    data("mode", &DI::Mode, "0", F::Text),
+    text("comport", &V::Comport, "1", F::Text),
+    text("spelmapp", &V::Mapp_Speldator, "", F::Text),
     tal("startupp", &V::Tid_Startupp, 3),
     tal("welcome", &V::Tid_Välkommen, 5),
     tal("starttid", &V::Tid_Starttid, 120),
@@ -82,10 +114,10 @@ const std::array<Inställningsnyckel, 63> Inställningsnycklar = {{
     tal("remoteauto", &V::Fjärr_Auto, 0),
     tal("remoteport", &V::Fjärr_Port, 1),
     utan_grund("antalfel", &V::Antalfel),
-    data("errorreport", &Data::Felrapportflagga, "1"),
-    data("loggreport", &Data::Loggflagga, "1"),
-    data("monitorstatus", &Data::Monitorstatus, "1"),
-    data("monitorcount", &Data::Monitorcount, "10"),
+    data("errorreport", &DI::Felrapportflagga, "1"),
+    data("loggreport", &DI::Loggflagga, "1"),
+    data("monitorstatus", &DI::Monitorstatus, "1"),
+    data("monitorcount", &DI::Monitorcount, "10"),
     utan_grund("soundvar", &V::Sound_var),
 }};
 
@@ -94,7 +126,7 @@ void sätt_grundvärden(Visningsinställningar& s, Data& d) {
         if (!k.har_grundvärde) continue;
         if (k.text) s.*k.text = platform::w(k.grundtext);
         else if (k.heltal) s.*k.heltal = k.grundtal;
-        else d.*k.datatext = platform::w(k.grundtext);
+        else datafält(d, k.datatext) = platform::w(k.grundtext);
     }
     s.Mode_Innan = "0";
     s.Tid_Startupp1 = 3;
@@ -148,7 +180,7 @@ std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::stri
         if (!k) continue;
 
         if (k->text) s.*k->text = värde;
-        else if (k->datatext) d.*k->datatext = värde;
+        else if (k->datatext) datafält(d, k->datatext) = värde;
         else d.steg(procedur, [&] { s.*k->heltal = inställningstal(värde); });
 
         if (nyckel == "mode") {

@@ -79,19 +79,41 @@ struct Visningsinställningar {
     std::string Sound_var;
 };
 
-// One line of the settings file: its key (lower case, as the file writes it)
-// and the member it stores. Exactly one of the three member pointers is set: a
-// text or an integer of Visningsinställningar, or a text of Data (Mapp_Dator,
-// Mode and the four flags). `har_grundvärde` is false for the two keys whose
-// member keeps its text when the defaults are set.
+// The settings of the file that the data module holds (the module's readers
+// need them too): the computer name and the mode, and the four text flags.
+struct Datainställningar {
+    std::string Mapp_Dator;
+    std::string Mode;
+    std::string Felrapportflagga;
+    std::string Loggflagga;
+    std::string Monitorstatus;
+    std::string Monitorcount;
+};
+
+// The module's own member behind each of them.
+std::string& datafält(Data& d, std::string Datainställningar::*m);
+Datainställningar datainställningar(const Data& d);
+void sätt_datainställningar(Data& d, const Datainställningar& t);
+
+// How a line's value is written: the text as it is, the text without blanks
+// at its ends, or an integer's decimal digits ("-" in front when negative).
+enum class Skrivform { Text, Trimmad, Tal };
+
+// One line of the settings file: its key (lower case, as the file writes it),
+// the member it stores, its default and how its value is written. Exactly one
+// of the three member pointers is set: a text or an integer of
+// Visningsinställningar, or a text of the data module. Integers are read with
+// inställningstal(); texts are taken as they stand. `har_grundvärde` is false
+// for the two keys whose member keeps its text when the defaults are set.
 struct Inställningsnyckel {
     std::string_view nyckel;
     std::string Visningsinställningar::*text = nullptr;
     int16 Visningsinställningar::*heltal = nullptr;
-    std::string Data::*datatext = nullptr;
+    std::string Datainställningar::*datatext = nullptr;
     bool har_grundvärde = true;
     std::string_view grundtext = {};  // UTF-8 in the source; Windows-1252 when set
     int16 grundtal = 0;
+    Skrivform form = Skrivform::Trimmad;
 };
 
 // The 63 keys in the order in which the settings dialog writes the file.

@@ -7,6 +7,11 @@
 #include <iterator>
 #include <system_error>
 
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -53,6 +58,21 @@ std::vector<std::string> list(std::string_view sökväg, bool folders) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Flushes a written file's content to the disk, so that a rename after it
+// never leaves an empty file behind a power cut.
+bool till_disken(const fs::path& p) {
+#if defined(_WIN32)
+    (void)p;
+    return true;  // the rename still replaces the file in one step
+#else
+    const int fd = ::open(p.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+#endif
 }
 
 }  // namespace
@@ -112,6 +132,30 @@ int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader
 
 int skriv_allt(std::string_view sökväg, std::string_view innehåll) {
     return write_file(sökväg, innehåll, false);
+}
+
+std::string tillfälligt_namn(std::string_view sökväg) { return std::string(sökväg) + ".ny"; }
+
+int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
+    const fs::path mål = native_path(sökväg);
+    const fs::path tmp = native_path(tillfälligt_namn(sökväg));
+    std::error_code ec;
+    if (fs::is_directory(mål, ec)) return Fel_åtkomst;
+    if (int e = write_file(tillfälligt_namn(sökväg), innehåll, false)) {
+        fs::remove(tmp, ec);
+        return e;
+    }
+    if (!till_disken(tmp)) {
+        fs::remove(tmp, ec);
+        return Fel_enhet;
+    }
+    fs::rename(tmp, mål, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(tmp, ec2);
+        return ec == std::errc::permission_denied ? Fel_behörighet : Fel_åtkomst;
+    }
+    return 0;
 }
 
 bool finns_fil(std::string_view sökväg) {

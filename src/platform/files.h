@@ -21,6 +21,12 @@ int lägg_till_rad(std::string_view sökväg, std::string_view rad);
 int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader);
 // Writes the bytes as they are, replacing the file.
 int skriv_allt(std::string_view sökväg, std::string_view innehåll);
+// Replaces the file whole: the bytes go into a temporary file beside it, which
+// is flushed to the disk and then renamed over the file. On any failure the
+// temporary file is removed and the file keeps its former content.
+int ersätt_fil(std::string_view sökväg, std::string_view innehåll);
+// The name of the temporary file that ersätt_fil writes beside `sökväg`.
+std::string tillfälligt_namn(std::string_view sökväg);
 
 bool finns_fil(std::string_view sökväg);
 bool finns_mapp(std::string_view sökväg);
