@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdlib>
 
 #include "app/club_root.h"
 #include "app/version.h"
@@ -85,13 +86,17 @@ Ombrasko_visa::Ombrasko_visa(Data& d, QWidget* parent)
     Tidtagare_Mini1->setObjectName("Tidtagare_Mini1");
     skapa_layoutkontroller();
 
+    // Intervals at creation. The main loop ticks every 100 ms until its first
+    // pass sets 1000 ms; the picture scheduler's first tick comes after 200 ms
+    // and each tick sets its one second.
+    Timer1.setInterval(100);
+    Timer2.setInterval(300);
     Timer3.setInterval(100);
     Timer4.setInterval(200);
     Timer5.setInterval(100);
+    Timer6.setInterval(200);
     Timer7.setInterval(500);
     Timer8.setInterval(100);
-    Timer1.setInterval(1000);
-    Timer2.setInterval(300);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     connect(&Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
@@ -150,13 +155,11 @@ void Ombrasko_visa::Form_Load() {
     const app::Förstarot rot = app::förstarot(Programmapp);
     Grund_Mapp = rot.Grund_Mapp;
     if (rot.från_mappnamn && !platform::finns_mapp(Grund_Mapp) && !platform::finns_fil(Grund_Mapp)) {
-        host().meddelande(w("Ombraskomappen '") + Grund_Mapp + w("' finns INTE för att det skall fungera!\r\n"
-                                                              "Mapparna skall ha samma slutnamn t.ex. '") +
-                              Grund_Mapp + "' och '" + Programmapp + "'\r\n\n" +
-                              w("Kontrollera stavningen, programmet avslutas!"),
-                          w("Ombrasko_Show olika ändelser på mapparna!"), platform::Ikon::Fel,
-                          platform::Knappar::Ok);
-        host().avsluta(0);
+        Avsluta_med_meddelande(w("Ombraskomappen '") + Grund_Mapp + w("' finns INTE för att det skall fungera!\r\n"
+                                                                   "Mapparna skall ha samma slutnamn t.ex. '") +
+                                   Grund_Mapp + "' och '" + Programmapp + "'\r\n\n" +
+                                   w("Kontrollera stavningen, programmet avslutas!"),
+                               w("Ombrasko_Show olika ändelser på mapparna!"));
     }
     Show_Mapp = Grund_Mapp + "\\show";
     Text_Mapp = Grund_Mapp + "\\txt\\";
@@ -182,28 +185,55 @@ void Ombrasko_visa::Form_Load() {
         const std::string nu = app::sista_fält(innehåll, "");
         annan_kopia = platform::tal(Räknarvärde) != platform::tal(nu);
     });
-    if (annan_kopia) {
-        host().meddelande(w("Det finns redan ett Ombrasko SHOW-program igång!"),
-                          "Ombrasko Show programkontroll", platform::Ikon::Fel, platform::Knappar::Ok);
-        host().avsluta(0);
-    }
+    if (annan_kopia)
+        Avsluta_med_meddelande(w("Det finns redan ett Ombrasko SHOW-program igång!"), "Ombrasko Show programkontroll");
+}
+
+void Ombrasko_visa::Avsluta_med_meddelande(const std::string& text, const std::string& rubrik) {
+    for (QTimer* t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8}) t->stop();
+    host().avsluta_med_meddelande(text, rubrik, platform::Ikon::Fel);
+    std::_Exit(0);  // a host's avsluta_med_meddelande never returns
 }
 
 void Ombrasko_visa::Timer4_Timer() {
     constexpr std::string_view proc = "Ombrasko_visa:Timer4_Timer";
-    data.steg(proc, [&] {
+    // A heartbeat file that cannot be read or written stays so for a while (a
+    // missing folder, a full or read-only disk): its failure is reported at the
+    // tick it begins and its end at the tick the file works again, not five times
+    // a second in between.
+    std::vector<platform::Körfel> fel;
+    auto steg = [&](auto&& s) {
+        try {
+            s();
+        } catch (const Körfel& e) {
+            fel.push_back(e);
+        }
+    };
+    steg([&] {
         bool finns = false;
         const std::string innehåll = läs_räknarfil(Räknarfil, finns);
         if (finns) Räknarvärde = app::sista_rad(innehåll, Räknarvärde);
     });
     Räknarvärde = app::nästa_räknarvärde(Räknarvärde);
-    data.steg(proc, [&] {
+    steg([&] {
         if (int e = platform::skriv_rader(Räknarfil, {Räknarvärde})) throw Körfel(e);
     });
+    if (!fel.empty() && !Räknarfil_fel) {
+        Räknarfil_fel = true;
+        for (const Körfel& e : fel) data.rapportera(proc, e);
+    } else if (fel.empty() && Räknarfil_fel) {
+        Räknarfil_fel = false;
+        std::string text = std::string(proc) + " - 0 - Heartbeat file " + Räknarfil + " written again";
+        data.Felrapport(text, "2");
+    }
 }
 
 void Ombrasko_visa::Timer7_Timer() {
     Timer7.setInterval(20000);
+    // The start-up sequence lets events run at each step and may wait for an
+    // answer to a box; a restart in the middle of it would reset what it is
+    // building. The watcher looks again at its next pass.
+    if (Timer3_djup_ > 0) return;
     const std::string gammal = Grund_Mapp;
     const std::vector<std::string> kandidater = app::kandidatrötter();
     const auto vinnare = app::välj_rot(kandidater);

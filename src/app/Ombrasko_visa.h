@@ -176,6 +176,15 @@ public:
     // Shows the operator's remote panel (on a second screen).
     void Visa_Remote();
 
+    // ---- Ending the program, lasting faults (app/) ----------------------------------
+    // Stops every timer of the window, shows the box and ends the program when it
+    // is answered: nothing of the program runs between the decision to end and
+    // the end.
+    [[noreturn]] void Avsluta_med_meddelande(const std::string& text, const std::string& rubrik);
+    // The heartbeat file could not be read or written at the last tick: reported
+    // when the fault begins and when it ends, not at every tick.
+    bool Räknarfil_fel = false;
+
     // ---- Shared between the subsystems --------------------------------------------
     // Each group is owned by the folder it names: that folder defines the
     // functions and is the only writer of the values, unless a comment says so.

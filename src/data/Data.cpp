@@ -47,10 +47,9 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
         progress = 1;
         if (Felräknare >= 5000) {
             progress = 2;
-            host().meddelande(w("Massor av fel har inträffat! Beklagar, ber om ursäkt!\r\n"
-                                "Programmet kommer att avslutas!"),
-                              kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
-            host().avsluta(0);
+            host().avsluta_med_meddelande(w("Massor av fel har inträffat! Beklagar, ber om ursäkt!\r\n"
+                                            "Programmet kommer att avslutas!"),
+                                          kRubrik, platform::Ikon::Fel);
         }
         progress = 2;
         if (tal(Felrapportflagga) > 0) {
@@ -72,7 +71,7 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
                                 w("\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                                   "Kanske fattas någon fil, mapp finns ej..........(Eget error:") +
                                 std::to_string(progress) + ")";
-        host().meddelande(box, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
+        visa_felbox(box);
         return;
     }
     host().vänta_ms(100);
@@ -103,8 +102,21 @@ void Data::Logga(std::string& text) {
                                 text +
                                 w("\r\n\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                                   "Kanske fattas någon fil, mapp finns ej..........");
-        host().meddelande(box, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
+        visa_felbox(box);
     }
+}
+
+void Data::visa_felbox(const std::string& text) {
+    // A box runs an event loop, so timers go on ticking while it is open; a fault
+    // that repeats on every tick would otherwise open box upon box. The open box
+    // stands for them all.
+    if (felbox_öppen_) return;
+    felbox_öppen_ = true;
+    struct Stäng {
+        bool& b;
+        ~Stäng() { b = false; }
+    } stäng{felbox_öppen_};
+    host().meddelande(text, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
 }
 
 void Data::rapportera(std::string_view procedur, int nummer, std::string_view beskrivning) {

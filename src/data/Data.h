@@ -149,5 +149,8 @@ public:
     void Seeda_brickor(int ronder, int bord, bool andra_spelare);
 
 private:
+    // The failure box of the reporter and the logger; no second one while one is open.
+    void visa_felbox(const std::string& text);
+    bool felbox_öppen_ = false;
     struct Tävlingsläsare;  // the competition-file reader's state (competition_reader.cpp)
 };

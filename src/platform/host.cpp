@@ -112,6 +112,12 @@ void Host::avsluta(int kod) {
     std::_Exit(kod);
 }
 
+void Host::avsluta_med_meddelande(const std::string& text, const std::string& rubrik, Ikon ikon, int kod) {
+    meddelande(text, rubrik, ikon, Knappar::Ok);
+    avsluta(kod);
+    std::_Exit(kod);  // a host's avsluta never returns
+}
+
 Host& host() { return *current; }
 
 Host* sätt_host(Host* ny) {

@@ -41,6 +41,11 @@ public:
     virtual void pip();
     // End the process at once: nothing else of the program runs.
     [[noreturn]] virtual void avsluta(int kod);
+    // A box with an OK button after which the program ends. A box runs an event
+    // loop while it is open; this one lets no timer of the program tick and no
+    // queued call run meanwhile, and the program ends when it is answered.
+    [[noreturn]] virtual void avsluta_med_meddelande(const std::string& text, const std::string& rubrik,
+                                                     Ikon ikon, int kod = 0);
 };
 
 Host& host();

@@ -1,6 +1,8 @@
 #pragma once
 // The one QApplication of the window tests, made on first use, with the
-// program's font substitutions in place.
+// program's font substitutions in place. It is never destroyed: destroyed among
+// the static objects at exit, after Qt's own, it would take the input devices
+// that event processing has made down with it and crash.
 #include <QApplication>
 
 #include "platform/qt/fonts.h"
@@ -9,8 +11,8 @@ inline QApplication& qt_app() {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
     static const bool typsnitt = (platform::installera_typsnittsersättningar(), true);
     (void)typsnitt;
-    return app;
+    return *app;
 }

@@ -168,3 +168,23 @@ TEST(Reset, PutsDefaultsBackAndKeepsWhatItShould) {
     EXPECT_EQ(d.Lagtabell.övre(), 64);
     EXPECT_EQ(d.Matchtabell.övre(), 20);
 }
+
+TEST_F(ReporterFixture, AFailureWhileAFailureBoxIsOpenOpensNoSecondBox) {
+    // Timers go on ticking behind a real box; each of their reports fails too.
+    d.Show_Mapp = "C:\\saknas";
+    d.Loggflagga = "0";
+    host.medan_box_öppen = [&](const Meddelandebox&) {
+        for (int i = 0; i < 60; ++i) d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
+        d.Loggflagga = "1";
+        for (int i = 0; i < 60; ++i) d.Logga("rad");
+        d.Loggflagga = "0";
+    };
+    d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
+    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(d.Felräknare, 61);
+    // Once it is closed the next failure shows its box again.
+    host.medan_box_öppen = nullptr;
+    d.Loggflagga = "1";
+    d.Logga("rad");
+    EXPECT_EQ(host.boxar.size(), 2u);
+}

@@ -13,6 +13,15 @@ void TestHost::vänta_ms(int ms) {
 platform::Svar TestHost::meddelande(const std::string& text, const std::string& rubrik,
                                     platform::Ikon ikon, platform::Knappar knappar) {
     boxar.push_back({text, rubrik, ikon, knappar});
+    if (medan_box_öppen && boxdjup_ == 0) {
+        const Meddelandebox box = boxar.back();
+        ++boxdjup_;
+        struct Ut {
+            int& d;
+            ~Ut() { --d; }
+        } ut{boxdjup_};
+        medan_box_öppen(box);
+    }
     if (!svar.empty()) {
         const auto s = svar.front();
         svar.pop_front();

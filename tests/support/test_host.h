@@ -36,6 +36,10 @@ public:
     // Runs during every pause, after it is recorded: what another process does
     // meanwhile (for example a second copy writing a shared file).
     std::function<void(int ms)> under_paus;
+    // Runs while a box is open, before it is answered, as a real box's event loop
+    // lets timers tick and events run meanwhile (see timer_pump.h). A box opened
+    // from inside it does not run it again.
+    std::function<void(const Meddelandebox&)> medan_box_öppen;
 
     platform::Tidpunkt nu() override { return tid; }
     void vänta_ms(int ms) override;
@@ -51,4 +55,5 @@ public:
 
 private:
     platform::Host* tidigare_ = nullptr;
+    int boxdjup_ = 0;
 };

@@ -1,16 +1,19 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/qt/qstring_text.h"
 
 namespace platform {
 
-void QtHost::kör_händelser() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+namespace {
 
-Svar QtHost::meddelande(const std::string& text, const std::string& rubrik, Ikon ikon, Knappar knappar) {
-    QMessageBox box;
+void ställ_in(QMessageBox& box, const std::string& text, const std::string& rubrik, Ikon ikon,
+              Knappar knappar) {
     box.setWindowTitle(qs(rubrik));
     QString t = qs(text);
     t.replace("\r\n", "\n");
@@ -34,6 +37,15 @@ Svar QtHost::meddelande(const std::string& text, const std::string& rubrik, Ikon
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+}
+
+}  // namespace
+
+void QtHost::kör_händelser() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+Svar QtHost::meddelande(const std::string& text, const std::string& rubrik, Ikon ikon, Knappar knappar) {
+    QMessageBox box;
+    ställ_in(box, text, rubrik, ikon, knappar);
     switch (box.exec()) {
         case QMessageBox::Yes: return Svar::Ja;
         case QMessageBox::No: return Svar::Nej;
@@ -43,5 +55,32 @@ Svar QtHost::meddelande(const std::string& text, const std::string& rubrik, Ikon
 }
 
 void QtHost::pip() { QApplication::beep(); }
+
+void QtHost::avsluta_med_meddelande(const std::string& text, const std::string& rubrik, Ikon ikon, int kod) {
+    {
+        QMessageBox box;
+        ställ_in(box, text, rubrik, ikon, Knappar::Ok);
+        Tickspärr spärr(&box);
+        box.exec();
+    }
+    std::fflush(nullptr);
+    std::_Exit(kod);
+}
+
+Tickspärr::Tickspärr(QObject* tillåten) : tillåten_(tillåten) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+Tickspärr::~Tickspärr() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+bool Tickspärr::eventFilter(QObject* mottagare, QEvent* händelse) {
+    const QEvent::Type typ = händelse->type();
+    if (typ != QEvent::Timer && typ != QEvent::MetaCall) return false;
+    for (QObject* o = mottagare; o; o = o->parent())
+        if (o == tillåten_) return false;
+    return true;
+}
 
 }  // namespace platform
