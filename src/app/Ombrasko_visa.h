@@ -18,6 +18,7 @@
 #include "app/settings_file.h"
 #include "app/sibling_files.h"
 #include "data/Data.h"
+#include "live/clock_rules.h"
 #include "live/live_state.h"
 #include "platform/activity.h"
 #include "platform/sound.h"
@@ -233,10 +234,14 @@ public:
                                          // 4 changeover, 5 coffee break, 8 paused
     int16 Aktuell_rond = 0;
     int16 Visa_Inst = 0;                 // 1 while the settings dialog is open
+    void Knapp_Visa_Resultat_Click();    // the start screen's "Visa resultat": button 13
 
     // screens/: the main page.
     void Huvud();                        // rebuilds the main page while Pip_väntar is set
     int16 Pip_väntar = 0;                // -1: the main page must be rebuilt (anyone sets it)
+    // Tables 0..45 of the current round that still lack a result; made by the
+    // first rebuild (empty until then).
+    Tabell<int16> Bord_kvar;
 
     // screens/: the information ticker.
     QLabel* Label_Info = nullptr;
@@ -257,6 +262,18 @@ public:
     // settings/: the settings dialog, opened and closed by operator button 0.
     void Öppna_Show_Inst();              // shows it without waiting (its load fills it)
     void Stäng_Show_Inst();              // closes it; its close steps run
+
+    // ---- Round clock and operator buttons (live/clock_*, live/buttons_*) ----------------
+    // The clock's own memory, and the clock as the pause button left it: slot 0
+    // the state, 2 and 3 the captions of Tidtagare and Tidtagare_Mini1, 4 and 5
+    // their fore colours, 6 the caption of Tidtagare_Mini2, 9 and 10 the caption
+    // and fore colour of Rondtext (colours as decimal numbers).
+    klocka::Klockminne Klockminne;
+    std::array<std::string, 21> Pausbild;
+    // The values the clock step reads, gathered from the window and the data module.
+    klocka::Klockindata Klockindata_nu() const;
+    // Carries out what a clock step asks for, in order.
+    void Klockåtgärder(const std::vector<klocka::Åtgärd>& åtgärder);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

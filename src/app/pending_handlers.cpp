@@ -22,8 +22,6 @@ void Ombrasko_visa::Statusfil_läs() {}
 
 void Ombrasko_visa::Välkomna_nya_par() {}
 
-void Ombrasko_visa::Klocksteg() {}
-
 void Ombrasko_visa::Huvud() {}
 
 void Ombrasko_visa::Form_KeyDown(int16&, int16&) {}

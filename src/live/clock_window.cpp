@@ -1,0 +1,147 @@
+// The round clock on the window: each second the main loop calls Klocksteg,
+// which reads the clock's inputs from the window, runs the step's two parts and
+// applies what they ask for to the clock frame and the main page.
+#include <QColor>
+#include <QLineEdit>
+
+#include "app/Ombrasko_visa.h"
+#include "platform/host.h"
+#include "platform/qt/qstring_text.h"
+
+using klocka::Etikett;
+using klocka::Åtgärd;
+
+namespace {
+
+constexpr std::string_view Procedur = "Ombrasko_visa:Timer1_Timer";
+
+// An &H colour text (blue, green, red) as a colour.
+QColor färg(const std::string& text) {
+    const auto u = static_cast<std::uint32_t>(färgtal(text));
+    return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
+}
+
+void sätt_färg(QWidget* w, QPalette::ColorRole roll, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(roll, c);
+    w->setPalette(p);
+    if (roll == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+klocka::Klockindata Ombrasko_visa::Klockindata_nu() const {
+    klocka::Klockindata in;
+    in.inst = this;
+    in.Guide_Ronder = Guide_Ronder;
+    in.Brickor_per_rond = data.tävlingsfil.Brickor_per_rond;
+    in.Resultat_kvar = &Resultat_kvar;
+    in.Bord_kvar = Bord_kvar.övre() >= 0 ? &Bord_kvar : nullptr;
+    in.Resultat_klara = Resultat_klara;
+    in.Prisutdelning_ram = Prisutdelning_ram;
+    in.nu = platform::host().nu();
+    in.schema = &Tävlingsschema;
+    in.Guidenamn = data.tävlingsfil.Guidenamn;
+    in.Inmatat_tomt = Inmatat.empty();
+    if (text_rad) in.text_rad = platform::från_qs(text_rad->text());
+    if (Rondtext) in.Rondtext = platform::från_qs(Rondtext->text());
+    in.Klubb = Klubb;
+    return in;
+}
+
+void Ombrasko_visa::Klocksteg() {
+    auto läs = [this] {
+        return klocka::Klockvärden{Klockläge, Tid ? platform::från_qs(Tid->text()) : std::string(), Aktuell_rond};
+    };
+    auto skriv = [this](const klocka::Klockvärden& före, const klocka::Klockvärden& v) {
+        Klockläge = v.Klockläge;
+        Aktuell_rond = v.Aktuell_rond;
+        if (Tid && v.Tid != före.Tid) Tid->setText(platform::qs(v.Tid));
+    };
+
+    klocka::Klockvärden före = läs();
+    klocka::Klockvärden v = före;
+    klocka::Klockutfall ut = klocka::klocksteg_läge(data, v, Klockminne, Klockindata_nu());
+    skriv(före, v);
+    Klockåtgärder(ut.åtgärder);
+    if (!ut.gemensam) return;
+
+    // Pending events run here: a button, the remote or the panel may change the
+    // clock, and the common part works with what they leave.
+    Timer1_Visa("3");
+    före = läs();
+    v = före;
+    const std::vector<Åtgärd> g = klocka::klocksteg_gemensam(data, v, Klockminne, Klockindata_nu());
+    skriv(före, v);
+    Klockåtgärder(g);
+}
+
+void Ombrasko_visa::Klockåtgärder(const std::vector<Åtgärd>& åtgärder) {
+    auto etikett = [this](Etikett e) -> QLabel* {
+        switch (e) {
+            case Etikett::Tidtagare: return Tidtagare;
+            case Etikett::Tidtagare_Mini1: return Tidtagare_Mini1;
+            case Etikett::Tidtagare_Mini2: return Tidtagare_Mini2;
+            case Etikett::Tidtagare_Mini3: return Tidtagare_Mini3;
+            case Etikett::Rondtext: return Rondtext;
+            case Etikett::Text_Antal: return Text_Antal;
+            case Etikett::Label_Mode: return Label_Mode;
+            case Etikett::Label_Rond: return Label_Rond;
+            case Etikett::Label_Bordsplacering: return Label_Bordsplacering;
+            case Etikett::text_rad: return text_rad;
+            case Etikett::Text_hjälp: return Text_hjälp;
+            case Etikett::text_val: return text_val;
+            default: return nullptr;
+        }
+    };
+    // The self-sizing labels take a new caption through their own setText.
+    auto självstorlek = [this](Etikett e) -> Autoetikett* {
+        switch (e) {
+            case Etikett::Tidtagare: return Tidtagare;
+            case Etikett::Rondtext: return Rondtext;
+            case Etikett::Text_Antal: return Text_Antal;
+            case Etikett::Label_Mode: return Label_Mode;
+            case Etikett::Label_Rond: return Label_Rond;
+            case Etikett::Label_Bordsplacering: return Label_Bordsplacering;
+            default: return nullptr;
+        }
+    };
+    auto kontroller = [&](Etikett e) {
+        std::vector<QWidget*> w;
+        if (e == Etikett::Frame_delete) w.push_back(Frame_delete);
+        else if (e == Etikett::Klockram) w.push_back(Frame[2]);
+        else if (e == Etikett::Frame_namn)
+            for (int i = 1; i <= 9; ++i) w.push_back(Frame_namn[i]);
+        else w.push_back(etikett(e));
+        std::erase(w, nullptr);
+        return w;
+    };
+
+    for (const Åtgärd& a : åtgärder) {
+        data.steg(Procedur, [&] {
+            switch (a.typ) {
+                case Åtgärd::Typ::Text:
+                    if (Autoetikett* s = självstorlek(a.etikett)) s->setText(platform::qs(a.text));
+                    else if (QLabel* l = etikett(a.etikett)) l->setText(platform::qs(a.text));
+                    break;
+                case Åtgärd::Typ::Förgrund:
+                    for (QWidget* w : kontroller(a.etikett)) sätt_färg(w, QPalette::WindowText, färg(a.text));
+                    break;
+                case Åtgärd::Typ::Bakgrund:
+                    for (QWidget* w : kontroller(a.etikett)) sätt_färg(w, QPalette::Window, färg(a.text));
+                    break;
+                case Åtgärd::Typ::Synlig:
+                    for (QWidget* w : kontroller(a.etikett)) w->setVisible(a.på);
+                    break;
+                case Åtgärd::Typ::Frame_Show: Frame_Show(a.tal); break;
+                case Åtgärd::Typ::Ram:
+                    if (a.tal >= 0 && a.tal < 4) Frame[a.tal]->setVisible(a.på);
+                    break;
+                case Åtgärd::Typ::Prisutdelning: Knapp_Click(13); break;
+                case Åtgärd::Typ::Reklam_av: Reklam = 0; break;
+                case Åtgärd::Typ::KeyPreview: KeyPreview = a.på; break;
+                case Åtgärd::Typ::SHOW_Funktion: SHOW_Funktion = static_cast<int16>(a.tal); break;
+            }
+        });
+    }
+}
