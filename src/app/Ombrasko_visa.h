@@ -25,6 +25,7 @@
 #include "platform/measure.h"
 #include "platform/screens.h"
 #include "platform/serial.h"
+#include "screens/pictures_state.h"
 
 class QCloseEvent;
 class QCheckBox;
@@ -243,8 +244,19 @@ public:
     // first rebuild (empty until then).
     Tabell<int16> Bord_kvar;
 
-    // screens/: the information ticker.
+    // screens/: the information ticker (Timer8_Timer), over the main page's footer.
     QLabel* Label_Info = nullptr;
+
+    // screens/: the picture channels and the clock label fit (Timer6_Timer). Image1
+    // lies on the picture page Frame[3], Image2 (the list picture; the lists keep
+    // left of it while it is visible) and Image3 (the information picture) on the
+    // main page, Image4 (the round picture) in the clock frame.
+    QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+    // Draws, loads, fits and places a picture of the kind from Bilder.bild.Bildmapp.
+    void Get_Reklambild(int16 Bildtyp);
+    // The channels' counters, the picture lists, the fit's remembered captions
+    // and the ticker's counter.
+    Skärmbilder Bilder;
 
     // checkin/: the name entry and its dialogs.
     void Form_KeyDown(int16& KeyCode, int16& Shift);
@@ -280,6 +292,8 @@ protected:
 
 private:
     void skapa_layoutkontroller();
+    void skapa_bildkontroller();   // screens/: Image1..4, Label_Info, Timer6's first period
+    void passa_klocktexter();      // screens/: the second half of Timer6_Timer
     void läs_layoutkontroller();
     void tillämpa_layout();
     void uppstartssteg(int n, const char* text);

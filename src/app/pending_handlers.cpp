@@ -1,7 +1,7 @@
 // Handlers that the other subsystems own, empty until their folder defines them:
 // the main loop, sounds, status file, greeting, round clock, operator buttons and
 // remote contact (live/), the digit blink and key handler (checkin/), the main
-// page, picture scheduler and ticker (screens/). The window's timers and buttons
+// page (screens/). The window's timers and buttons
 // are connected to them already; each subsystem moves its handler into its own
 // folder and removes it from here.
 #include "app/Ombrasko_visa.h"
@@ -9,10 +9,6 @@
 void Ombrasko_visa::Timer2_Timer() {}
 
 void Ombrasko_visa::Timer5_Timer() {}
-
-void Ombrasko_visa::Timer6_Timer() {}
-
-void Ombrasko_visa::Timer8_Timer() {}
 
 void Ombrasko_visa::Knapp_Click(int16) {}
 

@@ -1,0 +1,169 @@
+#include "screens/clock_fit.h"
+
+#include <algorithm>
+
+namespace klocka {
+
+using layout::sätt_autosize;
+using layout::sätt_storlek;
+using layout::Största_teckenstorlek;
+
+namespace {
+
+// Tidtagare centred on the frame, or on the part left of the round picture.
+void centrera_tidtagare(Klockram& r) {
+    const double mitt = r.bild_synlig ? (r.ram_bredd - r.bild_bredd) / 2 : r.ram_bredd / 2;
+    r.Tidtagare.left = mitt - r.Tidtagare.width / 2;
+}
+
+// Rondtext centred on the frame, or on half the round picture's left.
+void centrera_rondtext(Klockram& r) {
+    const double mitt = r.bild_synlig ? r.bild_left / 2 : r.ram_bredd / 2;
+    r.Rondtext.left = mitt - r.Rondtext.width / 2;
+}
+
+double klocklinje(const Klockram& r) { return r.Tidtagare.top + Klocklinje * r.Tidtagare.height; }
+
+void passa_tidtagare(Klockram& r, double L, const platform::Textmätare& m) {
+    Kontroll& T = r.Tidtagare;
+    double s = T.font.storlek;
+    // Grow while the clock is narrower than its space and not too high.
+    do {
+        s += Stort_steg;
+        sätt_storlek(T, s, m);
+        centrera_tidtagare(r);
+    } while (tidtagarbredd(r) > T.width && T.height - Höjdtillägg < L && s + Stort_steg <= Största_teckenstorlek);
+    // Step back to the first size that fits; never below 1 point.
+    for (;;) {
+        s -= Stort_steg;
+        if (s < 1) break;
+        sätt_storlek(T, s, m);
+        centrera_tidtagare(r);
+        if (!(T.width > tidtagarbredd(r) || T.height > L + Höjdtillägg)) break;
+    }
+}
+
+void passa_rondtext(Klockram& r, const platform::Textmätare& m) {
+    Kontroll& R = r.Rondtext;
+    const double topp_antal = r.Text_Antal.top;
+    const double W = rondtextbredd(r);
+    double s = R.font.storlek;
+    // Shrink under the clock line until the line is narrow and low enough.
+    for (;;) {
+        s -= Stort_steg;
+        if (s < 1) {
+            s = Rondtext_omstart;
+            break;
+        }
+        sätt_storlek(R, s, m);
+        R.top = klocklinje(r);
+        centrera_rondtext(r);
+        if (!(R.width > W || R.top + R.height > topp_antal)) break;
+    }
+    // Grow with its foot on Text_Antal's top until it reaches the clock line or W.
+    auto sätt_på_antal = [&](double storlek) {
+        sätt_storlek(R, storlek, m);
+        R.top = topp_antal - R.height;
+        centrera_rondtext(r);
+    };
+    for (;;) {
+        if (s + Stort_steg > Största_teckenstorlek) {
+            sätt_på_antal(s);
+            return;
+        }
+        s += Stort_steg;
+        sätt_storlek(R, s, m);
+        R.top = topp_antal - R.height;
+        if (R.top >= klocklinje(r)) {
+            centrera_rondtext(r);
+            if (R.width < W) continue;
+            if (R.width == W) return;
+        }
+        // Too large: one step back.
+        s -= Stort_steg;
+        sätt_på_antal(s);
+        return;
+    }
+}
+
+}  // namespace
+
+double tidtagarbredd(const Klockram& r) {
+    return (r.bild_synlig ? r.ram_bredd - r.bild_bredd : r.ram_bredd) - Sidmarginal;
+}
+
+double rondtextbredd(const Klockram& r) { return r.bild_synlig ? r.ram_bredd - r.bild_bredd : r.ram_bredd; }
+
+bool passa_stora(Klockpassning& p, Klockram& r, const platform::Textmätare& m) {
+    bool passade = false;
+    if (r.Tidtagare.caption != p.Senaste_Tidtagare || r.Rondtext.caption != p.Senaste_Rondtext) {
+        passade = true;
+        r.Tidtagare.top = Tidtagare_topp;
+        p.Senaste_Tidtagare = r.Tidtagare.caption;
+        p.Senaste_Rondtext = r.Rondtext.caption;
+        double L = 0;
+        if (r.Rondtext.caption.empty()) {
+            sätt_storlek(r.Rondtext, 1, m);
+            r.Rondtext.top = r.Text_Antal.top;
+            L = r.Text_Antal.top;
+        } else {
+            L = Höjdandel * r.ram_höjd;
+        }
+        passa_tidtagare(r, L, m);
+        if (!r.Rondtext.caption.empty()) passa_rondtext(r, m);
+    }
+    r.Tidtagare.synlig = true;
+    r.Rondtext.synlig = true;
+    r.Text_Antal.synlig = true;
+    return passade;
+}
+
+void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m) {
+    struct Tur {
+        Kontroll& X;
+        std::string& senaste;
+        int nr;
+    };
+    Tur turer[] = {{s.Mini1, p.Senaste_Mini1, 1}, {s.Mini2, p.Senaste_Mini2, 2}, {s.Mini3, p.Senaste_Mini3, 3}};
+    for (Tur& t : turer) {
+        Kontroll& X = t.X;
+        if (X.caption != t.senaste) {
+            t.senaste = X.caption;
+            bool passa = true;
+            if (t.nr == 1 && X.caption == " ") passa = false;
+            if (t.nr == 2) {
+                const bool tom = X.caption.empty() || X.caption == " ";
+                X.synlig = !tom;
+                passa = !tom;
+            }
+            if (passa) {
+                const double T = t.nr == 1 ? std::max(s.Mini2.width, s.Mini3.width) : s.Mini1.width;
+                double storlek = X.font.storlek;
+                sätt_autosize(X, true, m);
+                const double w = X.width;
+                if (w < T && w > 0) {
+                    do {
+                        storlek += Litet_steg;
+                        sätt_storlek(X, storlek, m);
+                    } while (X.width < T && storlek + Litet_steg <= Största_teckenstorlek);
+                } else if (w > T) {
+                    do {
+                        if (storlek - Litet_steg <= 0) break;
+                        storlek -= Litet_steg;
+                        sätt_storlek(X, storlek, m);
+                    } while (X.width > T && storlek > Krympgolv);
+                }
+            }
+        }
+        X.autosize = false;
+    }
+    s.Mini1.top = s.Headertxt_topp + s.Headertxt_höjd + Titelavstånd;
+    if (!s.Mini2.caption.empty()) {
+        s.Mini2.top = s.Mini1.top + s.Mini1.height;
+        s.Mini3.top = s.Mini2.top + s.Mini2.height;
+    } else {
+        s.Mini3.top = s.Mini1.top + s.Mini1.height;
+    }
+}
+
+}  // namespace klocka

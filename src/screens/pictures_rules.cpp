@@ -1,0 +1,193 @@
+#include "screens/pictures_rules.h"
+
+#include <limits>
+
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace bilder {
+
+std::vector<std::string> bildfiler(const std::string& Bildmapp) {
+    const std::vector<std::string> alla = platform::filer_i_mapp(Bildmapp);
+    std::vector<std::string> ut;
+    for (std::string_view ändelse : {".jpg", ".gif", ".bmp"}) {
+        for (const std::string& namn : alla) {
+            if (namn.empty() || namn[0] == '.') continue;
+            if (namn.size() <= ändelse.size() || !platform::iends_with(namn, ändelse)) continue;
+            // Only ordinary files (a link that leads nowhere is left out too).
+            if (!platform::finns_fil(Bildmapp + namn)) continue;
+            ut.push_back(namn);
+        }
+    }
+    return ut;
+}
+
+int16 dra(int antal, int16& Senaste, Slump& slump) {
+    int16 val = 0;
+    do {
+        val = static_cast<int16>(static_cast<int>(antal * slump.nästa()));
+        if (val >= antal) val = static_cast<int16>(antal - 1);  // guards rounding at the top
+    } while (val == Senaste && antal > 2);
+    Senaste = val;
+    return val;
+}
+
+std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::string> filer) {
+    b.Bildlista = std::move(filer);
+    if (b.Bildlista.empty() || typ < 0 || typ > 4) return std::nullopt;
+    const int16 val = dra(static_cast<int>(b.Bildlista.size()), b.Senaste_bild[typ], b.slump);
+    b.Bildval[typ] = val;
+    return b.Bildlista[static_cast<std::size_t>(val)];
+}
+
+Bildplats passa_bild(int16 typ, double bredd, double höjd, const Bildytor& y) {
+    const double H = y.Headertxt_topp + y.Headertxt_höjd;
+    double L = 0, U = 0;
+    if (typ == Lista_utan_par || typ == Lista_bredvid) L = y.footer_topp;
+    if (typ == Lista_bredvid) U = y.Mini3_har_text ? y.Mini3_topp + y.Mini3_höjd : y.Mini2_topp + y.Mini2_höjd;
+    if (typ == Rondbild) {
+        U = H + 100;
+        L = y.Text_Antal_topp;
+    }
+    auto passar = [&](double w, double h) {
+        switch (typ) {
+            case Info_på_resultatsidan: return w < y.Frame2_bredd && h < y.Frame2_höjd;
+            case Info_egen_sida: return w < y.Frame3_bredd && h < y.Frame3_höjd;
+            case Lista_utan_par: return w < y.Frame1_bredd && h < L - H;
+            default: return h < L - U;
+        }
+    };
+    Bildplats p;
+    p.width = bredd;
+    p.height = höjd;
+    double f = 1;
+    while (!passar(p.width, p.height) && !(f < 0.1)) {
+        f -= 0.001;
+        p.width *= f;
+        p.height *= f;
+        ++p.varv;
+    }
+    switch (typ) {
+        case Info_på_resultatsidan:
+            p.left = (y.Frame2_bredd - p.width) / 2;
+            p.top = (y.Frame2_höjd - p.height) / 2;
+            break;
+        case Info_egen_sida:
+            p.left = (y.Frame3_bredd - p.width) / 2;
+            p.top = (y.Frame3_höjd - p.height) / 2;
+            break;
+        case Lista_utan_par:
+            p.left = (y.Frame1_bredd - p.width) / 2;
+            p.top = H + (L - H) / 2 - p.height / 2;
+            break;
+        case Lista_bredvid:
+            p.left = y.Frame1_bredd - p.width;
+            p.top = U + (L - U) / 2 - p.height / 2;
+            break;
+        default:
+            p.left = y.Frame2_bredd - p.width - 150;
+            p.top = 100;
+            break;
+    }
+    return p;
+}
+
+int16 upp(int16 v) { return v == std::numeric_limits<int16>::max() ? v : static_cast<int16>(v + 1); }
+int16 ned(int16 v) { return v == std::numeric_limits<int16>::min() ? v : static_cast<int16>(v - 1); }
+
+std::vector<Kanalsteg> kanaltick(Kanaler& k, const Kanalinställningar& s, const Kanalläge& l,
+                                 int16& Reklam_Räknare, int16& ReklamVisa_Räknare) {
+    std::vector<Kanalsteg> ut;
+    std::array<bool, 4> ram = l.ram;
+    const bool G = !l.bordsplacering;
+    auto steg = [&](Kanalsteg::Vad vad, int16 nr, std::string_view mapp = {}) { ut.push_back({vad, nr, mapp}); };
+    auto visa_ram = [&](int16 i) {
+        steg(Kanalsteg::Visa_ram, i);
+        ram[static_cast<std::size_t>(i)] = true;
+    };
+    auto dölj_ram = [&](int16 i) {
+        steg(Kanalsteg::Dölj_ram, i);
+        ram[static_cast<std::size_t>(i)] = false;
+    };
+    // The picture page comes down: the frame that was shown comes back, once,
+    // unless another frame has been shown meanwhile.
+    auto ta_ner_bildsidan = [&] {
+        if (!k.Bildsida_uppe) return;
+        dölj_ram(3);
+        if (!ram[0] && !ram[1] && !ram[2]) visa_ram(k.Sparad_ram);
+        k.Bildsida_uppe = false;
+    };
+
+    // Round channel.
+    bool hoppa_över_info = false;
+    if (s.Bildrond > 0 && l.Klockläge > 0 && G) {
+        k.Bildrond_Timer = upp(k.Bildrond_Timer);
+        if (k.Bildrond_Timer > s.Rondtid) k.Bildrond_Timer = 0;
+        if (k.Bildrond_Timer > s.Rondvisa) {
+            steg(Kanalsteg::Dölj_bild, Rondbild);
+            k.Rondbild_visas = false;
+            hoppa_över_info = true;
+        } else if (!k.Rondbild_visas) {
+            k.Rondbild_visas = true;
+            steg(Kanalsteg::Hämta_bild, Rondbild, Mapp_rond);
+        }
+    } else {
+        steg(Kanalsteg::Dölj_bild, Rondbild);
+    }
+
+    // Information channel; it rests on the ticks on which the round picture is hidden.
+    if (!hoppa_över_info) {
+        if (s.Reklam > 0 && G) {
+            k.Reklam_Timer = upp(k.Reklam_Timer);
+            if (k.Reklam_Timer > platform::tal(s.Reklam_Period)) k.Reklam_Timer = 0;
+            if (k.Reklam_Timer >= platform::tal(s.Reklam_Tid)) {
+                ta_ner_bildsidan();
+                steg(Kanalsteg::Dölj_bild, Info_på_resultatsidan);
+                k.Reklam_visas = false;
+            } else if (!k.Reklam_visas) {
+                k.Reklam_visas = true;
+                if (s.Reklam_Egen == 0) {
+                    steg(Kanalsteg::Hämta_bild, Info_egen_sida, Mapp_info);
+                    if (!k.Bildsida_uppe) {
+                        for (int16 i = 0; i < 3; ++i)
+                            if (ram[static_cast<std::size_t>(i)]) k.Sparad_ram = i;
+                        for (int16 i = 0; i < 3; ++i) dölj_ram(i);
+                        visa_ram(3);
+                        k.Bildsida_uppe = true;
+                    }
+                } else {
+                    steg(Kanalsteg::Hämta_bild, Info_på_resultatsidan, Mapp_info);
+                }
+            }
+        } else {
+            steg(Kanalsteg::Dölj_bild, Info_på_resultatsidan);
+            ta_ner_bildsidan();
+        }
+    }
+
+    // List channel.
+    if (s.ReklamStart > 0 && G) {
+        if (Reklam_Räknare > 0) {
+            Reklam_Räknare = static_cast<int16>(Reklam_Räknare - 1);
+            if (Reklam_Räknare == 0) {
+                steg(Kanalsteg::Hämta_bild, l.Antal_par == 0 ? Lista_utan_par : Lista_bredvid, Mapp_lista);
+                steg(Kanalsteg::Rita_om, 0);
+            } else {
+                ReklamVisa_Räknare = ned(ReklamVisa_Räknare);
+                if (ReklamVisa_Räknare == 0) {
+                    steg(Kanalsteg::Dölj_bild, Lista_bredvid);
+                    steg(Kanalsteg::Rita_om, 0);
+                }
+            }
+        } else {
+            Reklam_Räknare = s.ReklamStartTid;
+            ReklamVisa_Räknare = s.ReklamVisa;
+        }
+    } else {
+        steg(Kanalsteg::Dölj_bild, Lista_bredvid);
+    }
+    return ut;
+}
+
+}  // namespace bilder

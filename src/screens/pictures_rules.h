@@ -1,0 +1,178 @@
+#pragma once
+// The picture channels as plain rules: which picture files a folder offers, the
+// random draw among them, how a picture is shrunk to its space and placed, and
+// the once-a-second schedule of the round, information and list channels. The
+// window (pictures_window.cpp) reads its settings and controls, runs these rules
+// and applies what they return to its image controls and frames. Nothing here
+// knows Qt.
+//
+// Positions and sizes are twips (15 to the pixel).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace bilder {
+
+using int16 = std::int16_t;
+
+// The kinds of picture, each with its own image control, space and place.
+enum Bildtyp : int16 {
+    Info_på_resultatsidan = 0,  // Image3 on the main page
+    Info_egen_sida = 1,         // Image1 on the picture page Frame(3)
+    Lista_utan_par = 2,         // Image2 centred under the title, nobody registered yet
+    Lista_bredvid = 3,          // Image2 at the right edge beside the list
+    Rondbild = 4,               // Image4 in the clock frame
+};
+
+// The picture folders: the same on every computer, whatever the club root and mode.
+inline constexpr std::string_view Mapp_rond = "C:\\ombrasko\\bilder-rond\\";
+inline constexpr std::string_view Mapp_info = "C:\\ombrasko\\bilder-info\\";
+inline constexpr std::string_view Mapp_lista = "C:\\ombrasko\\bilder-lista\\";
+
+// The picture files of a folder (a path text with a trailing backslash): the
+// names (without folder) of the ordinary files ending in ".jpg", then ".gif",
+// then ".bmp", compared without regard to case, each group in the listing's
+// order. Hidden files (a leading ".") are left out. Every file found is offered:
+// a folder may hold any number of pictures.
+std::vector<std::string> bildfiler(const std::string& Bildmapp);
+
+// The program's random numbers: uniform in [0, 1), starting from the same state at
+// every start of the program, so a club sees the same order of pictures each
+// evening and a test can foresee the draw.
+// (The standard's Mersenne twister, whose sequence is the same on every machine.)
+class Slump {
+public:
+    static constexpr std::uint32_t Frö = 20061;
+    double nästa() { return static_cast<double>(gen_()) / 4294967296.0; }  // [0, 1)
+
+private:
+    std::mt19937 gen_{Frö};
+};
+
+// The draw: an index 0..antal-1; with three or more files never `Senaste` again.
+// `Senaste` becomes the drawn index. antal must be above 0.
+int16 dra(int antal, int16& Senaste, Slump& slump);
+
+// The space a kind fits into, read from the window's frames and labels.
+struct Bildytor {
+    double Frame1_bredd = 0, Frame1_höjd = 0;
+    double Frame2_bredd = 0, Frame2_höjd = 0;
+    double Frame3_bredd = 0, Frame3_höjd = 0;
+    double Headertxt_topp = 0, Headertxt_höjd = 0;
+    double footer_topp = 0;
+    double Text_Antal_topp = 0;
+    double Mini2_topp = 0, Mini2_höjd = 0;
+    double Mini3_topp = 0, Mini3_höjd = 0;
+    bool Mini3_har_text = false;  // the caption of Tidtagare_Mini3 is not empty
+};
+
+struct Bildplats {
+    double left = 0, top = 0, width = 0, height = 0;
+    int varv = 0;  // shrinking passes taken
+};
+
+// The size and place of a picture of `bredd` x `höjd` (its natural size) for the
+// kind: while it does not fit, the factor f (from 1) goes down by 0.001 and the
+// current size is multiplied by f, at most until f falls below 0.1 (900 passes);
+// a picture that fits at once keeps its size (never enlarged). Then it is placed
+// as its kind is.
+Bildplats passa_bild(int16 typ, double bredd, double höjd, const Bildytor& y);
+
+// ---- The channels ---------------------------------------------------------------
+
+// The settings that the channels read on every tick (the window's members of the
+// same names).
+struct Kanalinställningar {
+    int16 Bildrond = 0, Rondtid = 60, Rondvisa = 50;
+    int16 Reklam = 0;
+    std::string Reklam_Tid = "10", Reklam_Period = "60";
+    int16 Reklam_Egen = 0;
+    int16 ReklamStart = 0, ReklamStartTid = 60, ReklamVisa = 50;
+};
+
+// What the other parts of the program leave for the channels at the start of a tick.
+struct Kanalläge {
+    int16 Klockläge = 0;            // 0 idle
+    int16 Antal_par = 0;            // pairs or players of the competition
+    bool bordsplacering = false;    // the table-assignment banner is visible
+    std::array<bool, 4> ram{};      // Frame(0)..Frame(3) visible
+};
+
+// The channels' own state; all of it lasts for the life of the program.
+struct Kanaler {
+    int16 Bildrond_Timer = 0;   // seconds counter of the round channel
+    int16 Reklam_Timer = 0;     // seconds counter of the information channel
+    bool Rondbild_visas = false;
+    bool Reklam_visas = false;
+    int16 Sparad_ram = 0;       // the frame shown when the picture page went up
+    bool Bildsida_uppe = false;  // the picture page Frame(3) is up, put there by the channel
+};
+
+// One thing a tick does, in order.
+struct Kanalsteg {
+    enum Vad {
+        Dölj_bild,  // hide the image control of kind `nr` (0 Image3, 1 Image1, 2/3 Image2, 4 Image4)
+        Hämta_bild,  // set the folder `mapp` and draw, load and place a picture of kind `nr`
+        Visa_ram,    // show Frame(nr)
+        Dölj_ram,    // hide Frame(nr)
+        Rita_om,     // ask the main page for a rebuild (Pip_väntar)
+    };
+    Vad vad;
+    int16 nr = 0;
+    std::string_view mapp = {};
+    bool operator==(const Kanalsteg&) const = default;
+};
+
+// One tick of the three channels, in the order round, information, list. The
+// countdowns of the list channel are the window's (the settings reader sets
+// them); `Reklam_Räknare` and `ReklamVisa_Räknare` are updated here.
+//
+// The picture page: when a full-screen information picture goes up, the frame
+// that was shown is remembered and the page covers the window; when it comes
+// down (its show time over, the channel switched off, the banner shown or the
+// choice of page changed), the page is hidden and the remembered frame is shown
+// again, once, unless another part of the program has shown a frame meanwhile.
+// So the screen is never left with no frame, nor with two.
+std::vector<Kanalsteg> kanaltick(Kanaler& k, const Kanalinställningar& s, const Kanalläge& l,
+                                 int16& Reklam_Räknare, int16& ReklamVisa_Räknare);
+
+// A 16-bit counter one up, stopping at its largest value; one down, stopping at
+// its smallest.
+int16 upp(int16 v);
+int16 ned(int16 v);
+
+// ---- The pictures that could not be read ------------------------------------------
+
+// Pictures that failed to load are said once and passed over until the file
+// changes (its modification time), so a broken file never holds the picture back
+// nor fills the error report.
+struct Trasiga_bilder {
+    std::set<std::pair<std::string, std::int64_t>> filer;  // path text, modification time
+    bool är_trasig(const std::string& sökväg, std::int64_t tid) const {
+        return filer.count({sökväg, tid}) > 0;
+    }
+};
+
+// All the state of the picture channels of one window.
+struct Bildläge {
+    Kanaler kanaler;
+    std::string Bildmapp;                   // the folder of the next draw
+    std::vector<std::string> Bildlista;     // the files of the last listing
+    std::array<int16, 5> Bildval{};         // per kind: the index drawn now
+    std::array<int16, 5> Senaste_bild{};    // per kind: the index drawn last time
+    Slump slump;
+    Trasiga_bilder trasiga;
+};
+
+// A picture of kind `typ` among `filer` (the folder's listing less the files
+// that could not be read): the list is kept as `Bildlista`, the draw goes into
+// `Bildval` and `Senaste_bild`. None when the list is empty (nothing changes).
+std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::string> filer);
+
+}  // namespace bilder
