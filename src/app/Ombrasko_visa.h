@@ -292,7 +292,7 @@ protected:
 
 private:
     void skapa_layoutkontroller();
-    void skapa_bildkontroller();   // screens/: Image1..4, Label_Info, Timer6's first period
+    void skapa_bildkontroller();   // screens/: Image1..4 and Label_Info
     void passa_klocktexter();      // screens/: the second half of Timer6_Timer
     void läs_layoutkontroller();
     void tillämpa_layout();

@@ -48,9 +48,6 @@ void Ombrasko_visa::skapa_bildkontroller() {
     Label_Info->setAutoFillBackground(true);
     Label_Info->setVisible(false);
     Label_Info->raise();
-    // The picture timer's first tick comes 200 ms after the main page first shows;
-    // each tick then sets its period to one second.
-    Timer6.setInterval(200);
 }
 
 void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
