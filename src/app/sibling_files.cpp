@@ -97,6 +97,7 @@ void Läs_ombraskoinställningar(Data& d, std::string_view procedur, std::string
         return;
     }
     d.Logga("Start-up:Open file " + sökväg + " for Input (Reading settings)");
+    Data::Läsning läsning(d, sökväg);
     std::vector<std::string> rader;
     if (!läs_fil(d, procedur, sökväg, rader)) return;
     if (d.Mode != "2") {
@@ -147,6 +148,7 @@ void Läs_tävlingsschema(Data& d, std::string_view procedur, Schematabell& sche
         return;
     }
     d.Logga("Start-up:Open file " + sökväg + " for Input (Reading turnaments)");
+    Data::Läsning läsning(d, sökväg);
     std::vector<std::string> rader;
     if (!läs_fil(d, procedur, sökväg, rader)) {
         // Reported once and taken as missing: the default week rather than none.

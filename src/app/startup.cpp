@@ -127,6 +127,7 @@ void Ombrasko_visa::läs_egen_inställningsfil() {
     if (platform::finns_fil(fil)) {
         data.steg(Uppstart_procedur,
                   [&] { data.Logga("Start-up:Open settingsfile " + fil + " for Input"); });
+        Data::Läsning läsning(data, fil);
         std::vector<std::string> rader;
         if (int e = platform::läs_rader(fil, rader)) {
             // A file that cannot be read is reported once; the defaults stay.

@@ -1,5 +1,7 @@
 #include "data/Data.h"
 
+#include <exception>
+
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/numbers.h"
@@ -119,7 +121,35 @@ void Data::visa_felbox(const std::string& text) {
     host().meddelande(text, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
 }
 
+Data::Läsning::Läsning(Data& d, std::string fil) : d_(d), fil_(std::move(fil)), yttre_(d.läsning_) {
+    d_.läsning_ = this;
+}
+
+Data::Läsning::~Läsning() noexcept(false) {
+    d_.läsning_ = yttre_;
+    // Leaving by an exception (the program ends): no summaries.
+    if (std::uncaught_exceptions() > 0) return;
+    for (const Slag& s : slag_) {
+        if (s.antal <= Rapporter_per_slag) continue;
+        d_.rapportera(s.procedur, s.nummer,
+                      s.beskrivning + " (and " + std::to_string(s.antal - Rapporter_per_slag) +
+                          " more while reading " + fil_ + ")");
+    }
+}
+
+bool Data::Läsning::släpp(std::string_view procedur, int nummer, std::string_view beskrivning) {
+    for (Slag& s : slag_)
+        if (s.nummer == nummer && s.procedur == procedur && s.beskrivning == beskrivning)
+            return ++s.antal <= Rapporter_per_slag;
+    slag_.push_back({std::string(procedur), nummer, std::string(beskrivning), 1});
+    return true;
+}
+
 void Data::rapportera(std::string_view procedur, int nummer, std::string_view beskrivning) {
+    // Every read around the report counts it; the first that has seen enough of
+    // its kind holds it back.
+    for (Läsning* l = läsning_; l; l = l->yttre_)
+        if (!l->släpp(procedur, nummer, beskrivning)) return;
     std::string text = std::string(procedur) + " - " + str_tal(nummer) + " - " + std::string(beskrivning);
     Felrapport(text, "0");
 }

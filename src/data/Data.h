@@ -44,6 +44,37 @@ public:
     void rapportera(std::string_view procedur, const platform::Körfel& e) {
         rapportera(procedur, e.nummer(), e.beskrivning());
     }
+    // One read of one file. While it lasts the first Rapporter_per_slag reports of
+    // each kind (procedure, error number and description) reach the reporter as
+    // they come; the others are only counted, and when the read ends one report
+    // per kind says how many more there were. So no file, however damaged, can
+    // bring the reporter to its limit or hold the program in its pauses. Reads
+    // nest (a guide card inside a competition): the innermost counts, and its
+    // summaries count in the read around it.
+    class Läsning {
+    public:
+        Läsning(Data& d, std::string fil);
+        ~Läsning() noexcept(false);
+        Läsning(const Läsning&) = delete;
+        Läsning& operator=(const Läsning&) = delete;
+
+    private:
+        friend class Data;
+        struct Slag {
+            std::string procedur;
+            int nummer;
+            std::string beskrivning;
+            long long antal;
+        };
+        // Whether a report of this kind is to be made now (false: only counted).
+        bool släpp(std::string_view procedur, int nummer, std::string_view beskrivning);
+        Data& d_;
+        std::string fil_;
+        Läsning* yttre_;
+        std::vector<Slag> slag_;
+    };
+    static constexpr int Rapporter_per_slag = 3;
+
     // Runs one step of a procedure under its guard: a failing step is reported and
     // skipped. Returns whether the step ran to its end.
     // Writes the lines of a copy for Slave shows, reporting a failure under `procedur`.
@@ -152,5 +183,6 @@ private:
     // The failure box of the reporter and the logger; no second one while one is open.
     void visa_felbox(const std::string& text);
     bool felbox_öppen_ = false;
+    Läsning* läsning_ = nullptr;  // the innermost read in progress
     struct Tävlingsläsare;  // the competition-file reader's state (competition_reader.cpp)
 };

@@ -546,6 +546,7 @@ void Data::Hämta_tävling() {
         return;
     }
     Logga("Open Input file " + sökväg);
+    Läsning läsning(*this, sökväg);
     Rensa_Allt();
 
     Tävlingsläsare läsare(*this);

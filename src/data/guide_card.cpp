@@ -111,6 +111,7 @@ void Data::Hämta_Guide(int16&) {
     else return;
 
     Logga("Open Input file " + väg);
+    Läsning läsning(*this, väg);
     std::vector<std::string> rader;
     if (const int fel = platform::läs_rader(väg, rader)) {
         rapportera(proc, fel, platform::felbeskrivning(fel));

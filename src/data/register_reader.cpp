@@ -123,6 +123,7 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
             d.Logga("Start-up:*** No Open file " + sökväg + " for Input found *** (Reading members database)");
         } else {
             d.Logga("Start-up:Open file " + sökväg + " for Input (Reading members database)");
+            Data::Läsning läsning(d, sökväg);
             if (läs_fil(d, procedur, sökväg, innehåll)) {
                 const std::vector<std::string> rader = dela_rader(innehåll);
                 if (master) {
@@ -183,6 +184,7 @@ void Läs_partnerfil(Data& d, std::string_view procedur, int16& Member, int16& P
     }
     Partnerfil_finns = 1;
     d.Logga("Start-up:Open file " + sökväg + " for Input (Reading obpartner database)");
+    Data::Läsning läsning(d, sökväg);
     std::string innehåll;
     if (!läs_fil(d, procedur, sökväg, innehåll)) return;
     const std::vector<std::string> rader = dela_rader(innehåll);
