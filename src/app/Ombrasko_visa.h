@@ -19,6 +19,7 @@
 #include "app/sibling_files.h"
 #include "data/Data.h"
 #include "live/clock_rules.h"
+#include "live/forwarding.h"
 #include "live/live_state.h"
 #include "platform/activity.h"
 #include "platform/sound.h"
@@ -221,6 +222,13 @@ public:
     std::array<std::string, 101> Bordsplats;
     std::string Guide_nr, Guide_Brickor, Guide_Ronder, Guide_Perrond, Guide_Nummer, Guide_Version,
         Guide_Frirondspar, Guide_Datum, Guide_Sign, Guide_Text;
+    // The steps of Läs_Filer.
+    live::Vidarebefordringsläge Vidarebefordran;  // the registration forwarding's claim
+    void vidarebefordra_registreringar();
+    void läs_larmfil();
+    bool läs_om_tävlingen();             // false: no reload (nothing cleared, counter not taken)
+    void visa_rubrik(const std::string& värde);
+    void Guidesteg();                    // seat texts and movement of a newly named guide card
 
     // live/: the Master and Slave status file, account forwarding, the greeting.
     void Statusfil_skriv();              // Master: write the status file, forward one account file

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/Data.h"
+#include "data/guide_lines.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -30,21 +31,6 @@ std::string efter(const std::string& text, char tecken, std::size_t från = 0) {
     const std::size_t p = text.find(tecken, från);
     return p == std::string::npos ? text : text.substr(p + 1);
 }
-
-// The text after the k-th "-" of a round line (the whole line when it has fewer).
-std::string efter_streck(const std::string& rad, int k) {
-    std::size_t p = std::string::npos;
-    std::size_t från = 0;
-    for (int i = 0; i < k; ++i) {
-        p = rad.find('-', från);
-        if (p == std::string::npos) return rad;
-        från = p + 1;
-    }
-    return rad.substr(från);
-}
-
-// The text up to the first TAB.
-std::string före_tab(const std::string& text) { return text.substr(0, text.find('\t')); }
 
 }  // namespace
 
@@ -125,8 +111,8 @@ void Data::Hämta_Guide(int16&) {
     int16 frirondspar = 0;
     for (; i < rader.size(); ++i) {
         aktuell = rader[i];
+        if (guide::radslag(aktuell, true, guide::Tävlingsläsning) != guide::Radslag::Huvud) break;
         const std::size_t kolon = aktuell.find(':');
-        if (kolon == std::string::npos) break;
         const std::string nyckel = aktuell.substr(0, kolon);
         const std::string värde = aktuell.substr(kolon + 1);
         if (nyckel == "Guide") steg(proc, [&] { g.Guide = till_int16(tal(värde)); });
@@ -165,8 +151,9 @@ void Data::Hämta_Guide(int16&) {
     int rond = 1;     // the next round of that table
     int bricka = 1;   // the running first board when the board column is not used
     auto läs_rad = [&](const std::string& rad) {
-        if (tal(rad) == 999) return false;
-        if (tal(rad.substr(0, 2)) == 0) {
+        const guide::Radslag slag = guide::radslag(rad, false, guide::Tävlingsläsning);
+        if (slag == guide::Radslag::Slut) return false;
+        if (slag == guide::Radslag::Bord) {
             ++bord;
             rond = 1;
             bricka = 1;
@@ -210,21 +197,23 @@ void Data::Hämta_Guide(int16&) {
         if (bord == 0) return true;  // round lines before the first table
         if (rond <= g.Ronder && rond <= Max_rond && Förflyttning.inom(bord)) {
             Rondplatspost& p = Förflyttning[bord].Rondplats[rond];
+            // A field whose "-" is missing is read from the whole line (up to the
+            // TAB for the last player), as this reader always has.
+            const guide::Rondrad f = guide::dela_rondrad(rad, individuell);
+            const std::string_view hela(rad);
+            const std::string_view spelare = hela.substr(0, hela.find('\t'));
             if (!individuell) {
-                steg(proc, [&] { p.Nord_syd = till_int16(tal(rad)); });
+                steg(proc, [&] { p.Nord_syd = till_int16(tal(f.nord_syd.value_or(hela))); });
                 // The E-W pair: every digit up to the TAB (pairs run to 200).
-                steg(proc, [&] { p.Öst_väst = till_int16(tal(före_tab(efter_streck(rad, 1)))); });
+                steg(proc, [&] { p.Öst_väst = till_int16(tal(f.öst_väst.value_or(spelare))); });
             } else {
-                steg(proc, [&] { p.Nord_syd = till_int16(tal(rad)); });
-                steg(proc, [&] { p.Nord_syd2 = till_int16(tal(efter_streck(rad, 1))); });
-                steg(proc, [&] { p.Öst_väst = till_int16(tal(efter_streck(rad, 2))); });
-                steg(proc, [&] { p.Öst_väst2 = till_int16(tal(före_tab(efter_streck(rad, 3)))); });
+                steg(proc, [&] { p.Nord_syd = till_int16(tal(f.nord_syd.value_or(hela))); });
+                steg(proc, [&] { p.Nord_syd2 = till_int16(tal(f.nord_syd2.value_or(hela))); });
+                steg(proc, [&] { p.Öst_väst = till_int16(tal(f.öst_väst.value_or(hela))); });
+                steg(proc, [&] { p.Öst_väst2 = till_int16(tal(f.öst_väst2.value_or(spelare))); });
             }
             if (t.Barometer > 0) {
-                const std::size_t tab = rad.find('\t');
-                steg(proc, [&] {
-                    p.Första_bricka = tab == std::string::npos ? 0 : till_int16(tal(rad.substr(tab + 1)));
-                });
+                steg(proc, [&] { p.Första_bricka = f.bricka ? till_int16(tal(*f.bricka)) : 0; });
             } else {
                 steg(proc, [&] { p.Första_bricka = till_int16(bricka); });
                 bricka += t.Brickor_per_rond;

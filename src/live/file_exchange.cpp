@@ -1,4 +1,194 @@
-// The file exchange with the scoring program.
-#include "app/Ombrasko_visa.h"
+// The file exchange with the scoring program, once a pass: registrations left by
+// a Slave go on to the scoring program, the alert file is read, and on a new
+// counter the competition is read again, counted, copied for Slaves and shown.
+#include <QCheckBox>
 
-void Ombrasko_visa::Läs_Filer() {}
+#include "app/Ombrasko_visa.h"
+#include "live/alert_rules.h"
+#include "live/forwarding.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/qt/qstring_text.h"
+#include "platform/qt/qt_measure.h"
+#include "platform/text.h"
+
+using platform::qs;
+
+namespace {
+
+constexpr std::string_view kProc = "Ombrasko_visa:Läs_Filer";
+
+int px(double twips) { return static_cast<int>(twips / platform::Twips_per_pixel + 0.5); }
+
+}  // namespace
+
+void Ombrasko_visa::Läs_Filer() {
+    const bool master = Mode == "0" || Mode == "1";
+    if (master) {
+        vidarebefordra_registreringar();
+        läs_larmfil();
+    }
+    // Numeric value of the counter: its leading number.
+    if (platform::tal(Utbyte.Alert_räknare) == Utbyte.Senaste_räknare) return;
+    if (!läs_om_tävlingen()) return;
+    Guidesteg();
+}
+
+void Ombrasko_visa::vidarebefordra_registreringar() {
+    const std::string mål = (Mode == "0" ? Text_Mapp : "\\\\" + Text_Mapp) + "Bridgeenter.txt";
+    const std::string källa = Show_Mapp + "\\Bridgeenter.txt";
+    live::Vidarebefordringskrokar krokar;
+    krokar.spåra = [&] { Timer1_Visa("Enter"); };
+    krokar.logga = [&](const std::string& rad) { data.steg(kProc, [&] { data.Logga(std::string(rad)); }); };
+    live::Vidarebefordringsutfall u;
+    data.steg(kProc, [&] { u = live::vidarebefordra(källa, mål, Vidarebefordran, krokar); });
+    if (u.fel == 0) {
+        Utbyte.rapporterad_vidarebefordran.clear();
+        return;
+    }
+    // A failure that lasts (a target that cannot be written) is reported once;
+    // the lines wait in the claimed file and go on at the first pass that can.
+    const std::string nyckel = u.felsteg + std::to_string(u.fel);
+    if (Utbyte.rapporterad_vidarebefordran == nyckel) return;
+    Utbyte.rapporterad_vidarebefordran = nyckel;
+    data.rapportera(kProc, u.fel, platform::felbeskrivning(u.fel) + " (" + u.felsteg + ": " + källa + ")");
+}
+
+void Ombrasko_visa::läs_larmfil() {
+    const std::string fil = (Mode == "0" ? Text_Mapp : "\\\\" + Text_Mapp) + "ombrasko-alert.txt";
+    if (!platform::finns_fil(fil)) return;
+    Timer1_Visa(" Alert:");
+    std::vector<std::string> rader;
+    if (int e = platform::läs_rader(fil, rader)) {
+        data.rapportera(kProc, e, platform::felbeskrivning(e));
+        return;
+    }
+    const live::Larmvärden v = live::läs_larmfil(rader);
+    if (v.filename) filename = *v.filename;
+    if (v.version) Utbyte.Alert_version = *v.version;
+    if (v.modified) Utbyte.Alert_ändrad = *v.modified;
+    if (v.counter) Utbyte.Alert_räknare = *v.counter;
+    if (v.kaffe) data.Antal_kaffe = *v.kaffe;
+    if (v.smörgås) data.Antal_smorgas = *v.smörgås;
+    if (v.bulle) data.Antal_bulle = *v.bulle;
+}
+
+bool Ombrasko_visa::läs_om_tävlingen() {
+    const bool master = platform::tal(Mode) == 0 || platform::tal(Mode) == 1;
+    const std::string slavmapp = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\";
+    const std::string sökväg = master ? data.tävlingsfil.Tvl_Mapp + "\\" + filename : slavmapp + "Tvl_Show.obt";
+
+    // The name comes from the alert file (a Slave: the status file) and is joined
+    // into a path: anything but a bare file name is refused, said once.
+    if (master && !platform::är_rent_filnamn(filename)) {
+        if (Utbyte.rapporterat_namn != filename) {
+            Utbyte.rapporterat_namn = filename;
+            data.rapportera(kProc, platform::Fel_filnummer,
+                            platform::felbeskrivning(platform::Fel_filnummer) + ": " + filename);
+        }
+        return false;
+    }
+    Utbyte.rapporterat_namn.clear();
+
+    // The competition is read into memory before anything is cleared: a file that
+    // is missing or cannot be read leaves the last good record on screen, and the
+    // counter is not taken, so that a later pass tries again (said once in the log).
+    std::string innehåll;
+    const int läsfel = platform::finns_fil(sökväg) ? platform::läs_allt(sökväg, innehåll) : platform::Fel_fil_saknas;
+    if (läsfel) {
+        if (Utbyte.rapporterad_tävling != sökväg) {
+            Utbyte.rapporterad_tävling = sökväg;
+            data.steg(kProc, [&] {
+                data.Logga("Läs filer:Tävlingsfilen kan inte läsas (" + platform::felbeskrivning(läsfel) + "): " +
+                           sökväg + " - senaste tävlingen visas");
+            });
+        }
+        return false;
+    }
+    Utbyte.rapporterad_tävling.clear();
+
+    Timer1_Visa("Update");
+    Pip_väntar = -1;
+    data.steg(kProc, [&] { Alert_text->setText(qs("Filnamn:'" + sökväg + "' - Räknare:" + Utbyte.Alert_räknare)); });
+    data.steg(kProc, [&] {
+        Utbyte.Senaste_räknare = platform::till_int32(platform::avrunda(platform::tal(Utbyte.Alert_räknare)));
+    });
+    ++Utbyte.Antal_uppdateringar;
+    data.steg(kProc, [&] { Label_Monitor->setText(QStringLiteral("99")); });
+    if (Check_ljud && Check_ljud->isChecked()) PlaySound("Autosave");
+
+    data.steg(kProc, [&] { data.Töm_före_läsning(); });
+    Antal_deltagare = 0;
+    Resultat_finns = 0;
+    Resultat_ospelade = Resultat_blinda = Resultat_klara = Resultat_totalt = 0;
+
+    const std::string kopia = Show_Mapp + "\\Tvl_Show.obt";
+    if (master) {
+        data.Tävlingsnamn = filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : std::string();
+        data.steg(kProc, [&] { data.Hämta_tävling(); });
+        data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + sökväg + " for Input (Master-mode)"); });
+        data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + kopia + " for Output (Master-mode)"); });
+    } else {
+        data.tävlingsfil.Tvl_Mapp = slavmapp;
+        data.Tävlingsnamn = "Tvl_Show";
+        data.steg(kProc, [&] { data.Hämta_tävling(); });
+        data.steg(kProc, [&] {
+            data.Logga("Läser fil:Open file " + slavmapp + "Tvl_Show" + ".obt" + " for Input (Slave-mode)");
+        });
+    }
+
+    Smorgas_Belopp = data.tävlingsfil.Pris_smorgas;
+    Bulle_Belopp = data.tävlingsfil.Pris_bulle;
+    Kaffe_Belopp = data.tävlingsfil.Pris_kaffe;
+    Spelavgift_belopp = data.tävlingsfil.Pris_avgift;
+
+    // The file's own lines: the result counts and the header, and in a Master the
+    // copy for Slave shows (each line ended by CR LF, written whole).
+    live::Resultatskanning skanning(data.Bricktabell, data.tävlingsfil.Blindpar_nr, Resultat_finns);
+    std::vector<std::string> rader;
+    data.steg(kProc, [&] {
+        std::size_t start = 0;
+        while (start < innehåll.size()) {
+            std::size_t slut = innehåll.find('\n', start);
+            if (slut == std::string::npos) slut = innehåll.size();
+            std::size_t n = slut - start;
+            if (n > 0 && innehåll[start + n - 1] == '\r') --n;
+            const std::string_view rad(innehåll.data() + start, n);
+            if (master) rader.emplace_back(rad);
+            skanning.rad(rad);
+            start = slut + 1;
+        }
+    });
+    Resultat_totalt = skanning.antal.totalt;
+    Resultat_ospelade = skanning.antal.ospelade;
+    Resultat_blinda = skanning.antal.blinda;
+    Resultat_klara = skanning.antal.klara;
+    Resultat_finns = skanning.antal.finns;
+    if (skanning.antal.rubrik) data.steg(kProc, [&] { visa_rubrik(*skanning.antal.rubrik); });
+    if (master) data.skriv_kopia(kProc, kopia, rader);
+
+    data.steg(kProc, [&] {
+        Alert_text->setText(Alert_text->text() +
+                            qs(live::alternativtext(data.tävlingsfil, Mode, Mapp_Dator)));
+    });
+    data.steg(kProc, [&] {
+        const platform::Tidpunkt t = platform::host().nu();
+        setWindowTitle(qs(live::fönsterrubrik(Utbyte.Alert_version, data.Tävlingsnamn, Utbyte.Antal_uppdateringar,
+                                              t.kort_datum() + " " + t.lång_tid())));
+    });
+    return true;
+}
+
+void Ombrasko_visa::visa_rubrik(const std::string& värde) {
+    data.tävlingsfil.Rubrik = värde;
+    const std::string text = live::rubriktext(värde);
+    platform::Typsnitt font = Layout.header.font;
+    font.storlek = live::rubrikstorlek(text, font, *Textmätare);
+    header->setFont(platform::qfont(font));
+    header->setText(qs(text));
+    // The header keeps its width, centred on the page, and takes its text's height.
+    header->resize(header->width(), px(Textmätare->mät(text, font).höjd));
+    Headertxt->move(Headertxt->x(), header->y() + header->height());
+}

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -21,6 +22,16 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
+Felinjektion& injektion() {
+    static Felinjektion f;
+    return f;
+}
+
+int injicerat(Filoperation op, std::string_view sökväg) {
+    const Felinjektion& f = injektion();
+    return f ? f(op, sökväg) : 0;
+}
+
 // The error number for a file that could not be opened.
 int open_error(const fs::path& p, int saved_errno) {
     std::error_code ec;
@@ -33,6 +44,7 @@ int open_error(const fs::path& p, int saved_errno) {
 }
 
 int write_file(std::string_view sökväg, std::string_view data, bool append) {
+    if (int e = injicerat(append ? Filoperation::Lägg_till : Filoperation::Skriv, sökväg)) return e;
     const fs::path p = native_path(sökväg);
     std::error_code ec;
     if (fs::is_directory(p, ec)) return Fel_åtkomst;
@@ -78,6 +90,7 @@ bool till_disken(const fs::path& p) {
 }  // namespace
 
 int läs_allt(std::string_view sökväg, std::string& innehåll) {
+    if (int e = injicerat(Filoperation::Läs, sökväg)) return e;
     const fs::path p = native_path(sökväg);
     std::error_code ec;
     if (fs::is_directory(p, ec)) return Fel_åtkomst;
@@ -158,6 +171,40 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     return 0;
 }
 
+int byt_namn(std::string_view från, std::string_view till) {
+    if (int e = injicerat(Filoperation::Byt_namn, från)) return e;
+    const fs::path src = native_path(från);
+    const fs::path dst = native_path(till);
+    std::error_code ec;
+    if (!fs::is_regular_file(src, ec)) return open_error(src, ENOENT);
+    if (fs::exists(dst, ec)) return Fel_åtkomst;
+    if (!fs::is_directory(dst.parent_path(), ec)) return Fel_sökväg_saknas;
+    fs::rename(src, dst, ec);
+    if (ec) return ec == std::errc::permission_denied ? Fel_behörighet : Fel_åtkomst;
+    return 0;
+}
+
+int korta_fil(std::string_view sökväg, std::uintmax_t längd) {
+    if (int e = injicerat(Filoperation::Korta, sökväg)) return e;
+    const fs::path p = native_path(sökväg);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return open_error(p, ENOENT);
+    fs::resize_file(p, längd, ec);
+    if (ec) return ec == std::errc::permission_denied ? Fel_behörighet : Fel_enhet;
+    return 0;
+}
+
+std::optional<std::uintmax_t> filstorlek(std::string_view sökväg) {
+    std::error_code ec;
+    const fs::path p = native_path(sökväg);
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    const auto n = fs::file_size(p, ec);
+    if (ec) return std::nullopt;
+    return n;
+}
+
+Felinjektion sätt_felinjektion(Felinjektion f) { return std::exchange(injektion(), std::move(f)); }
+
 bool finns_fil(std::string_view sökväg) {
     std::error_code ec;
     return fs::is_regular_file(native_path(sökväg), ec);
@@ -178,6 +225,7 @@ int skapa_mapp(std::string_view sökväg) {
 }
 
 int kopiera_fil(std::string_view från, std::string_view till) {
+    if (int e = injicerat(Filoperation::Kopiera, till)) return e;
     const fs::path src = native_path(från);
     std::error_code ec;
     if (!fs::is_regular_file(src, ec)) return open_error(src, ENOENT);
@@ -189,6 +237,7 @@ int kopiera_fil(std::string_view från, std::string_view till) {
 }
 
 int ta_bort_fil(std::string_view sökväg) {
+    if (int e = injicerat(Filoperation::Ta_bort, sökväg)) return e;
     const fs::path p = native_path(sökväg);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return open_error(p, ENOENT);

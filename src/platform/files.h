@@ -4,6 +4,7 @@
 // run-time error number of what went wrong (53 file not found, 76 path not
 // found, 70 permission denied, 75 path/file access error, 57 device I/O error).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll);
 // The name of the temporary file that ersätt_fil writes beside `sökväg`.
 std::string tillfälligt_namn(std::string_view sökväg);
 
+// Renames a file within its folder or to another folder; fails (75) when the
+// new name exists already.
+int byt_namn(std::string_view från, std::string_view till);
+// Cuts the file back to its first `längd` bytes.
+int korta_fil(std::string_view sökväg, std::uintmax_t längd);
+// The file's size in bytes; none when it is missing.
+std::optional<std::uintmax_t> filstorlek(std::string_view sökväg);
+
 bool finns_fil(std::string_view sökväg);
 bool finns_mapp(std::string_view sökväg);
 // Makes one folder (its parent must exist); 75 when it exists already.
@@ -40,6 +49,15 @@ std::optional<std::int64_t> ändringstid(std::string_view sökväg);
 std::vector<std::string> filer_i_mapp(std::string_view sökväg);
 // Names of the folders in a folder, in name order.
 std::vector<std::string> mappar_i_mapp(std::string_view sökväg);
+
+// Failing file operations on purpose, for tests of the failure paths. While an
+// injection is set, every operation above that writes, renames, cuts or deletes
+// (and every read) asks it first with the operation and the path text; a number
+// other than 0 makes the operation fail with that error, touching nothing.
+enum class Filoperation { Läs, Skriv, Lägg_till, Byt_namn, Korta, Ta_bort, Kopiera };
+using Felinjektion = std::function<int(Filoperation, std::string_view sökväg)>;
+// Sets the injection (an empty function removes it) and returns the previous one.
+Felinjektion sätt_felinjektion(Felinjektion f);
 
 // A line of the "[key]value" form: the key is the text between the leading "["
 // and the first "]", the value everything after that "]", untrimmed. False when

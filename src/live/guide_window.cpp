@@ -1,0 +1,83 @@
+// The guide-card step at the end of a reload: when the competition names another
+// card, its seat texts, header values and movement, and in a Master the copy
+// guidefil.txt for Slave shows.
+#include "app/Ombrasko_visa.h"
+#include "live/guide_step.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+constexpr std::string_view kProc = "Ombrasko_visa:Läs_Filer";
+}  // namespace
+
+void Ombrasko_visa::Guidesteg() {
+    Tävlingsfil& t = data.tävlingsfil;
+    if (Bordsplacering_text == t.Guidenamn) return;
+    const std::string namn = t.Guidenamn;
+    Bordsplacering_text = namn;
+    // A new card gives the seats anew: a seat text of the card before would show a
+    // pair at a table where it does not sit tonight.
+    for (auto& s : Bordsplats) s.clear();
+    if (namn.empty()) return;
+
+    live::Guidetexter g{Guide_nr,      Guide_Brickor, Guide_Ronder, Guide_Perrond, Guide_Nummer,
+                        Guide_Version, Guide_Frirondspar, Guide_Datum, Guide_Sign, Guide_Text};
+    const live::Guidemål mål{Bordsplats, g, t, data.Förflyttning};
+    struct Tillbaka {
+        Ombrasko_visa& v;
+        live::Guidetexter& g;
+        ~Tillbaka() {
+            v.Guide_nr = g.nr;
+            v.Guide_Brickor = g.brickor;
+            v.Guide_Ronder = g.ronder;
+            v.Guide_Perrond = g.perrond;
+            v.Guide_Nummer = g.nummer;
+            v.Guide_Version = g.version;
+            v.Guide_Frirondspar = g.frirondspar;
+            v.Guide_Datum = g.datum;
+            v.Guide_Sign = g.sign;
+            v.Guide_Text = g.text;
+        }
+    } tillbaka{*this, g};
+
+    const bool master = Mode == "0" || Mode == "1";
+    std::string kort;
+    if (!master) {
+        const std::string kopia = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\guidefil.txt";
+        if (!live::är_genererad(namn) && platform::finns_fil(kopia)) {
+            kort = kopia;
+            data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + kort + " for Input (Slave-mode)"); });
+        }
+    } else if (!platform::är_rent_filnamn(namn)) {
+        // The name comes from the competition file and is joined into a path.
+        data.rapportera(kProc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
+        return;
+    } else {
+        const std::string mapp =
+            Mode == "0" ? t.Guidekort + "\\" : "\\\\" + Mapp_Dator + "\\ombrasko\\guidekort\\";
+        for (const std::string& väg : {mapp + namn + ".txt", mapp + "biblio\\" + namn + ".txt"}) {
+            if (!platform::finns_fil(väg)) continue;
+            kort = väg;
+            data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + kort + " for Input"); });
+            break;
+        }
+    }
+
+    if (kort.empty()) {
+        if (live::är_genererad(namn)) data.steg(kProc, [&] { live::generera_platser(t.Antal_par, namn, mål); });
+        return;
+    }
+    std::vector<std::string> rader;
+    if (int e = platform::läs_rader(kort, rader)) {
+        // Found but unreadable: as missing, reported once (the name is taken).
+        data.rapportera(kProc, e, platform::felbeskrivning(e));
+        return;
+    }
+    std::vector<std::string> kopia;
+    data.steg(kProc, [&] { kopia = live::läs_platskort(rader, mål, [this] { Ljud(); }); });
+    if (master) {
+        const std::string väg = Show_Mapp + "\\guidefil.txt";
+        data.steg(kProc, [&] { data.Logga("Läs filer:Open file '" + väg + "'" + " for Output"); });
+        data.skriv_kopia(kProc, väg, kopia);
+    }
+}

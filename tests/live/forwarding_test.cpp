@@ -1,0 +1,135 @@
+// Forwarding the registration lines that a Slave leaves in the show folder:
+// never a line lost or doubled, with a failing file operation at each step.
+#include <gtest/gtest.h>
+
+#include "live/forwarding.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string Källa = "C:\\show\\Bridgeenter.txt";
+const std::string Mål = "C:\\txt\\Bridgeenter.txt";
+
+class Vidarebefordran : public ::testing::Test {
+protected:
+    Vidarebefordran() {
+        dir.write("show/.keep", "");
+        dir.write("txt/.keep", "");
+    }
+    ~Vidarebefordran() override { platform::sätt_felinjektion({}); }
+    live::Vidarebefordringsutfall kör() { return live::vidarebefordra(Källa, Mål, läge, {}); }
+    // Fails the first `gånger` operations of kind `op`.
+    void misslyckas(platform::Filoperation op, int gånger, int fel = platform::Fel_enhet) {
+        platform::sätt_felinjektion([=, kvar = gånger](platform::Filoperation o, std::string_view) mutable {
+            if (o != op || kvar == 0) return 0;
+            --kvar;
+            return fel;
+        });
+    }
+    TempDir dir;
+    live::Vidarebefordringsläge läge;
+};
+
+TEST_F(Vidarebefordran, ThreeLinesAreAppendedOnceAndTheFileGoes) {
+    dir.write("txt/Bridgeenter.txt", "tidigare\r\n");
+    dir.write("show/Bridgeenter.txt", "rad 1\r\nrad 2\nrad 3");
+    const auto u = kör();
+    EXPECT_TRUE(u.hittad);
+    EXPECT_TRUE(u.klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\nrad 3\r\n");
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt"));
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));
+    // Nothing more to do.
+    EXPECT_FALSE(kör().hittad);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\nrad 3\r\n");
+}
+
+TEST_F(Vidarebefordran, TheTargetIsCreatedWhenMissing) {
+    dir.write("show/Bridgeenter.txt", "a\r\nb\r\nc\r\n");
+    EXPECT_TRUE(kör().klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "a\r\nb\r\nc\r\n");
+}
+
+struct Felfall {
+    const char* namn;
+    platform::Filoperation op;
+    const char* steg;
+};
+
+class VidarebefordranMedFel : public Vidarebefordran, public ::testing::WithParamInterface<Felfall> {};
+
+TEST_P(VidarebefordranMedFel, AFailingStepLosesAndDoublesNothing) {
+    dir.write("txt/Bridgeenter.txt", "tidigare\r\n");
+    dir.write("show/Bridgeenter.txt", "rad 1\r\nrad 2\r\n");
+    misslyckas(GetParam().op, 1);
+    const auto u = kör();
+    EXPECT_FALSE(u.klar);
+    EXPECT_EQ(u.felsteg, GetParam().steg);
+    // A Slave appends meanwhile.
+    dir.write("show/Bridgeenter.txt", dir.exists("show/Bridgeenter.txt") ? dir.read("show/Bridgeenter.txt") + "rad 3\r\n"
+                                                                         : "rad 3\r\n");
+    // Recovery: the next passes forward everything, each line once.
+    for (int i = 0; i < 3; ++i) kör();
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\nrad 3\r\n");
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt"));
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steg, VidarebefordranMedFel,
+    ::testing::Values(Felfall{"Claim", platform::Filoperation::Byt_namn, "claim"},
+                      Felfall{"Read", platform::Filoperation::Läs, "read"},
+                      Felfall{"Append", platform::Filoperation::Lägg_till, "append"},
+                      Felfall{"Delete", platform::Filoperation::Ta_bort, "delete"}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+TEST_F(Vidarebefordran, AnAppendThatFailsHalfWayIsCutBack) {
+    dir.write("txt/Bridgeenter.txt", "tidigare\r\n");
+    dir.write("show/Bridgeenter.txt", "rad 1\r\nrad 2\r\n");
+    // The write reaches the disk in part, then the device fails.
+    platform::sätt_felinjektion([&, gjort = false](platform::Filoperation o, std::string_view) mutable {
+        if (o != platform::Filoperation::Lägg_till || gjort) return 0;
+        gjort = true;
+        platform::sätt_felinjektion({});
+        platform::lägg_till_rad(Mål, "rad");  // a part of the lines
+        return static_cast<int>(platform::Fel_enhet);
+    });
+    const auto u = kör();
+    EXPECT_EQ(u.felsteg, "append");
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\n");
+    EXPECT_TRUE(dir.exists("show/Bridgeenter.txt.vidare"));
+    EXPECT_TRUE(kör().klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\n");
+}
+
+TEST_F(Vidarebefordran, AClaimLeftByAnEarlierRunIsForwardedFirstAndOnce) {
+    // The earlier run ended after its claim: the lines never reached the target.
+    dir.write("txt/Bridgeenter.txt", "tidigare\r\n");
+    dir.write("show/Bridgeenter.txt.vidare", "rad 1\r\n");
+    dir.write("show/Bridgeenter.txt", "rad 2\r\n");
+    EXPECT_TRUE(kör().klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\n");
+    EXPECT_TRUE(kör().klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\n");
+
+    // The earlier run ended after its append, before the delete: only the delete is left.
+    live::Vidarebefordringsläge nytt;
+    dir.write("show/Bridgeenter.txt.vidare", "rad 2\r\n");
+    EXPECT_TRUE(live::vidarebefordra(Källa, Mål, nytt, {}).klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\n");
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));
+}
+
+TEST_F(Vidarebefordran, AFailureThatLastsKeepsTheLinesWaiting) {
+    dir.write("show/Bridgeenter.txt", "rad 1\r\n");
+    misslyckas(platform::Filoperation::Lägg_till, 1000, platform::Fel_behörighet);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(kör().fel, platform::Fel_behörighet);
+    EXPECT_FALSE(dir.exists("txt/Bridgeenter.txt"));
+    platform::sätt_felinjektion({});
+    EXPECT_TRUE(kör().klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "rad 1\r\n");
+}
+
+}  // namespace
