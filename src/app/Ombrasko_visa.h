@@ -294,6 +294,9 @@ public:
     klocka::Klockindata Klockindata_nu() const;
     // Carries out what a clock step asks for, in order.
     void Klockåtgärder(const std::vector<klocka::Åtgärd>& åtgärder);
+    // Buttons 8 (pause) and 9 (start and stop), reporting under `proc`.
+    void Pausknapp(const std::string& proc);
+    void Startknapp(const std::string& proc);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -90,6 +90,7 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Label_version->setVisible(true);
     Knapp_Visa_Resultat = skapa<QPushButton>(start, "Knapp_Visa_Resultat", d.Knapp_Visa_Resultat);
     Knapp_Visa_Resultat->setFocusPolicy(Qt::NoFocus);
+    connect(Knapp_Visa_Resultat, &QPushButton::clicked, this, [this] { Knapp_Visa_Resultat_Click(); });
     Frame_uppstart->raise();
 
     // Main page.
