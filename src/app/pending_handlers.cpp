@@ -10,7 +10,6 @@ void Ombrasko_visa::Timer2_Timer() {}
 
 void Ombrasko_visa::Timer5_Timer() {}
 
-
 void Ombrasko_visa::Statusfil_skriv() {}
 
 void Ombrasko_visa::Statusfil_läs() {}
