@@ -123,6 +123,11 @@ void Ombrasko_visa::Klockåtgärder(const std::vector<Åtgärd>& åtgärder) {
                 case Åtgärd::Typ::Text:
                     if (Autoetikett* s = självstorlek(a.etikett)) s->setText(platform::qs(a.text));
                     else if (QLabel* l = etikett(a.etikett)) l->setText(platform::qs(a.text));
+                    // The results line sizes itself to its text: it stays centred
+                    // on the clock frame, as the layout pass placed it, rather
+                    // than growing off the frame's right edge.
+                    if (a.etikett == Etikett::Text_Antal && Text_Antal && Text_Antal->autosize())
+                        Text_Antal->move((Frame[2]->width() - Text_Antal->width()) / 2, Text_Antal->y());
                     break;
                 case Åtgärd::Typ::Förgrund:
                     for (QWidget* w : kontroller(a.etikett)) sätt_färg(w, QPalette::WindowText, färg(a.text));
