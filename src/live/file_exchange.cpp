@@ -18,7 +18,10 @@ using platform::qs;
 
 namespace {
 
-constexpr std::string_view kProc = "Ombrasko_visa:Läs_Filer";
+// The start of the open lines of the log.
+inline std::string öppna() { return platform::w("Läs filer:Open file "); }
+
+const std::string kProc = platform::w("Ombrasko_visa:Läs_Filer");
 
 int px(double twips) { return static_cast<int>(twips / platform::Twips_per_pixel + 0.5); }
 
@@ -101,7 +104,7 @@ bool Ombrasko_visa::läs_om_tävlingen() {
         if (Utbyte.rapporterad_tävling != sökväg) {
             Utbyte.rapporterad_tävling = sökväg;
             data.steg(kProc, [&] {
-                data.Logga("Läs filer:Tävlingsfilen kan inte läsas (" + platform::felbeskrivning(läsfel) + "): " +
+                data.Logga(platform::w("Läs filer:Tävlingsfilen kan inte läsas (") + platform::felbeskrivning(läsfel) + "): " +
                            sökväg + " - senaste tävlingen visas");
             });
         }
@@ -111,7 +114,7 @@ bool Ombrasko_visa::läs_om_tävlingen() {
 
     Timer1_Visa("Update");
     Pip_väntar = -1;
-    data.steg(kProc, [&] { Alert_text->setText(qs("Filnamn:'" + sökväg + "' - Räknare:" + Utbyte.Alert_räknare)); });
+    data.steg(kProc, [&] { Alert_text->setText(qs("Filnamn:'" + sökväg + platform::w("' - Räknare:") + Utbyte.Alert_räknare)); });
     data.steg(kProc, [&] {
         Utbyte.Senaste_räknare = platform::till_int32(platform::avrunda(platform::tal(Utbyte.Alert_räknare)));
     });
@@ -128,14 +131,14 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     if (master) {
         data.Tävlingsnamn = filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : std::string();
         data.steg(kProc, [&] { data.Hämta_tävling(); });
-        data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + sökväg + " for Input (Master-mode)"); });
-        data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + kopia + " for Output (Master-mode)"); });
+        data.steg(kProc, [&] { data.Logga(öppna() + sökväg + " for Input (Master-mode)"); });
+        data.steg(kProc, [&] { data.Logga(öppna() + kopia + " for Output (Master-mode)"); });
     } else {
         data.tävlingsfil.Tvl_Mapp = slavmapp;
         data.Tävlingsnamn = "Tvl_Show";
         data.steg(kProc, [&] { data.Hämta_tävling(); });
         data.steg(kProc, [&] {
-            data.Logga("Läser fil:Open file " + slavmapp + "Tvl_Show" + ".obt" + " for Input (Slave-mode)");
+            data.Logga(platform::w("Läser fil:Open file ") + slavmapp + "Tvl_Show" + ".obt" + " for Input (Slave-mode)");
         });
     }
 

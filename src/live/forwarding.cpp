@@ -4,9 +4,13 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace live {
 namespace {
+
+// The start of the open lines of the log.
+inline std::string öppna() { return platform::w("Läs filer:Open file "); }
 
 // The claimed lines as they go to the target: each line unchanged, ended by CR LF.
 std::string som_rader(const std::string& innehåll) {
@@ -55,10 +59,10 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
     if (krokar.spåra) krokar.spåra();
 
     if (!gammalt) {
-        if (krokar.logga) krokar.logga("Läs filer:Open file " + källa + " for Input");
+        if (krokar.logga) krokar.logga(öppna() + källa + " for Input");
         if (int e = platform::byt_namn(källa, anspråk)) return fel(e, "claim");
     } else if (krokar.logga) {
-        krokar.logga("Läs filer:Open file " + anspråk + " for Input");
+        krokar.logga(öppna() + anspråk + " for Input");
     }
 
     // A claim whose lines this run appended already: only the delete is left.
@@ -71,7 +75,7 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
         // Left by an earlier run that had appended it before it ended.
         const bool i_målet = gammalt && läge.skickat_anspråk != anspråk && slutar_med(mål, rader);
         if (!i_målet && !rader.empty()) {
-            if (krokar.logga) krokar.logga("Läs filer:Open file " + mål + " for Append");
+            if (krokar.logga) krokar.logga(öppna() + mål + " for Append");
             const auto före = platform::filstorlek(mål);
             if (int e = platform::lägg_till_rad(mål, std::string_view(rader).substr(0, rader.size() - 2))) {
                 // Leave the target as it was: a part written is taken away again.

@@ -4,10 +4,14 @@
 #include "app/Ombrasko_visa.h"
 #include "live/guide_step.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/paths.h"
 
 namespace {
-constexpr std::string_view kProc = "Ombrasko_visa:Läs_Filer";
+
+// The start of the open lines of the log.
+inline std::string öppna() { return platform::w("Läs filer:Open file "); }
+const std::string kProc = platform::w("Ombrasko_visa:Läs_Filer");
 }  // namespace
 
 void Ombrasko_visa::Guidesteg() {
@@ -46,7 +50,7 @@ void Ombrasko_visa::Guidesteg() {
         const std::string kopia = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\guidefil.txt";
         if (!live::är_genererad(namn) && platform::finns_fil(kopia)) {
             kort = kopia;
-            data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + kort + " for Input (Slave-mode)"); });
+            data.steg(kProc, [&] { data.Logga(öppna() + kort + " for Input (Slave-mode)"); });
         }
     } else if (!platform::är_rent_filnamn(namn)) {
         // The name comes from the competition file and is joined into a path.
@@ -58,7 +62,7 @@ void Ombrasko_visa::Guidesteg() {
         for (const std::string& väg : {mapp + namn + ".txt", mapp + "biblio\\" + namn + ".txt"}) {
             if (!platform::finns_fil(väg)) continue;
             kort = väg;
-            data.steg(kProc, [&] { data.Logga("Läs filer:Open file " + kort + " for Input"); });
+            data.steg(kProc, [&] { data.Logga(öppna() + kort + " for Input"); });
             break;
         }
     }
@@ -77,7 +81,7 @@ void Ombrasko_visa::Guidesteg() {
     data.steg(kProc, [&] { kopia = live::läs_platskort(rader, mål, [this] { Ljud(); }); });
     if (master) {
         const std::string väg = Show_Mapp + "\\guidefil.txt";
-        data.steg(kProc, [&] { data.Logga("Läs filer:Open file '" + väg + "'" + " for Output"); });
+        data.steg(kProc, [&] { data.Logga(öppna() + "'" + väg + "'" + " for Output"); });
         data.skriv_kopia(kProc, väg, kopia);
     }
 }

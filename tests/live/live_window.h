@@ -74,6 +74,7 @@ public:
         return dir.read("ombrasko/show/logg/Ombrasko-logg_" + host.tid.kort_datum() + ".txt");
     }
     static std::string text(const QLabel* l) { return platform::från_qs(l->text()); }
+    static std::string text_of(const QLabel* l) { return text(l); }
 
     QApplication& app = qt_app();
     TempDir dir;

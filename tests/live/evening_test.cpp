@@ -1,0 +1,224 @@
+// The whole window following a club evening: the evening tool writes the rounds
+// into a club folder as the scoring program would, and each pass of the main
+// loop takes them on.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <filesystem>
+#include <fstream>
+
+#include "evening_core.h"
+#include "live/live_window.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "results/calculation.h"
+
+namespace fs = std::filesystem;
+using platform::w;
+
+namespace {
+
+std::string läs_fixtur(const std::string& namn) {
+    std::ifstream in(fixtures() / "live" / "fixtures" / namn, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int antal(const std::string& text, const std::string& del) {
+    int n = 0;
+    for (auto p = text.find(del); p != std::string::npos; p = text.find(del, p + 1)) ++n;
+    return n;
+}
+
+class Kvällen : public Livefönster, public ::testing::Test {
+protected:
+    Kvällen() {
+        dir.write("ombrasko/guidekort/Tre bord.txt", läs_fixtur("Tre bord.txt"));
+        dir.write("kalla/kvall.obt", läs_fixtur("kvall.obt"));
+        evening = kväll::läs_kväll("C:\\kalla", "kvall");
+        mappar = {dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+        data.Medlemsregister.skapa(10);  // as start-up leaves it after reading the register
+    }
+    void rond(int r, long räknare) {
+        std::string fel;
+        ASSERT_TRUE(kväll::skriv_rond(mappar, evening, r, räknare, fel)) << fel;
+    }
+    kväll::Kväll evening;
+    kväll::Klubbmappar mappar;
+};
+
+TEST_F(Kvällen, EachRoundIsTakenOnWithinTheNextPass) {
+    ASSERT_EQ(evening.ronder, 3);
+    rond(1, 1);
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(visa.Resultat_klara, 9);
+    EXPECT_EQ(visa.Resultat_ospelade, 18);
+    EXPECT_EQ(visa.Resultat_totalt, 27);
+
+    rond(2, 2);
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 2);
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 2);
+    EXPECT_EQ(visa.Resultat_klara, 18);
+    EXPECT_EQ(visa.Resultat_ospelade, 9);
+    EXPECT_EQ(visa.Resultat_finns, 1);
+    // The record holds round 2's rows: board 4 was played by pairs 2-6 in round 2.
+    int spelade = 0;
+    for (int b = 1; b <= 9; ++b)
+        for (int r = 1; r <= 3; ++r) spelade += data.Bricktabell[b].Rader[r].Resultattyp != 0;
+    EXPECT_EQ(spelade, 18);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+
+    // A pass without a new counter changes nothing.
+    const std::string logg_efter = logg();
+    pass();
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 2);
+    const std::string text = logg();
+    EXPECT_EQ(antal(text, w("Läs filer:Open file C:\\ombrasko_tvl\\kvall.obt for Input (Master-mode)")), 2);
+    EXPECT_EQ(antal(text, w("Läs filer:Open file C:\\ombrasko\\show\\Tvl_Show.obt for Output (Master-mode)")), 2);
+    EXPECT_EQ(antal(text, w("Läs filer:Open file C:\\ombrasko\\guidekort\\Tre bord.txt for Input")), 1);
+    EXPECT_EQ(antal(text, w("Läs filer:Open file 'C:\\ombrasko\\show\\guidefil.txt' for Output")), 1);
+    EXPECT_EQ(antal(logg_efter, w("Läs filer")), antal(text, w("Läs filer")));
+
+    // The copies for Slave shows.
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), dir.read("ombrasko_tvl/kvall.obt"));
+    std::string kort = läs_fixtur("Tre bord.txt");
+    kort.resize(kort.find("999\r\n") + 5);
+    EXPECT_EQ(dir.read("ombrasko/show/guidefil.txt"), kort);
+
+    // Seats, header, prices, captions.
+    EXPECT_EQ(visa.Bordsplats[1], "1 N-S");
+    EXPECT_EQ(visa.Bordsplats[6], w("1 Ö-V"));
+    EXPECT_EQ(visa.Bordsplats[5], w("2 Ö-V"));
+    EXPECT_EQ(visa.Bordsplats[3], "3 N-S");
+    EXPECT_EQ(visa.Guide_Text, "Tre bord, tre ronder");
+    EXPECT_EQ(visa.Bordsplacering_text, "Tre bord");
+    EXPECT_EQ(text_of(visa.header), w("Vårtävling"));
+    EXPECT_EQ(visa.header->y() + visa.header->height(), visa.Headertxt->y());
+    EXPECT_EQ(visa.Spelavgift_belopp, "40");
+    EXPECT_EQ(visa.Smorgas_Belopp, "25");
+    EXPECT_EQ(text_of(visa.Alert_text),
+              w("Filnamn:'C:\\ombrasko_tvl\\kvall.obt' - Räknare:2 *** Variabler: Inget handikapp - Master-mode: "
+                "Egen dator (C:)"));
+    EXPECT_EQ(platform::från_qs(visa.windowTitle()).rfind(
+                  w("Ombrasko-SHOW - Version: 0.1.0                - Ombrasko 4.12 - Tävling kvall - Uppdateringar:2 - "
+                    "Tid: 2026-12-14 19:00:3"),
+                  0),
+              0u);
+    EXPECT_EQ(visa.Pip_väntar, -1);
+
+    // The standings the record gives are those of the file read afresh.
+    Data fräsch;
+    fräsch.Mode = "0";
+    fräsch.Grund_Mapp = "C:\\ombrasko";
+    fräsch.tävlingsfil.Tvl_Mapp = "C:\\ombrasko_tvl";
+    fräsch.Tävlingsnamn = "kvall";
+    fräsch.Hämta_tävling();
+    Räkna_Ut_Resultat(fräsch);
+    Räkna_Ut_Resultat(data);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(data.Placeringstabell(2, i), fräsch.Placeringstabell(2, i)) << i;
+        EXPECT_EQ(data.Partabell[i].Poängkolumn[2], fräsch.Partabell[i].Poängkolumn[2]) << i;
+    }
+    EXPECT_EQ(data.Felräknare, 0) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_TRUE(host.boxar.empty());
+}
+
+TEST_F(Kvällen, AnUnreadableCompetitionKeepsTheLastOneAndIsTriedAgain) {
+    rond(1, 1);
+    pass();
+    ASSERT_EQ(data.tävlingsfil.Antal_par, 6);
+    rond(2, 2);
+    fs::remove(dir.path() / "ombrasko_tvl" / "kvall.obt");
+    pass();
+    pass();
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);  // the last good record stays on screen
+    EXPECT_EQ(visa.Resultat_klara, 9);
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);  // the counter is not taken
+    EXPECT_EQ(antal(logg(), w("Tävlingsfilen kan inte läsas")), 1);  // said once
+    EXPECT_TRUE(host.boxar.empty());
+    // A read that fails is the same.
+    rond(2, 2);
+    platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
+        return o == platform::Filoperation::Läs && p.find("kvall.obt") != std::string_view::npos ? 57 : 0;
+    });
+    pass();
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    // Once it can be read, the next pass takes it on.
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 2);
+    EXPECT_EQ(visa.Resultat_klara, 18);
+}
+
+TEST_F(Kvällen, NamesThatAreNotBareFileNamesAreRefused) {
+    rond(1, 1);
+    dir.write("ombrasko/txt/ombrasko-alert.txt", "[FILENAME]..\\..\\x\\kvall.obt\r\n[COUNTER]1\r\n");
+    pass();  // the folder part is dropped: kvall.obt in the competition folder
+    EXPECT_EQ(visa.filename, "kvall.obt");
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    dir.write("ombrasko/txt/ombrasko-alert.txt", "[FILENAME]..\r\n[COUNTER]2\r\n");
+    pass();
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(data.Felräknare, 1) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");  // reported once
+}
+
+TEST_F(Kvällen, RegistrationsOfASlaveGoOnToTheScoringProgram) {
+    dir.write("ombrasko/show/Bridgeenter.txt", "rad 1\r\nrad 2\r\nrad 3\r\n");
+    pass();
+    EXPECT_EQ(dir.read("ombrasko/txt/Bridgeenter.txt"), "rad 1\r\nrad 2\r\nrad 3\r\n");
+    EXPECT_FALSE(dir.exists("ombrasko/show/Bridgeenter.txt"));
+    EXPECT_NE(text_of(visa.Label_trafik).find("Status:1Enter"), std::string::npos);
+    // The target cannot be written: reported once, the lines wait.
+    dir.write("ombrasko/show/Bridgeenter.txt", "rad 4\r\n");
+    platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
+        return o == platform::Filoperation::Lägg_till && p.find("txt") != std::string_view::npos ? 70 : 0;
+    });
+    pass();
+    pass();
+    EXPECT_EQ(data.Felräknare, 1);
+    platform::sätt_felinjektion({});
+    pass();
+    EXPECT_EQ(dir.read("ombrasko/txt/Bridgeenter.txt"), "rad 1\r\nrad 2\r\nrad 3\r\nrad 4\r\n");
+}
+
+TEST_F(Kvällen, ASlaveLeavesRegistrationsAloneAndReadsTheMastersCopy) {
+    data.Mode = "2";
+    data.Mapp_Dator = "MASTER";
+    dir.write("ombrasko/show/Bridgeenter.txt", "rad\r\n");
+    rond(1, 1);
+    dir.write("network/MASTER/ombrasko/show/Tvl_Show.obt", dir.read("ombrasko_tvl/kvall.obt"));
+    pass();
+    EXPECT_TRUE(dir.exists("ombrasko/show/Bridgeenter.txt"));
+    EXPECT_EQ(visa.Utbyte.Alert_räknare, "");  // the alert file is not read
+    visa.Utbyte.Alert_räknare = "1";          // as the Master's status file brings it
+    pass();
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+    EXPECT_EQ(data.tävlingsfil.Tvl_Mapp, "\\\\MASTER\\ombrasko\\show\\");
+    EXPECT_FALSE(dir.exists("ombrasko/show/Tvl_Show.obt"));
+}
+
+TEST_F(Kvällen, TheNewStateIsAnnouncedWithASound) {
+    visa.Check_ljud->setChecked(true);
+    rond(1, 1);
+    pass();
+    EXPECT_EQ(ljud.spelade, (std::vector<std::string>{"C:\\ombrasko\\sound\\Autosave.wav"}));
+    // No file: the default sound. No audio output: said once in the log.
+    ljud.svar = platform::Uppspelning::Ingen_fil;
+    visa.PlaySound("hazard");
+    EXPECT_GE(host.antal_pip, 1);
+    ljud.svar = platform::Uppspelning::Ingen_enhet;
+    visa.PlaySound("hockey");
+    visa.PlaySound("hockey");
+    EXPECT_EQ(antal(logg(), "Ingen ljudenhet"), 1);
+    // A Slave plays from the fixed folder.
+    data.Mode = "2";
+    ljud.svar = platform::Uppspelning::Spelad;
+    visa.PlaySound("keyerror");
+    EXPECT_EQ(ljud.spelade.back(), "C:\\ombrasko\\sound\\keyerror.wav");
+    visa.PlaySound("..\\x");
+    EXPECT_EQ(ljud.spelade.back(), "C:\\ombrasko\\sound\\keyerror.wav");
+}
+
+}  // namespace

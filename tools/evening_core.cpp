@@ -1,0 +1,243 @@
+#include "evening_core.h"
+
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "data/Data.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace kväll {
+namespace {
+
+// "[KEY]value" with the key in upper case; false for other lines.
+bool nyckel(const std::string& rad, std::string& k, std::string& v) {
+    if (rad.empty() || rad[0] != '[') return false;
+    const auto slut = rad.find(']');
+    if (slut == std::string::npos) return false;
+    k = platform::to_upper(std::string_view(rad).substr(1, slut - 1));
+    v = rad.substr(slut + 1);
+    return true;
+}
+
+// The round in which pairs ns and ew play `bricka`, from the movement.
+int rond_av(const Data& d, int bricka, int ns, int ew) {
+    const auto& t = d.tävlingsfil;
+    const int per = t.Brickor_per_rond > 0 ? t.Brickor_per_rond : 1;
+    for (int T = 1; T <= d.Förflyttning.övre(); ++T)
+        for (int R = 1; R <= std::min<int>(t.Antal_ronder, Max_rond); ++R) {
+            const auto& p = d.Förflyttning[T].Rondplats[R];
+            const bool möts = (p.Nord_syd == ns && p.Öst_väst == ew) || (p.Nord_syd == ew && p.Öst_väst == ns);
+            if (möts && p.Första_bricka > 0 && bricka >= p.Första_bricka && bricka < p.Första_bricka + per) return R;
+        }
+    return (bricka - 1) / per + 1;
+}
+
+// The round of every result row's lines, by the pairs its lines name.
+void placera(Kväll& k, const Data& d) {
+    k.rond.assign(k.rader.size(), 0);
+    int bricka = 0;
+    std::size_t radstart = 0;
+    bool i_rad = false;
+    int ns = 0, ew = 0;
+    auto avsluta = [&](std::size_t slut) {
+        if (!i_rad) return;
+        const int r = rond_av(d, bricka, ns, ew);
+        k.ronder = std::max(k.ronder, r);
+        for (std::size_t i = radstart; i < slut; ++i) k.rond[i] = r;
+        i_rad = false;
+    };
+    bool resultat = false;
+    for (std::size_t i = 0; i < k.rader.size(); ++i) {
+        std::string key, v;
+        if (!nyckel(k.rader[i], key, v)) continue;
+        if (key == "RESULTLIST") resultat = true;
+        if (!resultat) continue;
+        if (key == "BOARD" || key == "ROW" || key == "END") {
+            avsluta(i);
+            if (key == "BOARD") bricka = static_cast<int>(platform::tal(v));
+            if (key == "ROW") {
+                i_rad = true;
+                radstart = i;
+                ns = ew = 0;
+            }
+        } else if (key == "PAIRNS" || key == "INDNS") {
+            ns = static_cast<int>(platform::tal(v));
+        } else if (key == "PAIREW" || key == "INDEW") {
+            ew = static_cast<int>(platform::tal(v));
+        }
+    }
+    avsluta(k.rader.size());
+    k.ronder = std::max(k.ronder, static_cast<int>(d.tävlingsfil.Antal_ronder));
+}
+
+bool skriv_hel(const fs::path& fil, const std::string& innehåll, std::string& fel) {
+    const fs::path tmp = fil.string() + ".tmp";
+    {
+        std::ofstream ut(tmp, std::ios::binary | std::ios::trunc);
+        ut.write(innehåll.data(), static_cast<std::streamsize>(innehåll.size()));
+        ut.close();
+        if (!ut) {
+            fel = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, fil, ec);
+    if (ec) {
+        fel = "cannot rename " + tmp.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::string som_text(const std::vector<std::string>& rader) {
+    std::string s;
+    for (const auto& r : rader) s += r + "\r\n";
+    return s;
+}
+
+}  // namespace
+
+Kväll läs_kväll(const std::string& mapp, const std::string& namn) {
+    Data d;
+    d.Mode = "0";
+    d.Loggflagga = "0";
+    d.Felrapportflagga = "0";
+    d.Grund_Mapp = "C:\\ombrasko";
+    d.tävlingsfil.Tvl_Mapp = mapp;
+    d.Tävlingsnamn = namn;
+    d.Hämta_tävling();
+    Kväll k;
+    k.namn = namn;
+    k.par = d.tävlingsfil.Antal_par;
+    platform::läs_rader(mapp + "\\" + namn + ".obt", k.rader);
+    placera(k, d);
+    return k;
+}
+
+Kväll skapa_kväll(const std::string& namn, int par, int per_rond, unsigned frö) {
+    const int ronder = par - 1;
+    const int brickor = ronder * per_rond;
+    Data d;
+    d.tävlingsfil.Antal_par = static_cast<int16>(par);
+    d.tävlingsfil.Antal_brickor = static_cast<int16>(brickor);
+    d.tävlingsfil.Antal_ronder = static_cast<int16>(ronder);
+    d.tävlingsfil.Brickor_per_rond = static_cast<int16>(per_rond);
+    d.tävlingsfil.Tävlingstyp = 3;
+    d.Bricktabell.skapa(std::min(brickor, Max_bricka));
+    d.Förflyttning.skapa(50);
+    d.WG_Skapa_Guidekort_Autogen();
+
+    static const char* const förnamn[] = {"Anna", "Bo", "Cecilia", "David", "Eva", "Fredrik", "Greta", "Hans",
+                                          "Ingrid", "Johan", "Karin", "Lars", "Maria", "Nils", "Olga", "Per"};
+    static const char* const efternamn[] = {"Andersson", "Berg", "Carlsson", "Dahl", "Ek", "Forsberg",
+                                            "Gustavsson", "Holm", "Isaksson", "Jansson", "Karlsson", "Lind"};
+    std::mt19937 slump(frö);
+    Kväll k;
+    k.namn = namn;
+    k.par = par;
+    k.ronder = ronder;
+    auto rad = [&](std::string s, int r = 0) {
+        k.rader.push_back(std::move(s));
+        k.rond.push_back(r);
+    };
+    rad("[VERSION]4.12");
+    rad("[COUNTER]0");
+    rad("[HEADER]" + platform::w("Klubbkväll"));
+    rad("[FOOTER]" + platform::w("Välkomna tillbaka nästa vecka"));
+    rad("[FEE]50");
+    rad("[COFFEE]10");
+    rad("[SANDWICH]30");
+    rad("[BUN]10");
+    rad("[TOURNAMENTFORM]3");
+    rad("[BOARDSPERROUND]" + std::to_string(per_rond));
+    rad("[HANDICAP]0");
+    rad("[MISSINGPAIR]0");
+    rad("[BAROMETER]1");
+    rad("[SPECIALPOINTS]1");
+    rad("[RESULTSPERBOARD]" + std::to_string(par / 2));
+    rad("[ROUNDDATAFILE]" + d.tävlingsfil.Guidenamn);
+    rad("[NAMELIST]");
+    for (int p = 1; p <= par; ++p) {
+        rad("[PLAYER]" + std::to_string(p));
+        rad("[LASTNAME1]" + std::string(efternamn[(2 * p) % 12]));
+        rad("[FORNAME1]" + std::string(förnamn[(2 * p) % 16]));
+        rad("[LASTNAME2]" + std::string(efternamn[(2 * p + 5) % 12]));
+        rad("[FORNAME2]" + std::string(förnamn[(2 * p + 7) % 16]));
+    }
+    rad("[RESULTLIST]");
+    static const int poäng[] = {-200, -100, -50, 90, 110, 120, 140, 170, 400, 420, 450, 620, 650, -620};
+    for (int b = 1; b <= brickor; ++b) {
+        const int r = (b - 1) / per_rond + 1;
+        rad("[BOARD]" + std::to_string(b));
+        rad("[FUNCTION]1");
+        for (int T = 1; T <= par / 2; ++T) {
+            const auto& p = d.Förflyttning[T].Rondplats[r];
+            rad("[ROW]" + std::to_string(T), r);
+            rad("[PAIRNS]" + std::to_string(p.Nord_syd), r);
+            rad("[PAIREW]" + std::to_string(p.Öst_väst), r);
+            rad("[FUNCTION]3", r);
+            const int s = poäng[slump() % std::size(poäng)];
+            rad(s >= 0 ? "[SCORENS]" + std::to_string(s) : "[SCOREEW]" + std::to_string(-s), r);
+        }
+    }
+    rad("[END]");
+    return k;
+}
+
+std::vector<std::string> efter_rond(const Kväll& k, int rond, long räknare) {
+    std::vector<std::string> ut;
+    ut.reserve(k.rader.size());
+    for (std::size_t i = 0; i < k.rader.size(); ++i) {
+        const std::string& rad = k.rader[i];
+        std::string key, v;
+        const bool är_nyckel = nyckel(rad, key, v);
+        if (är_nyckel && key == "COUNTER") {
+            ut.push_back(rad.substr(0, rad.find(']') + 1) + std::to_string(räknare));
+            continue;
+        }
+        if (k.rond[i] <= rond || !är_nyckel) {
+            ut.push_back(rad);
+            continue;
+        }
+        // A row of a later round: its pairs stand, it has no result yet.
+        if (key == "FUNCTION") ut.push_back(rad.substr(0, rad.find(']') + 1) + "0");
+        else if (key == "ROW" || key == "PAIRNS" || key == "PAIREW" || key == "INDNS" || key == "INDEW")
+            ut.push_back(rad);
+    }
+    return ut;
+}
+
+bool skriv_rond(const Klubbmappar& m, const Kväll& k, int rond, long räknare, std::string& fel) {
+    std::error_code ec;
+    fs::create_directories(m.tävlingar, ec);
+    fs::create_directories(m.rot / "txt", ec);
+    fs::create_directories(m.rot / "cafe", ec);
+    if (!skriv_hel(m.tävlingar / (k.namn + ".obt"), som_text(efter_rond(k, rond, räknare)), fel)) return false;
+    // The café: a sandwich for every other player and a coffee for each, as the
+    // orders come in during the first rounds.
+    const int smörgås = std::min(rond, 3) * k.par / 3;
+    const int kaffe = std::min(rond, 3) * k.par * 2 / 3;
+    const std::string café = std::to_string(smörgås) + "\t" + std::to_string(kaffe) + "\t0\r\n";
+    if (!skriv_hel(m.rot / "cafe" / (k.namn + ".txt"), café, fel)) return false;
+    const platform::Tidpunkt nu = platform::host().nu();
+    const std::vector<std::string> larm = {
+        "; Written by the scoring program whenever a competition changes.",
+        "[FILENAME]" + k.namn + ".obt",
+        "[VERSION]4.12",
+        "[MODIFIED]" + nu.kort_datum() + " " + nu.lång_tid(),
+        "[COUNTER]" + std::to_string(räknare),
+        "[COFFEE]" + std::to_string(kaffe),
+        "[SMORGAS]" + std::to_string(smörgås),
+        "[BULLE]0",
+    };
+    return skriv_hel(m.rot / "txt" / "ombrasko-alert.txt", som_text(larm), fel);
+}
+
+}  // namespace kväll
