@@ -91,7 +91,7 @@ Ombrasko_visa::Ombrasko_visa(Data& d, QWidget* parent)
     // pass sets 1000 ms; the picture scheduler's first tick comes after 200 ms
     // and each tick sets its one second.
     Timer1.setInterval(100);
-    Timer2.setInterval(300);
+    Timer2.setInterval(3000);  // the blink's first tick; each tick then sets 300 ms
     Timer3.setInterval(100);
     Timer4.setInterval(200);
     Timer5.setInterval(100);
@@ -115,6 +115,7 @@ Ombrasko_visa::Ombrasko_visa(Data& d, QWidget* parent)
     Resultat_kvar.skapa(100);
     for (auto& r : Resultat_inne) r.skapa(100);
     for (auto& r : Resultat_kvar) r.skapa(100);
+    skapa_förslagsramar();
 }
 
 Ombrasko_visa::~Ombrasko_visa() = default;

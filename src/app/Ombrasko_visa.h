@@ -17,6 +17,7 @@
 #include "app/layout_rules.h"
 #include "app/settings_file.h"
 #include "app/sibling_files.h"
+#include "checkin/entry_rules.h"
 #include "data/Data.h"
 #include "live/clock_rules.h"
 #include "live/forwarding.h"
@@ -267,11 +268,22 @@ public:
     Skärmbilder Bilder;
 
     // checkin/: the name entry and its dialogs.
+    // KeyCode: the Windows virtual-key code; Shift: 1 Shift, 2 Ctrl, 4 Alt.
     void Form_KeyDown(int16& KeyCode, int16& Shift);
     std::string Retur;                   // the check-in dialogs' answer
     std::string Inmatat;                 // the entry buffer; empty while no entry is made
     int16 Member1 = 0;                   // Kid of the first player of the pair being entered
     std::array<QFrame*, 10> Frame_namn{};  // the nine proposal frames, 1..9
+    // The labels of each proposal frame, 1..9: the green selector, the name, the
+    // member and club numbers, the address and the postal code with the town.
+    std::array<QLabel*, 10> text_siffra{}, Text_Namn{}, Text_Mid{}, Text_Kid{}, Text_Adress{}, Text_ort{};
+    // Places proposal frames 1..n in rows above the guidance line (hides all nine
+    // for n outside 1..9), moves the status line above them, sets Pip_väntar.
+    void Frame_namn_flytta(int16 n);
+    // A click on proposal frame Index (or a label in it) presses its selector.
+    void Frame_namn_Click(int16 Index);
+    incheckning::Inmatningsläge Incheckning;  // the key handler's own state
+    void skapa_förslagsramar();          // makes the proposal frames (the constructor calls it)
     // The café questions and the payment window, each a window of its own: shown
     // without waiting; each puts its answer into Retur when it closes (check-in
     // empties Retur and pumps events until it is set).
@@ -300,6 +312,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* händelse) override;  // key preview (checkin/)
 
 private:
     void skapa_layoutkontroller();

@@ -1,12 +1,9 @@
 // Handlers that the other subsystems own, empty until their folder defines them:
 // the main loop, sounds, status file, greeting, round clock, operator buttons and
-// remote contact (live/), the digit blink and key handler (checkin/), the main
-// page (screens/). The window's timers and buttons
+// remote contact (live/), the main page (screens/). The window's timers and buttons
 // are connected to them already; each subsystem moves its handler into its own
 // folder and removes it from here.
 #include "app/Ombrasko_visa.h"
-
-void Ombrasko_visa::Timer2_Timer() {}
 
 void Ombrasko_visa::Timer5_Timer() {}
 
@@ -17,8 +14,6 @@ void Ombrasko_visa::Statusfil_läs() {}
 void Ombrasko_visa::Välkomna_nya_par() {}
 
 void Ombrasko_visa::Huvud() {}
-
-void Ombrasko_visa::Form_KeyDown(int16&, int16&) {}
 
 // Until the windows exist, a question is answered "A": the entry is cancelled.
 void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }

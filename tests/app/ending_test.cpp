@@ -167,7 +167,7 @@ TEST_F(Avslut, CancelInTheStartUpsBoxEndsWithNothingAfterIt) {
 
 TEST_F(Avslut, TimerIntervalsAtCreation) {
     EXPECT_EQ(visa.Timer1.interval(), 100);
-    EXPECT_EQ(visa.Timer2.interval(), 300);
+    EXPECT_EQ(visa.Timer2.interval(), 3000);
     EXPECT_EQ(visa.Timer3.interval(), 100);
     EXPECT_EQ(visa.Timer4.interval(), 200);
     EXPECT_EQ(visa.Timer5.interval(), 100);

@@ -1,0 +1,44 @@
+#pragma once
+// The proposal frames as plain rules: where the first n frames stand (a centred
+// grid of up to three rows of three, stacked upwards from the guidance line) and
+// the selectors' blink cycle. Positions are twips, computed unrounded.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace incheckning {
+
+// The proposal frames' designed size.
+inline constexpr double Ram_bredd = 4935;
+inline constexpr double Ram_höjd = 855;
+
+struct Ramplats {
+    double left = 0, top = 0;
+    bool operator==(const Ramplats&) const = default;
+};
+
+struct Förslagslayout {
+    std::array<std::optional<Ramplats>, 10> ram;  // 1..9: frames that move
+    bool dölj_alla = false;                       // n outside 1..9: hide all nine
+    double text_val_top = 0;
+    std::int32_t radavstånd = 0;                  // frame height + 100, rounded
+};
+
+// The layout of n proposals. W and H: the size of a frame; sidbredd: the width of
+// the main page; text_rad_top: the top of the guidance line; text_val_höjd: the
+// height of the status line that moves above the grid.
+Förslagslayout förslagslayout(int n, double W, double H, double sidbredd, double text_rad_top,
+                              double text_val_höjd);
+
+// One tick of the selectors' blink: the new counter (0..11) and whether the
+// selectors are to be hidden (false), shown (true) or left as they are.
+struct Blinksteg {
+    std::int16_t räknare = 0;
+    std::optional<bool> synlig;
+};
+Blinksteg blinksteg(std::int16_t räknare);
+
+// The blink timer's interval after every tick (before the first: 3000 ms).
+inline constexpr int Blink_intervall_ms = 300;
+
+}  // namespace incheckning

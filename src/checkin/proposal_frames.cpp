@@ -1,0 +1,128 @@
+// The nine proposal frames of the main page: made with their labels, placed in
+// rows above the guidance line, chosen by a click, and the selectors' blink.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <cmath>
+#include <functional>
+
+#include "app/Ombrasko_visa.h"
+#include "checkin/frame_rules.h"
+#include "platform/errors.h"
+#include "platform/qt/qstring_text.h"
+#include "platform/qt/qt_measure.h"
+
+using platform::Körfel;
+
+namespace {
+
+int px(double twips) { return static_cast<int>(std::lround(twips / platform::Twips_per_pixel)); }
+
+// A proposal frame: a click on it, or on any of its labels (which leave the
+// mouse to their frame), chooses it.
+class Förslagsram : public QFrame {
+public:
+    Förslagsram(QWidget* förälder, std::function<void()> klick) : QFrame(förälder), klick_(std::move(klick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) e->accept();
+        else QFrame::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+            e->accept();
+            klick_();
+            return;
+        }
+        QFrame::mouseReleaseEvent(e);
+    }
+
+private:
+    std::function<void()> klick_;
+};
+
+// &H00BBGGRR colours of the design.
+const QColor Grön(0, 128, 0);
+const QColor Mörkblå(0, 0, 128);
+
+QLabel* etikett(QWidget* ram, const char* namn, int i, double left, double top, double bredd, double höjd,
+                const platform::Typsnitt& typsnitt, const QColor* färg, bool höger) {
+    auto* l = new QLabel(ram);
+    l->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(namn)).arg(i));
+    l->setGeometry(px(left), px(top), px(bredd), px(höjd));
+    l->setFont(platform::qfont(typsnitt));
+    if (färg) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, *färg);
+        l->setPalette(p);
+    }
+    l->setAlignment((höger ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    return l;
+}
+
+}  // namespace
+
+void Ombrasko_visa::skapa_förslagsramar() {
+    const platform::Typsnitt stor{"Arial", 39, true, false};
+    const platform::Typsnitt namn{"Arial", 15.75, true, false};
+    const platform::Typsnitt liten{"Arial", 9.75, false, false};
+    for (int i = 1; i <= 9; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        auto* ram = new Förslagsram(Frame[1], [this, i] { Frame_namn_Click(static_cast<int16>(i)); });
+        ram->setObjectName(QStringLiteral("Frame_namn_%1").arg(i));
+        ram->setFrameShape(QFrame::NoFrame);
+        ram->setGeometry(0, 0, px(incheckning::Ram_bredd), px(incheckning::Ram_höjd));
+        ram->setVisible(false);
+        Frame_namn[k] = ram;
+        text_siffra[k] = etikett(ram, "text_siffra", i, 60, 0, 555, 735, stor, &Grön, false);
+        text_siffra[k]->setText(QString::number(i));
+        Text_Namn[k] = etikett(ram, "Text_Namn", i, 660, 60, i == 8 ? 4395 : 4275, 375, namn, &Mörkblå, false);
+        const bool kid_vänster = i == 4 || i == 7 || i == 8 || i == 9;
+        Text_Kid[k] = etikett(ram, "Text_Kid", i, kid_vänster ? 3180 : 3210, 480, 735, 315, namn, &Grön, true);
+        Text_Mid[k] = etikett(ram, "Text_Mid", i, i >= 7 ? 3960 : 3975, 480, 915, i == 3 ? 315 : 375, namn,
+                              &Mörkblå, true);
+        Text_Adress[k] = etikett(ram, "Text_Adress", i, 660, 420, 2475, 255, liten, nullptr, false);
+        Text_ort[k] = etikett(ram, "Text_ort", i, 660, 660, 3000, 195, liten, nullptr, false);
+    }
+    // Key preview sees the keys of every control of the window.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+void Ombrasko_visa::Frame_namn_flytta(int16 n) {
+    constexpr std::string_view proc = "Ombrasko_visa:Frame_namn_flytta";
+    incheckning::Förslagslayout l;
+    data.steg(proc, [&] {
+        l = incheckning::förslagslayout(n, incheckning::Ram_bredd, incheckning::Ram_höjd, Layout.Frame[1].width,
+                                        Layout.text_rad.top, Layout.text_val.height);
+    });
+    for (int i = 1; i <= 9; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        data.steg(proc, [&] {
+            if (l.dölj_alla) Frame_namn[k]->setVisible(false);
+            else if (l.ram[k]) Frame_namn[k]->move(px(l.ram[k]->left), px(l.ram[k]->top));
+        });
+    }
+    data.steg(proc, [&] { text_val->move(text_val->x(), px(l.text_val_top)); });
+    Pip_väntar = -1;
+}
+
+void Ombrasko_visa::Frame_namn_Click(int16 Index) {
+    data.steg("Ombrasko_visa:Frame_namn_Click", [&] {
+        if (Index < 1 || Index > 9) throw Körfel(platform::Fel_index);
+        const std::string väljare = platform::från_qs(text_siffra[static_cast<std::size_t>(Index)]->text());
+        if (väljare.empty()) throw Körfel(platform::Fel_ogiltigt_anrop);
+        int16 KeyCode = static_cast<unsigned char>(väljare.front());
+        int16 Shift = 0;
+        Form_KeyDown(KeyCode, Shift);
+    });
+}
+
+void Ombrasko_visa::Timer2_Timer() {
+    constexpr std::string_view proc = "Ombrasko_visa:Timer2_Timer";
+    const incheckning::Blinksteg b = incheckning::blinksteg(Incheckning.Blinkräknare);
+    Incheckning.Blinkräknare = b.räknare;
+    if (b.synlig)
+        for (int i = 1; i <= 9; ++i)
+            data.steg(proc, [&] { text_siffra[static_cast<std::size_t>(i)]->setVisible(*b.synlig); });
+    data.steg(proc, [&] { Timer2.setInterval(incheckning::Blink_intervall_ms); });
+}
