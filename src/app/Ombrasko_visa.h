@@ -6,6 +6,7 @@
 // page in screens/, the key handler in checkin/).
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,7 @@
 #include "screens/pictures_state.h"
 
 class QCloseEvent;
+class betalning1;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -290,6 +292,10 @@ public:
     void Visa_Show_Cafe(const std::string& fråga);
     void Visa_Show_Kaffe(const std::string& fråga);
     void Visa_betalning1();
+
+    // checkin/: the payment window (betalning1.cpp). The window of the last
+    // payment; it deletes itself when it has closed.
+    QPointer<betalning1> Betalningsfönster;
 
     // settings/: the settings dialog, opened and closed by operator button 0.
     void Öppna_Show_Inst();              // shows it without waiting (its load fills it)

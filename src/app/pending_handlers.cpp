@@ -20,8 +20,6 @@ void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }
 
 void Ombrasko_visa::Visa_Show_Kaffe(const std::string&) { Retur = "A"; }
 
-void Ombrasko_visa::Visa_betalning1() { Retur = "A"; }
-
 void Ombrasko_visa::Öppna_Show_Inst() {}
 
 void Ombrasko_visa::Stäng_Show_Inst() {}

@@ -1,0 +1,560 @@
+// The payment window driven offscreen on a club folder: a pair or a single
+// player chooses, confirms and pays, and the test checks the answer in Retur,
+// the result page and the account journal byte for byte.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "app/Ombrasko_visa.h"
+#include "app/qt_app.h"
+#include "checkin/betalning1.h"
+#include "platform/paths.h"
+#include "platform/qt/qstring_text.h"
+#include "platform/text.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+using platform::w;
+
+namespace {
+
+const char* const Journal = "ombrasko/redovisning/extern/kv.obt.txt";
+
+// The text of a label as the program holds it (Windows-1252, line breaks as LF).
+std::string text(const QLabel* l) { return platform::från_qs(l->text()); }
+
+class Betalning : public ::testing::Test {
+public:
+    std::filesystem::path dir_path() const { return dir.path(); }
+    Ombrasko_visa& visa_ref() { return visa; }
+
+protected:
+    void SetUp() override {
+        qt_app();
+        data.Medlemsregister.skapa(20);
+        data.Medlemsregister[12].Förnamn() = "Anna";
+        data.Medlemsregister[12].Efternamn() = "Berg";
+        data.Medlemsregister[7].Förnamn() = w("Östen");
+        data.Medlemsregister[7].Efternamn() = "Ek";
+        visa.Member1 = 12;
+        visa.Member = 7;
+        visa.Klubb = "BK Syd";
+        visa.Mode = "0";
+        visa.filename = "kv.obt";
+        visa.Spelavgift_belopp = "30";
+        visa.Kaffe_Belopp = "10";
+        visa.Smorgas_Belopp = "15";
+        visa.Bulle_Belopp = "5";
+        dir.write("ombrasko/redovisning/extern/.keep", "");
+        dir.write("ombrasko/redovisning/kid/.keep", "");
+    }
+    void TearDown() override {
+        if (visa.Betalningsfönster) delete visa.Betalningsfönster.data();
+        platform::återställ_rötter();
+    }
+
+    void konto(const std::string& kid, const std::string& saldo) {
+        dir.write("ombrasko/redovisning/kid/" + kid + ".txt", "[namn]x\r\n[saldo]" + saldo + "\r\n");
+    }
+    // Opens the window as the check-in does: shown, main window disabled, Retur empty.
+    betalning1& öppna() {
+        visa.Visa_betalning1();
+        visa.setEnabled(false);
+        visa.Retur.clear();
+        betalning1* f = visa.Betalningsfönster.data();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static void klicka(QWidget* w) {
+        ASSERT_TRUE(w->isVisible()) << "not on screen: " << w->objectName().toStdString();
+        QMouseEvent tryck(QEvent::MouseButtonPress, QPointF(4, 4), w->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &tryck);
+    }
+    static void tangent(betalning1& f, int key = Qt::Key_A) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &e);
+    }
+    // One action of a player: "b<n>" a picture, "l<n>" a column caption,
+    // "k<n>" a payer button, "key" any key, "fel" the wrong-name button.
+    static void gör(betalning1& f, const std::string& a) {
+        if (a == "key") return tangent(f);
+        if (a == "fel") return f.Knapp_Felnamn->click();
+        const int n = std::stoi(a.substr(1));
+        if (a[0] == 'b') return klicka(f.bild[n]);
+        if (a[0] == 'l') return klicka(f.Label[n]);
+        ASSERT_TRUE(f.Knapp_Betala[n]->isVisible()) << a;
+        f.Knapp_Betala[n]->click();
+    }
+
+    QApplication& app = qt_app();
+    TempDir dir;
+    TestHost host;
+    Data data;
+    Ombrasko_visa visa{data};
+};
+
+struct Fall {
+    const char* namn;
+    int16 typ;                     // Tävlingstyp: 0 pairs, 4 individual
+    std::optional<const char*> saldo1, saldo2;  // none: no account file
+    std::vector<std::string> steg;
+    const char* retur;
+    const char* rad0;              // UTF-8; the first result line
+    const char* rad1;              // nullptr: hidden
+    const char* journal;           // UTF-8; nullptr: no journal file
+    const char* kaffe = "10";
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.namn; }
+
+class Fallen : public Betalning, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(Fallen, AnswerResultPageAndAccountLines) {
+    const Fall& c = GetParam();
+    data.tävlingsfil.Tävlingstyp = c.typ;
+    visa.Kaffe_Belopp = c.kaffe;
+    if (c.saldo1) konto("12", *c.saldo1);
+    if (c.saldo2) konto("7", *c.saldo2);
+    betalning1& f = öppna();
+    for (const std::string& s : c.steg) {
+        ASSERT_TRUE(visa.Retur.empty()) << "answered before " << s;
+        gör(f, s);
+    }
+    EXPECT_EQ(visa.Retur, c.retur);
+    EXPECT_TRUE(visa.isEnabled());
+    EXPECT_FALSE(f.isVisible());
+    if (std::string(c.retur) != "A") {
+        EXPECT_EQ(text(f.Label_Slut[0]), w(c.rad0));
+        EXPECT_EQ(f.Label_Slut[1]->isVisibleTo(f.Frame[2]), c.rad1 != nullptr);
+        if (c.rad1) {
+            EXPECT_EQ(text(f.Label_Slut[1]), w(c.rad1));
+        }
+        EXPECT_EQ(f.height(), qRound(3650 * f.width() / 15390.0)) << "shrunk to the result page";
+    }
+    if (c.journal) {
+        EXPECT_EQ(dir.read(Journal), w(c.journal));
+    } else {
+        EXPECT_FALSE(dir.exists(Journal));
+    }
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+const Fall fall[] = {
+    {"OnlyPlayer1PaysOneFee", 0, "100", {}, {"b1", "k0"}, "1000-0000",
+     "Anna Berg har debiterats 30 kronor (Kvar:70 kronor) har nu betalt och är nu anmäld.",
+     "Östen Ek skall betala i kassan men är även anmäld.", "12-11000-30-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"OnlyPlayer2PaysFeeAndCoffee", 0, {}, "100", {"b2", "k5"}, "0000-1100",
+     "Östen Ek har debiterats 40 kronor (Kvar:60 kronor) har nu betalt och är nu anmäld.",
+     "Anna Berg skall betala i kassan men är även anmäld.", "12-00000-0-Anna Berg\r\n7-11100-40-Östen Ek\r\n"},
+    {"Player2PaysTwoFeesCoffeeAndSandwichForBoth", 0, "200", "500", {"b0", "b6", "b8", "b11", "b14", "k5"},
+     "0000-2110", "Östen Ek har debiterats 85 kronor (Kvar:415 kronor) har nu betalt för bägge spelarna.",
+     "Anna Berg är även anmäld.", "7-12110-85-Östen Ek+12-Anna Berg\r\n"},
+    {"Player1PaysTwoFeesForBoth", 0, "200", "500", {"b0", "b6", "b14", "k0"}, "2000-0000",
+     "Anna Berg har debiterats 60 kronor (Kvar:140 kronor) har nu betalt för båda spelarna.",
+     "Östen Ek är även anmäld.", "12-12000-60-Anna Berg+7-Östen Ek\r\n"},
+    {"Player2PaysForBothIntoDebt", 0, "200", "50", {"b0", "b6", "b14", "k5"}, "0000-2000",
+     "OBS! Kontot negativt! Östen Ek har debiterats 60 kronor (Skuld:-10 kronor) har nu betalt för båda spelarna.",
+     "Anna Berg är även anmäld.", "7-12000-60-Östen Ek+12-Anna Berg\r\n"},
+    {"BothPayTheirOwnFee", 0, "200", "500", {"b1", "k0", "b1", "k5"}, "1000-1000",
+     "Anna Berg har debiterats 30 kronor (Kvar:170 kronor) har nu betalt och är nu anmäld.",
+     "Östen Ek har debiterats 30 kronor (Kvar:470 kronor) har nu betalt och är nu anmäld.",
+     "12-11000-30-Anna Berg\r\n7-11000-30-Östen Ek\r\n"},
+    {"Player2PaysThenPlayer1PaysLater", 0, "200", "500", {"b1", "k5", "b16"}, "0000-1000",
+     "Östen Ek har debiterats 30 kronor (Kvar:470 kronor) har nu betalt och är nu anmäld.",
+     "Anna Berg skall betala i kassan men är även anmäld.", "12-00000-0-Anna Berg\r\n7-11000-30-Östen Ek\r\n"},
+    {"BalanceTwentyAmountFiftyFive", 0, "20", {}, {"b3", "k0"}, "1110-0000",
+     "OBS! Kontot negativt! Anna Berg har debiterats 55 kronor (Skuld:-35 kronor) har nu betalt och är nu anmäld.",
+     "Östen Ek skall betala i kassan men är även anmäld.", "12-11110-55-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"TheSumLineActsAsPictureThree", 0, "20", {}, {"b0", "l3", "k0"}, "1110-0000",
+     "OBS! Kontot negativt! Anna Berg har debiterats 55 kronor (Skuld:-35 kronor) har nu betalt och är nu anmäld.",
+     "Östen Ek skall betala i kassan men är även anmäld.", "12-11110-55-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"CoffeePriceWithDecimalComma", 0, "100", {}, {"b2", "k0"}, "1100-0000",
+     "Anna Berg har debiterats 42,5 kronor (Kvar:57,5 kronor) har nu betalt och är nu anmäld.",
+     "Östen Ek skall betala i kassan men är även anmäld.", "12-11100-42,5-Anna Berg\r\n7-00000-0-Östen Ek\r\n",
+     "12,50"},
+    {"CoffeePriceWithDecimalPoint", 0, "100", {}, {"b2", "k0"}, "1100-0000",
+     "Anna Berg har debiterats 42,5 kronor (Kvar:57,5 kronor) har nu betalt och är nu anmäld.",
+     "Östen Ek skall betala i kassan men är även anmäld.", "12-11100-42,5-Anna Berg\r\n7-00000-0-Östen Ek\r\n",
+     "12.50"},
+    {"PairWithAccountsPaysLater", 0, "200", "500", {"b4"}, "0000-0000",
+     "Anna Berg skall betala i kassan men är nu anmäld.", "Östen Ek skall betala i kassan men är även nu anmäld.",
+     "12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"PairChoosesThemselvesThenPaysLater", 0, "200", "500", {"b0", "b8", "b17"}, "0000-0000",
+     "Anna Berg skall betala i kassan men är nu anmäld.", "Östen Ek skall betala i kassan men är även nu anmäld.",
+     "12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"PairWithoutAccountsPaysLater", 0, {}, {}, {"b15"}, "0000-0000",
+     "Anna Berg skall betala i kassan men är nu anmäld.", "Östen Ek skall betala i kassan men är även nu anmäld.",
+     "12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"PairWithoutAccountsAnyKey", 0, {}, {}, {"key"}, "0000-0000",
+     "Anna Berg skall betala i kassan men är nu anmäld.", "Östen Ek skall betala i kassan men är även nu anmäld.",
+     "12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"FileWithoutSaldoIsNoAccount", 0, "", {}, {"b15"}, "0000-0000",
+     "Anna Berg skall betala i kassan men är nu anmäld.", "Östen Ek skall betala i kassan men är även nu anmäld.",
+     "12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+    {"SinglePlayerPaysOneFee", 4, "500", "100", {"b1", "k0"}, "0000-1000",
+     "Östen Ek har debiterats 30 kronor (Kvar:70 kronor) har nu betalt och är nu anmäld.", nullptr,
+     "7-11000-30-Östen Ek\r\n"},
+    {"SinglePlayerPaysAtTheDesk", 4, {}, "100", {"b20"}, "0000-0000",
+     "Östen Ek skall betala i kassan men är nu anmäld.", nullptr, "7-00000-0-Östen Ek\r\n"},
+    {"SinglePlayerWithoutAccount", 4, "500", {}, {"b19"}, "0000-0000",
+     "Östen Ek skall betala i kassan men är nu anmäld.", nullptr, "7-00000-0-Östen Ek\r\n"},
+    {"SinglePlayerWithoutAccountAnyKey", 4, {}, {}, {"key"}, "0000-0000",
+     "Östen Ek skall betala i kassan men är nu anmäld.", nullptr, "7-00000-0-Östen Ek\r\n"},
+    {"DebtJustAboveTheLimitIsAllowed", 4, {}, "-219,50", {"b1", "k0"}, "0000-1000",
+     "OBS! Kontot negativt! Östen Ek har debiterats 30 kronor (Skuld:-249,5 kronor) har nu betalt och är nu anmäld.",
+     nullptr, "7-11000-30-Östen Ek\r\n"},
+    {"DebtAtTheLimitIsRefused", 4, {}, "-220", {"b1"}, "A", "", nullptr, nullptr},
+    {"DebtBeyondTheLimitIsRefused", 4, {}, "-400", {"b3"}, "A", "", nullptr, nullptr},
+    {"WrongName", 0, "100", "100", {"fel"}, "A", "", nullptr, nullptr},
+    {"WrongNameAfterAChoice", 0, "100", "100", {"b1", "fel"}, "A", "", nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Betalningar, Fallen, ::testing::ValuesIn(fall),
+                         [](const auto& info) { return std::string(info.param.namn); });
+
+TEST_F(Betalning, DebtRefusalSaysTheLimitInItsBox) {
+    data.tävlingsfil.Tävlingstyp = 6;
+    konto("7", "-220");
+    betalning1& f = öppna();
+    EXPECT_NE(text(f.Label_Header).find("Max 250 kronor"), std::string::npos);
+    gör(f, "b1");
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, w("Ombrasko - Show För stor skuld på kontot!"));
+    EXPECT_EQ(host.boxar[0].text, w("Din skuld är 250 kronor eller mer, så Du kan INTE anmäla Dig här!\r\n\n"
+                                    "Anmäl Dig hos tävlingsledaren och reglera skulden till bridgeklubben!"));
+    EXPECT_EQ(host.boxar[0].ikon, platform::Ikon::Information);
+    EXPECT_EQ(visa.Retur, "A");
+}
+
+TEST_F(Betalning, ChooseYourselfCountsAndSumLine) {
+    konto("12", "100");
+    konto("7", "100");
+    betalning1& f = öppna();
+    const auto synliga = [&] {
+        std::vector<int> v;
+        for (int i = 0; i < 21; ++i)
+            if (f.bild[i]->isVisibleTo(&f)) v.push_back(i);
+        return v;
+    };
+    EXPECT_EQ(synliga(), (std::vector<int>{0, 1, 2, 3, 4}));
+    gör(f, "b0");
+    EXPECT_EQ(text(f.Label[3]), w("Summan är 30 kronor"));
+    EXPECT_EQ(synliga(), (std::vector<int>{6, 8, 11, 14, 17}));
+    EXPECT_EQ(text(f.Label_Header), w("Du har valt att bestämma själv vad Du vill ha.\n\nKlicka på rutorna och beställ!"));
+    gör(f, "b8");
+    gör(f, "b11");
+    EXPECT_EQ(text(f.Label[3]), w("Summan är 55 kronor"));
+    gör(f, "b6");
+    EXPECT_EQ(text(f.Label[3]), w("Summan är 85 kronor"));
+    gör(f, "b7");
+    EXPECT_EQ(text(f.Label[3]), w("Summan är 25 kronor"));
+    EXPECT_EQ(synliga(), (std::vector<int>{5, 9, 12, 14, 17}));
+    gör(f, "b9");
+    gör(f, "b10");
+    gör(f, "b12");
+    gör(f, "b13");
+    EXPECT_EQ(text(f.Label[3]), w("Summan är 0 kronor"));
+    EXPECT_EQ(synliga(), (std::vector<int>{5, 8, 11, 17}));
+    // Start again from the payer panel.
+    gör(f, "b5");
+    gör(f, "b14");
+    EXPECT_TRUE(f.Frame[1]->isVisibleTo(&f));
+    EXPECT_EQ(text(f.Label_Betalaför), w("Betala för\nEn spelavgift 30:-\n\nSumma 30:-"));
+    gör(f, "b18");
+    EXPECT_TRUE(f.Frame[0]->isVisibleTo(&f));
+    EXPECT_EQ(text(f.Label[3]), w("Summan är 0 kronor"));
+    EXPECT_EQ(synliga(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(visa.Retur.empty());
+}
+
+TEST_F(Betalning, WhoPaysAndTheHandOver) {
+    konto("12", "200");
+    konto("7", "-5");
+    betalning1& f = öppna();
+    EXPECT_EQ(f.läge.Kontoläge, 3);
+    gör(f, "b2");
+    EXPECT_EQ(text(f.Label_Header),
+              w("Vem betalar? Är det Anna Berg eller Östen Ek! Det kommer att dras 40 kronor från dennes konto i BK "
+                "Syd. Saldot just nu är för Anna Berg 200 kronor resp. för Östen Ek -5 kronor."));
+    EXPECT_EQ(f.Knapp_Betala[0]->tagg, "0");
+    EXPECT_EQ(f.Knapp_Betala[5]->tagg, "1");
+    EXPECT_TRUE(f.Knapp_Betala[5]->isVisible());
+    EXPECT_TRUE(f.bild[18]->isVisible());
+    gör(f, "k0");
+    // Player 2's turn: the three direct choices and "pay later".
+    EXPECT_TRUE(f.Frame[0]->isVisibleTo(&f));
+    EXPECT_EQ(f.läge.Kontoläge, 2);
+    EXPECT_EQ(text(f.Label_Header),
+              w("Bra, då har Anna Berg gjort sitt val! Då återstår Östen Ek (-5:-) som också har konto på BK Syd! "
+                "Välj 'Direktval' om Du skall betala eller betala senare!'"));
+    for (int i : {1, 2, 3, 16}) EXPECT_TRUE(f.bild[i]->isVisible()) << i;
+    for (int i : {0, 4, 14}) EXPECT_FALSE(f.bild[i]->isVisible()) << i;
+    gör(f, "b1");
+    EXPECT_FALSE(f.Knapp_Betala[0]->isVisible());
+    EXPECT_TRUE(f.Knapp_Betala[5]->isVisible());
+    EXPECT_EQ(f.Knapp_Betala[5]->x(), 0);
+    EXPECT_EQ(text(f.Label_Header),
+              w("Är det okey att 30 kronor dras från Östen Ek konto som finns på BK Syd? Saldot på kontot är just nu "
+                "-5 kronor."));
+    gör(f, "k5");
+    EXPECT_EQ(visa.Retur, "1100-1000");
+    EXPECT_EQ(dir.read(Journal), w("12-11100-40-Anna Berg\r\n7-11000-30-Östen Ek\r\n"));
+    EXPECT_EQ(text(f.Label_Slut[1]),
+              w("OBS! Kontot negativt! Östen Ek har debiterats 30 kronor (Skuld:-35 kronor) har nu betalt och är nu "
+                "anmäld."));
+}
+
+TEST_F(Betalning, AKeyNeverCompletesWhileAccountsLeaveAChoice) {
+    // Balances that add up to 0 are still two accounts with choices to make.
+    konto("12", "50");
+    konto("7", "-50");
+    betalning1& f = öppna();
+    tangent(f);
+    tangent(f, Qt::Key_Return);
+    EXPECT_TRUE(visa.Retur.empty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(dir.exists(Journal));
+    gör(f, "b1");
+    tangent(f);
+    EXPECT_TRUE(visa.Retur.empty()) << "a key on the payer panel";
+    gör(f, "k0");
+    EXPECT_EQ(visa.Retur, "");  // player 2's turn
+    tangent(f);
+    EXPECT_EQ(visa.Retur, "");
+}
+
+TEST_F(Betalning, SecondKeyOrClickDuringTheClosingWaitChangesNothing) {
+    konto("12", "100");
+    betalning1& f = öppna();
+    int pauser = 0;
+    host.under_paus = [&](int) {
+        if (++pauser != 3) return;
+        tangent(f);
+        f.Knapp_Betala_Click(0);
+        f.bild_Click(4);
+        f.Knapp_Felnamn_Click();
+        f.Betala_Klart();
+        visa.Retur = "";  // as if the check-in had taken the answer
+    };
+    gör(f, "b1");
+    gör(f, "k0");
+    EXPECT_GE(pauser, 200) << "about two seconds on the result page";
+    EXPECT_EQ(dir.read(Journal), w("12-11000-30-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_EQ(visa.Retur, "A") << "the closing steps answer an emptied Retur once";
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Betalning, CloseBoxDuringTheClosingWaitKeepsTheAnswer) {
+    konto("12", "100");
+    betalning1& f = öppna();
+    QPointer<betalning1> fönster(&f);
+    int pauser = 0;
+    host.under_paus = [&](int) {
+        if (++pauser == 5) f.close();
+    };
+    gör(f, "b1");
+    gör(f, "k0");
+    EXPECT_LT(pauser, 20) << "the wait ends with the window";
+    EXPECT_EQ(visa.Retur, "1000-0000");
+    EXPECT_EQ(dir.read(Journal), w("12-11000-30-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_TRUE(visa.isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fönster.isNull());
+}
+
+TEST_F(Betalning, CloseBoxAnswersA) {
+    konto("12", "100");
+    betalning1& f = öppna();
+    f.close();
+    EXPECT_EQ(visa.Retur, "A");
+    EXPECT_TRUE(visa.isEnabled());
+}
+
+struct Skrivfel {
+    const char* namn;
+    std::function<void(Betalning&, betalning1&)> förbered;
+    int felnummer;
+};
+
+void PrintTo(const Skrivfel& f, std::ostream* os) { *os << f.namn; }
+
+class Misslyckad : public Betalning, public ::testing::WithParamInterface<Skrivfel> {};
+
+TEST_P(Misslyckad, ThePageSaysSoAndTheFailureIsReportedOnce) {
+    data.Felrapportflagga = "1";
+    dir.write("ombrasko/show/logg/.keep", "");
+    data.Show_Mapp = "C:\\ombrasko\\show";
+    konto("12", "100");
+    konto("7", "100");
+    betalning1& f = öppna();
+    GetParam().förbered(*this, f);
+    gör(f, "b1");
+    gör(f, "k0");
+    gör(f, "b1");
+    gör(f, "k5");
+    EXPECT_EQ(visa.Retur, "0000-0000") << "nothing was paid from an account";
+    EXPECT_EQ(text(f.Label_Slut[0]), w("OBS! Betalningen kunde inte sparas, inget har dragits från något konto!"));
+    EXPECT_EQ(text(f.Label_Slut[1]), w("Anna Berg och Östen Ek skall betala i kassan men är nu anmälda."));
+    for (auto* l : f.Label_Slut) EXPECT_EQ(text(l).find("debiterats"), std::string::npos);
+    EXPECT_EQ(data.Felräknare, 1);
+    const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_NE(rapport.find("Betalning1:Betala_Klart -  " + std::to_string(GetParam().felnummer) + " - "),
+              std::string::npos)
+        << rapport;
+    EXPECT_FALSE(dir.exists(Journal));
+}
+
+const Skrivfel skrivfel[] = {
+    {"InjectedWriteFailure",
+     [](Betalning&, betalning1& f) { f.tillägg = [](std::string_view, std::string_view) { return 57; }; }, 57},
+    {"JournalFolderMissing",
+     [](Betalning& t, betalning1&) { std::filesystem::remove_all(t.dir_path() / "ombrasko/redovisning/extern"); },
+     76},
+    {"NoCompetitionFileName", [](Betalning& t, betalning1&) { t.visa_ref().filename.clear(); }, 52},
+    {"CompetitionNameWithAFolder", [](Betalning& t, betalning1&) { t.visa_ref().filename = "..\\kv.obt"; }, 52},
+};
+
+INSTANTIATE_TEST_SUITE_P(Journalfel, Misslyckad, ::testing::ValuesIn(skrivfel),
+                         [](const auto& info) { return std::string(info.param.namn); });
+
+TEST_F(Betalning, SlaveStagesItsLinesInTheMastersShowFolderInOneWrite) {
+    const auto nät = dir.path() / "net";
+    std::filesystem::create_directories(nät / "MASTER" / "ombrasko" / "show");
+    platform::sätt_nätverksrot(nät);
+    visa.Mode = "2";
+    visa.Mapp_Dator = "MASTER";
+    visa.Mapp_Speldator = "c:";  // the accounts on the local disk
+    konto("12", "100");
+    betalning1& f = öppna();
+    std::vector<std::string> skrivningar;
+    f.tillägg = [&](std::string_view sökväg, std::string_view text) {
+        skrivningar.emplace_back(sökväg);
+        return betalning::lägg_till(sökväg, text);
+    };
+    gör(f, "b1");
+    gör(f, "k0");
+    EXPECT_EQ(skrivningar, std::vector<std::string>{"\\\\MASTER\\ombrasko\\show\\kv.obt.txt"});
+    std::ifstream in(nät / "MASTER" / "ombrasko" / "show" / "kv.obt.txt", std::ios::binary);
+    const std::string staged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(staged, w("12-11000-30-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_FALSE(dir.exists(Journal));
+}
+
+TEST_F(Betalning, UnreachableAccountsAreReportedOnceAndCountAsNone) {
+    visa.Mode = "1";
+    visa.Mapp_Dator = "BORTA";
+    visa.Mapp_Speldator = "BORTA";
+    platform::sätt_nätverksrot(dir.path() / "net");
+    betalning1& f = öppna();
+    EXPECT_EQ(data.Felräknare, 1);
+    EXPECT_EQ(f.läge.Kontoläge, 0);
+    EXPECT_TRUE(f.Label_inget_konto->isVisibleTo(&f));
+    EXPECT_TRUE(f.bild[15]->isVisibleTo(&f));
+    // Starting again does not read (or report) again.
+    f.Form_Load();
+    EXPECT_EQ(data.Felräknare, 1);
+}
+
+TEST_F(Betalning, AnUnreadableAccountFileIsReportedOnce) {
+    dir.write("ombrasko/redovisning/kid/12.txt/x", "");  // a folder where the file should be
+    konto("7", "100");
+    betalning1& f = öppna();
+    EXPECT_EQ(data.Felräknare, 1);
+    EXPECT_EQ(f.läge.Kontoläge, 2);
+    EXPECT_EQ(f.läge.Saldo1, "");
+}
+
+TEST_F(Betalning, PicturesAreFoundBesideTheProgram) {
+    betalning1& f = öppna();
+    for (int i = 0; i < 21; ++i) {
+        ASSERT_FALSE(f.bild[i]->pixmap().isNull()) << "bild" << i << " in " << betalning1::bildmapp().toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Betalning, SecondKeyDuringTheClosingWaitOfAKeyCompletion) {
+    // Without accounts any key completes; a second key in the wait must not.
+    betalning1& f = öppna();
+    int pauser = 0;
+    host.under_paus = [&](int) {
+        if (++pauser == 3) tangent(f, Qt::Key_Space);
+    };
+    tangent(f);
+    EXPECT_EQ(dir.read(Journal), w("12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_EQ(visa.Retur, "0000-0000");
+}
+
+// The window's panels as a player sees them, at the size the window takes on a
+// 800 x 600 screen and as drawn (on a 1920 x 1080 screen). With
+// OMBRASKO_SCREENSHOTS set to a folder the pictures are saved there.
+TEST_F(Betalning, PanelsFitTheScreenAndShowTheirPictures) {
+    const char* ut = std::getenv("OMBRASKO_SCREENSHOTS");
+    konto("12", "250");
+    konto("7", "-40");
+    for (double skala : {0.0, 1.0 / 15}) {
+        const std::string storlek = skala == 0 ? "800" : "1920";
+        auto spara = [&](betalning1& f, const std::string& namn) {
+            QCoreApplication::processEvents();
+            const QPixmap bild = f.grab();
+            ASSERT_FALSE(bild.isNull());
+            if (ut) bild.save(QString::fromStdString(std::string(ut) + "/betalning_" + storlek + "_" + namn + ".png"));
+        };
+        {
+            betalning1 f(visa, skala);
+            f.Form_Load();
+            f.show();
+            if (skala == 0) {
+                EXPECT_LE(f.frameGeometry().width(), 800);
+            }
+            spara(f, "1_debt_header");
+            f.bild_Click(0);
+            f.bild_Click(6);
+            f.bild_Click(8);
+            spara(f, "2_choose_yourself");
+            f.bild_Click(14);
+            spara(f, "3_who_pays");
+            f.Knapp_Betala_Click(0);
+            spara(f, "4_second_player");
+        }
+        {
+            std::filesystem::remove(dir_path() / "ombrasko/redovisning/kid/7.txt");
+            betalning1 f(visa, skala);
+            f.Form_Load();
+            f.show();
+            f.bild_Click(3);
+            spara(f, "5_one_payer");
+            host.under_paus = [&](int ms) {
+                if (ms == 10 && f.avslutas()) {
+                    spara(f, "6_result");
+                    host.under_paus = nullptr;
+                }
+            };
+            f.Knapp_Betala_Click(0);
+            konto("7", "-40");
+        }
+        {
+            std::filesystem::remove(dir_path() / "ombrasko/redovisning/kid/12.txt");
+            std::filesystem::remove(dir_path() / "ombrasko/redovisning/kid/7.txt");
+            betalning1 f(visa, skala);
+            f.Form_Load();
+            f.show();
+            spara(f, "7_no_accounts");
+            konto("12", "250");
+            konto("7", "-40");
+        }
+    }
+}
+
+}  // namespace
