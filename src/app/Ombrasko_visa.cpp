@@ -239,9 +239,9 @@ void Ombrasko_visa::Timer7_Timer() {
     const std::string gammal = Grund_Mapp;
     const std::vector<std::string> kandidater = app::kandidatrötter();
     const auto vinnare = app::välj_rot(kandidater);
-    // Nothing to choose from (only when C:\ombrasko could not be made): the root
-    // stays as the load set it.
-    const std::string vald = vinnare ? kandidater[*vinnare] : gammal;
+    // No candidate with an alert file (a fresh install, or the file deleted while
+    // running): the root stays, as the load set it or the watcher chose it last.
+    const std::string vald = vinnare ? kandidater[*vinnare] : Mappkoll_startad == 0 ? gammal : Vald_rot;
 
     if (Mappkoll_startad == 0) {
         Grund_Mapp = vald;

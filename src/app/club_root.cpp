@@ -32,8 +32,7 @@ std::vector<std::string> kandidatrötter() {
 }
 
 std::optional<std::size_t> välj_rot(const std::vector<std::string>& kandidater) {
-    if (kandidater.empty()) return std::nullopt;
-    std::size_t vinnare = kandidater.size() - 1;
+    std::optional<std::size_t> vinnare;
     std::optional<std::int64_t> bäst;
     for (std::size_t i = 0; i < kandidater.size(); ++i) {
         const auto t = platform::ändringstid(kandidater[i] + "\\txt\\ombrasko-alert.txt");

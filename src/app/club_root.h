@@ -24,8 +24,10 @@ Förstarot förstarot(std::string_view programmapp);
 std::vector<std::string> kandidatrötter();
 
 // The index of the root whose "txt\ombrasko-alert.txt" was modified last; ties
-// keep the earlier candidate, and when no candidate has an alert file the last
-// one is chosen. None for an empty list.
+// keep the earlier candidate. None when no candidate has an alert file: a folder
+// without one is no club root the scoring program works in (on a club machine
+// the last listed name is typically the competition folder C:\ombrasko_tvl), so
+// the root in force stays.
 std::optional<std::size_t> välj_rot(const std::vector<std::string>& kandidater);
 
 // The heartbeat file's last value: the last field of its content, fields ending

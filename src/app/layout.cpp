@@ -200,7 +200,17 @@ void Ombrasko_visa::tillämpa_layout() {
                         {Rondtext, &m.Rondtext}, {Label_Mode, &m.Label_Mode}})
         l->sätt_autosize(k->autosize, false);
     for (auto [w, k] : platser) w->setGeometry(ruta_px(*k));
-    for (int i = 0; i < 14; ++i) Knapp[i]->setGeometry(ruta_px(m.Knapp[i]));
+    for (int i = 0; i < 14; ++i) {
+        Knapp[i]->setGeometry(ruta_px(m.Knapp[i]));
+        Knapp[i]->setFont(platform::qfont(m.Knapp[i].font));
+    }
+    // The operator row's font, which a narrow window takes down.
+    for (auto [w, k] : {std::pair<QWidget*, const Kontroll*>{Tid, &m.Tid}, {Utan_hcp, &m.Utan_hcp},
+                        {Check_ljud, &m.Check_ljud}, {Option_Remote, &m.Option_Remote}, {Label1, &m.Label1},
+                        {Label6, &m.Label6}, {Label_fjärron, &m.Label_fjärron}, {Label_Fjärroff, &m.Label_Fjärroff},
+                        {Label_Port, &m.Label_Port}, {Label_medel, &m.Label_medel}, {Label_cafe, &m.Label_cafe},
+                        {Label_trafik, &m.Label_trafik}, {Label_Monitor, &m.Label_Monitor}})
+        w->setFont(platform::qfont(k->font));
 
     // Fonts and captions the pass sets.
     for (auto [l, k] : {std::pair<QLabel*, const Kontroll*>{footer, &m.footer}, {welcome3, &m.welcome3}, {Alert_text, &m.Alert_text},
@@ -256,8 +266,15 @@ void Ombrasko_visa::Layoutpass(bool ensam) {
     layout::layoutpass(Layout, s, layout::Layoutmiljö{*Textmätare, *Skärmkälla, [this] { Visa_Remote(); }},
                        vakt);
     layout::Fjärrinställningar f{Fjärr_Aktiv, Fjärr_Auto, Fjärr_Port};
-    layout::fjärrsteg(Layout, f, *MSComm1, vakt);
-    Fjärr_Port = f.Fjärr_Port;
+    {
+        // The port found stays found also when the search then reports a failure.
+        struct Hittad {
+            int16& ut;
+            const layout::Fjärrinställningar& f;
+            ~Hittad() { ut = f.Fjärr_Port; }
+        } hittad{Fjärr_Port, f};
+        layout::fjärrsteg(Layout, f, *MSComm1, vakt);
+    }
     // The ticker; a running ticker keeps its rhythm.
     if (!Timer8.isActive()) Timer8.start();
 }

@@ -1,6 +1,10 @@
 #include "app/layout_rules.h"
 
+#include <algorithm>
+#include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/host.h"
@@ -183,6 +187,127 @@ double fönsterhöjd(const Layoutinställningar& s) {
     return b > 0 && h > 0 ? platform::avrunda(h * 15) : 9000;
 }
 
+namespace {
+
+enum class Slag { Knapp, Ruta, Etikett, Textruta, Elastisk };
+
+struct Radplats {
+    Kontroll* k;
+    Slag slag;
+    double design;           // the design's width at the design font
+    std::string längsta;     // the longest text it shows besides its caption (Windows-1252)
+};
+
+// Room around a caption at the design font: a button's edges, a check box's or
+// option button's indicator (whose size does not follow the font), a text box's
+// frame.
+double marginal(Slag s, double faktor) {
+    switch (s) {
+        case Slag::Knapp: return 150 * faktor;
+        case Slag::Ruta: return 330;
+        case Slag::Textruta: return 120 * faktor;
+        case Slag::Etikett: return 30 * faktor;
+        case Slag::Elastisk: return 0;
+    }
+    return 0;
+}
+
+std::vector<Radplats> knappraden(Fönstermodell& m) {
+    using S = Slag;
+    auto knapp = [&](int i) { return Radplats{&m.Knapp[i], S::Knapp, 0, {}}; };
+    std::vector<Radplats> rad = {
+        knapp(0), knapp(11), knapp(12), knapp(2), knapp(3), knapp(4), knapp(5),
+        {&m.Label1, S::Etikett, 0, {}},
+        {&m.Tid, S::Textruta, 0, "0000"},
+        knapp(6), knapp(7),
+        {&m.Label6, S::Etikett, 0, {}},
+        knapp(1), knapp(8), knapp(9), knapp(10),
+        {&m.Utan_hcp, S::Ruta, 0, {}},
+        {&m.Check_ljud, S::Ruta, 0, {}},
+        {&m.Label_fjärron, S::Etikett, 0, platform::w("Fjärr av")},
+        {&m.Option_Remote, S::Ruta, 0, {}},
+        {&m.Label_Port, S::Etikett, 0, "Port:'Saknas'"},
+        {&m.Label_medel, S::Etikett, 0, "Medel:000,00"},
+        {&m.Label_cafe, S::Etikett, 0, "(00 o 00 o 00)"},
+        knapp(13),
+        {&m.Label_Monitor, S::Etikett, 0, "00"},
+        {&m.Label_trafik, S::Elastisk, 0, {}},
+    };
+    return rad;
+}
+
+}  // namespace
+
+void lägg_knappraden(Fönstermodell& m, double W, const Textmätare& mät) {
+    std::vector<Radplats> rad = knappraden(m);
+    Fönstermodell design = Fönstermodell::design(mät);
+    // The design widths, read from the design itself (the row may have been laid
+    // out for another width before).
+    {
+        std::vector<Radplats> d = knappraden(design);
+        for (std::size_t i = 0; i < rad.size(); ++i) rad[i].design = d[i].k->width;
+    }
+    constexpr double vänster = 60, mellan = 30;
+    const double rum = W - 2 * vänster - mellan * static_cast<double>(rad.size() - 1);
+    const std::size_t n = rad.size();
+    std::vector<double> minst(n), önskad(n), bredd(n);
+    double faktor = 1;
+    for (;; faktor -= 0.05) {
+        const bool sista = faktor < 0.5 + 1e-9;
+        platform::Typsnitt f = design.Knapp[0].font;
+        f.storlek = Knappradens_teckenstorlek * faktor;
+        double summa_minst = 0, summa_önskad = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Radplats& p = rad[i];
+            double text = 0;
+            if (p.slag != Slag::Elastisk) {
+                text = mät.mät(p.k->caption, f).bredd;
+                if (!p.längsta.empty()) text = std::max(text, mät.mät(p.längsta, f).bredd);
+            }
+            minst[i] = text + marginal(p.slag, faktor);
+            önskad[i] = std::max(minst[i], p.design * faktor);
+            summa_minst += minst[i];
+            summa_önskad += önskad[i];
+        }
+        if (summa_önskad <= rum) {
+            bredd = önskad;
+        } else if (summa_minst <= rum || sista) {
+            // Each control gives up the same share of what it has beyond its need.
+            const double andel = summa_önskad > summa_minst ? std::max(0.0, (rum - summa_minst) / (summa_önskad - summa_minst)) : 0;
+            for (std::size_t i = 0; i < n; ++i) bredd[i] = minst[i] + andel * (önskad[i] - minst[i]);
+        } else {
+            continue;
+        }
+        for (const Radplats& p : rad) p.k->font.storlek = f.storlek;
+        break;
+    }
+    double x = vänster;
+    for (std::size_t i = 0; i < n; ++i) {
+        rad[i].k->left = x;
+        rad[i].k->width = bredd[i];
+        x += bredd[i] + mellan;
+    }
+    // The uptime label reaches the right edge; "Fjärr av" shares its place with
+    // "Fjärr på".
+    Kontroll& sist = *rad.back().k;
+    sist.width = std::max(sist.width, W - vänster - sist.left);
+    m.Label_Fjärroff.left = m.Label_fjärron.left;
+    m.Label_Fjärroff.width = m.Label_fjärron.width;
+    m.Label_Fjärroff.font = m.Label_fjärron.font;
+}
+
+double inom_skärmarna(double storlek, double början, bool bredd, const platform::Skärmar& skärmar) {
+    const platform::Skrivbordsyta y = skärmar.skrivbordet();
+    const double t = platform::Twips_per_pixel;
+    const double från = (bredd ? y.vänster : y.topp) * t;
+    const double till = från + (bredd ? y.bredd : y.höjd) * t;
+    if (till <= från) return storlek;  // no screen known
+    // From the window's edge to the far side of the screens; a window placed off
+    // the screens may still be as large as they are.
+    const double rum = början >= från && början < till ? till - början : till - från;
+    return std::min(storlek, rum);
+}
+
 void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmiljö& miljö,
                 const Stegvakt& vakt) {
     const Textmätare& mät = miljö.mätare;
@@ -190,24 +315,26 @@ void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmi
     vakt([&] { sätt_storlek(m.footer, 18, mät); });
     vakt([&] { sätt_höjd(m.footer, 460); });
 
-    // Step 2: the window's size.
-    const double W = fönsterbredd(s);
-    const double H = fönsterhöjd(s);
+    // Step 2: the window's size, held within the screens it is placed on (a size
+    // from the settings has no upper bound of its own, and a window far larger
+    // than the screens takes memory by the gigabyte for nothing anyone sees).
+    double vänster = 0;
+    if (s.Screen2 >= 1) {
+        if (s.Start_Screen2 != "0")
+            vänster = platform::tal(s.Start_Screen2) * 15;
+        else
+            vänster = miljö.skärmar.första_skärmen().bredd * platform::Twips_per_pixel;
+    }
+    const double W = inom_skärmarna(fönsterbredd(s), vänster, true, miljö.skärmar);
+    const double H = inom_skärmarna(fönsterhöjd(s), 0, false, miljö.skärmar);
     const double FH = H - 750;
     vakt([&] { sätt_höjd(m.fönster, H); });
     vakt([&] { sätt_bredd(m.fönster, W); });
     m.fönster.top = 0;
 
     // Step 3: first or second screen.
-    if (s.Screen2 < 1) {
-        m.fönster.left = 0;
-    } else {
-        if (s.Start_Screen2 != "0")
-            m.fönster.left = platform::tal(s.Start_Screen2) * 15;
-        else
-            m.fönster.left = miljö.skärmar.första_skärmen().bredd * platform::Twips_per_pixel;
-        if (miljö.visa_remote) vakt(miljö.visa_remote);
-    }
+    m.fönster.left = vänster;
+    if (s.Screen2 >= 1 && miljö.visa_remote) vakt(miljö.visa_remote);
 
     // Step 4: the four frames fill the window above the operator row.
     for (Kontroll& f : m.Frame) {
@@ -217,7 +344,9 @@ void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmi
         vakt([&] { sätt_höjd(f, FH); });
     }
 
-    // Step 5: the operator row along the bottom.
+    // Step 5: the operator row along the bottom, whole and in its order at every
+    // width from 800 pixels up.
+    vakt([&] { lägg_knappraden(m, W, mät); });
     const double y = H - m.Knapp[0].height - 450;
     for (Kontroll& k : m.Knapp) k.top = y - 30;
     for (Kontroll* k : {&m.Label_medel, &m.Label_cafe, &m.Label_trafik, &m.Label1, &m.Label6})
@@ -429,12 +558,26 @@ void fjärrsteg(Fönstermodell& m, Fjärrinställningar& s, platform::Seriekonta
         vakt([&] { port.öppna(); });
         return;
     }
+    // A port that does not exist or is in use fails to open and is passed over;
+    // a failure at COM1 is reported once the search is over (at start-up it is
+    // reported and the pass goes on; a pass that runs alone ends with it, its
+    // result in place).
+    std::optional<Körfel> com1_fel;
+    struct Rapportera_com1 {
+        std::optional<Körfel>& fel;
+        const Stegvakt& vakt;
+        ~Rapportera_com1() noexcept(false) {
+            if (fel && std::uncaught_exceptions() == 0) vakt([&] { throw *fel; });
+        }
+    } rapportera_com1{com1_fel, vakt};
     for (int n = platform::Första_port; n <= platform::Sista_port; ++n) {
-        // A port that does not exist or is in use fails to open: passed over.
         try {
             port.välj_port(n);
             port.öppna();
+        } catch (const Körfel& e) {
+            if (n == platform::Första_port) com1_fel = e;
         } catch (const std::exception&) {
+            if (n == platform::Första_port) com1_fel = Körfel(platform::Fel_enhet);
         }
         bool öppen = false;
         try {

@@ -110,6 +110,21 @@ double fönsterhöjd(const Layoutinställningar& s);
 
 // Steps 1 to 12 of the pass: window, frames, bottom row, start screen, main page,
 // round clock, small clock, welcome frame, pair-removal box and result button.
+// The operator row along the window's foot: every control of the row whole and
+// in the design's order, left to right from 60 twips with 30 between them, the
+// labels in their places among them. The design's widths are kept while they fit
+// the window's width W; narrower windows take the widths down towards what each
+// caption needs, and then the row's font, until the row fits. The uptime label
+// comes last and takes what is left to the right edge.
+void lägg_knappraden(Fönstermodell& m, double W, const platform::Textmätare& mät);
+// The row's design font size (points); lägg_knappraden may take it down.
+constexpr double Knappradens_teckenstorlek = 8.25;
+
+// A window size (twips) held within the screens: from `början` (the window's
+// left edge, or its top) to the far side of the screens, or the screens' whole
+// width or height when `början` lies outside them.
+double inom_skärmarna(double storlek, double början, bool bredd, const platform::Skärmar& skärmar);
+
 void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmiljö& miljö,
                 const Stegvakt& vakt);
 

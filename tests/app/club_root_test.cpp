@@ -69,11 +69,12 @@ TEST_F(Rotval, TheNewestAlertFileWinsWhateverItsDateLooksLikeAsText) {
     EXPECT_EQ(vald(), "C:\\ombrasko");
 }
 
-TEST_F(Rotval, TiesKeepTheEarlierCandidateAndNoAlertFileGivesTheLast) {
+TEST_F(Rotval, TiesKeepTheEarlierCandidateAndNoAlertFileGivesNoChoice) {
     dir.write("ombrasko/txt/x", "");
     dir.write("ombrasko_a/txt/x", "");
+    dir.write("ombrasko_tvl/x.obt", "");
     dir.write("ombrasko_old.zip", "PK");
-    EXPECT_EQ(vald(), "C:\\ombrasko_old.zip");
+    EXPECT_EQ(vald(), "");
     larm("ombrasko_a", 100);
     larm("ombrasko", 100);
     EXPECT_EQ(vald(), "C:\\ombrasko");

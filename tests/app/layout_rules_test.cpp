@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,9 +34,13 @@ public:
     }
 };
 
+// The first screen, and a desktop large enough for every size the tests set
+// unless a test makes it smaller.
 struct FastaSkärmar : platform::Skärmar {
     platform::Skärmyta första{1024, 768};
+    platform::Skrivbordsyta skrivbord{0, 0, 7680, 4320};
     platform::Skärmyta första_skärmen() const override { return första; }
+    platform::Skrivbordsyta skrivbordet() const override { return skrivbord; }
 };
 
 struct Pass {
@@ -75,6 +80,8 @@ struct Fönsterfall {
     double W, H;
 };
 
+void PrintTo(const Fönsterfall& f, std::ostream* os) { *os << f.bredd << " x " << f.höjd; }
+
 class Fönsterstorlek : public testing::TestWithParam<Fönsterfall> {};
 
 TEST_P(Fönsterstorlek, WindowFramesAndRowFollowTheSettings) {
@@ -101,10 +108,20 @@ TEST_P(Fönsterstorlek, WindowFramesAndRowFollowTheSettings) {
     EXPECT_EQ(p.m.Check_ljud.top, f.H - 735);
     EXPECT_EQ(p.m.Label_Port.top, f.H - 705);
     EXPECT_EQ(p.m.Option_Remote.top, f.H - 735);
-    // The design's lefts and widths stay.
-    EXPECT_EQ(p.m.Knapp[13].left, 16620);
-    EXPECT_EQ(p.m.Knapp[0].width, 1095);
+    // The row lies within the window (from 800 pixels up), its first control where
+    // the design puts it.
+    EXPECT_EQ(p.m.Knapp[0].left, 60);
+    if (f.W >= 12000) {
+        EXPECT_LE(p.m.Knapp[13].left + p.m.Knapp[13].width, f.W);
+    }
     EXPECT_EQ(p.remote_visad, 0);
+}
+
+std::string fallnamn(const testing::TestParamInfo<Fönsterfall>& i) {
+    std::string n = std::string(i.param.bredd) + "x" + i.param.höjd;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fönsterfall{"1024", "-5", 12000, 9000},
                     // x 15 rounded halves to even: 1501.5 -> 1502, 1504.5 -> 1504
                     Fönsterfall{"100.1", "100.3", 1502, 1504},
-                    Fönsterfall{"1280px", " 1024", 19200, 15360}));
+                    Fönsterfall{"1280px", " 1024", 19200, 15360}),
+    fallnamn);
 
 struct Skärmfall {
     int16 Screen2;
@@ -122,6 +140,8 @@ struct Skärmfall {
     double left;
     int remote;
 };
+
+void PrintTo(const Skärmfall& f, std::ostream* os) { *os << f.Screen2 << " at " << f.Start_Screen2; }
 
 class Skärmplats : public testing::TestWithParam<Skärmfall> {};
 
@@ -145,7 +165,118 @@ INSTANTIATE_TEST_SUITE_P(
                     Skärmfall{1, "0", 1440 * 15, 1},   // right of the first screen
                     Skärmfall{2, "1920", 28800, 1},
                     Skärmfall{1, "0.0", 0, 1},         // not the text "0": its value
-                    Skärmfall{1, "-1280", -19200, 1}));  // a second screen to the left
+                    Skärmfall{1, "-1280", -19200, 1}),  // a second screen to the left
+    [](const testing::TestParamInfo<Skärmfall>& i) {
+        std::string n = "Screen2_" + std::to_string(i.param.Screen2) + "_at_" + i.param.Start_Screen2;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n + "_" + std::to_string(i.index);
+    });
+
+// ---- The window within the screens -------------------------------------------------
+
+struct Gränsfall {
+    const char* namn;
+    const char* bredd;
+    const char* höjd;
+    int16 Screen2;
+    const char* Start_Screen2;
+    platform::Skrivbordsyta skrivbord;
+    double W, H;
+};
+
+void PrintTo(const Gränsfall& f, std::ostream* os) { *os << f.namn; }
+
+class Skärmgräns : public testing::TestWithParam<Gränsfall> {};
+
+TEST_P(Skärmgräns, TheWindowStaysWithinTheScreensItIsPlacedOn) {
+    const Gränsfall f = GetParam();
+    Pass p;
+    p.skärmar.första = {1920, 1080};
+    p.skärmar.skrivbord = f.skrivbord;
+    Layoutinställningar s = storlek(f.bredd, f.höjd);
+    s.Screen2 = f.Screen2;
+    s.Start_Screen2 = f.Start_Screen2;
+    p.kör(s);
+    EXPECT_EQ(p.m.fönster.width, f.W);
+    EXPECT_EQ(p.m.fönster.height, f.H);
+    for (const Kontroll& fr : p.m.Frame) {
+        EXPECT_EQ(fr.width, f.W);
+        EXPECT_EQ(fr.height, f.H - 750);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inställningar, Skärmgräns,
+    testing::Values(
+        // 30000 x 30000 pixels would take gigabytes: one full-HD screen holds it.
+        Gränsfall{"Huge", "30000", "30000", 0, "0", {0, 0, 1920, 1080}, 1920 * 15, 1080 * 15},
+        Gränsfall{"FitsAsItIs", "1280", "1024", 0, "0", {0, 0, 1920, 1080}, 1280 * 15, 1024 * 15},
+        // On the second screen right of the first: the second screen's width.
+        Gränsfall{"SecondScreen", "30000", "900", 1, "0", {0, 0, 1920 + 1280, 1080}, 1280 * 15, 900 * 15},
+        // A second screen to the left of the first.
+        Gränsfall{"SecondScreenLeft", "1600", "1200", 1, "-1280", {-1280, 0, 3200, 1080}, 1600 * 15, 1080 * 15},
+        // Placed beyond every screen: no larger than the screens together.
+        Gränsfall{"OffTheScreens", "9000", "500", 1, "5000", {0, 0, 1920, 1080}, 1920 * 15, 500 * 15},
+        // No screen known: the settings as they are.
+        Gränsfall{"NoScreen", "2000", "1500", 0, "0", {0, 0, 0, 0}, 2000 * 15, 1500 * 15}),
+    [](const testing::TestParamInfo<Gränsfall>& i) { return std::string(i.param.namn); });
+
+// ---- The operator row ----------------------------------------------------------------
+
+// The row's controls in the design's order (the labels among them).
+std::vector<const Kontroll*> raden(const Fönstermodell& m) {
+    std::vector<const Kontroll*> r;
+    for (int i : {0, 11, 12, 2, 3, 4, 5}) r.push_back(&m.Knapp[i]);
+    r.push_back(&m.Label1);
+    r.push_back(&m.Tid);
+    for (int i : {6, 7}) r.push_back(&m.Knapp[i]);
+    r.push_back(&m.Label6);
+    for (int i : {1, 8, 9, 10}) r.push_back(&m.Knapp[i]);
+    for (const Kontroll* k : {&m.Utan_hcp, &m.Check_ljud, &m.Label_fjärron, &m.Option_Remote, &m.Label_Port,
+                              &m.Label_medel, &m.Label_cafe})
+        r.push_back(k);
+    r.push_back(&m.Knapp[13]);
+    r.push_back(&m.Label_Monitor);
+    r.push_back(&m.Label_trafik);
+    return r;
+}
+
+class Knapprad : public testing::TestWithParam<int> {};
+
+TEST_P(Knapprad, EveryControlIsWholeInItsOrderWithinTheWindow) {
+    const int bredd = GetParam();
+    Pass p;
+    p.kör(storlek(std::to_string(bredd).c_str(), "600"));
+    const double W = bredd * 15.0;
+    const auto r = raden(p.m);
+    EXPECT_EQ(r.front()->left, 60);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const Kontroll& k = *r[i];
+        SCOPED_TRACE(k.caption);
+        EXPECT_GT(k.width, 0);
+        if (i + 1 < r.size()) {
+            EXPECT_LE(k.left + k.width + 30, r[i + 1]->left + 1e-9);
+        }
+        EXPECT_LE(k.left + k.width, W + 1e-9);
+        // Whole: wider than its caption in its font.
+        if (&k != &p.m.Label_trafik) {
+            EXPECT_GE(k.width, p.mätare.mät(k.caption, k.font).bredd);
+        }
+        EXPECT_GE(k.font.storlek, 8.25 * 0.5);
+    }
+    EXPECT_NEAR(p.m.Label_trafik.left + p.m.Label_trafik.width, W - 60, 1e-6);
+    EXPECT_EQ(p.m.Label_Fjärroff.left, p.m.Label_fjärron.left);
+    // At full HD the design's font and at least the design's widths.
+    if (bredd >= 1920) {
+        EXPECT_EQ(p.m.Knapp[0].font.storlek, 8.25);
+        EXPECT_GE(p.m.Knapp[0].width, 1095);
+        EXPECT_GE(p.m.Knapp[13].width, 615);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bredder, Knapprad, testing::Values(800, 1024, 1280, 1920),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "px"; });
 
 TEST(Layoutpass, StartScreenGrowsTheClubNameToTheWidthOrThePicture) {
     Pass p;
@@ -373,14 +504,30 @@ TEST(Portsökning, FindsTheRemoteOnPort3AndLeavesItOpen) {
     EXPECT_TRUE(f.fel.empty());
 }
 
-TEST(Portsökning, MissingAndBusyPortsArePassedOverFromCom1On) {
-    // Run alone ("Grundinst"): a missing COM1 must not end the search.
+TEST(Portsökning, MissingAndBusyPortsArePassedOverAndAFailingCom1IsReportedOnce) {
+    // At start-up: COM1 is missing, COM2 busy, COM3 the remote; one report, for COM1.
     Fjärr f;
     f.s = {1, 1, 1};
     f.port.portar = {{2, FakeSerie::Port::Upptagen}, {3, FakeSerie::Port::Följer}};
-    f.kör(true);
+    f.kör();
     EXPECT_EQ(f.s.Fjärr_Port, 3);
     EXPECT_EQ(f.port.öppnade(), std::vector<int>{3});
+    EXPECT_EQ(f.fel, std::vector<int>{platform::Fel_ogiltig_port});
+    // No remote anywhere: still the one report.
+    Fjärr ingen;
+    ingen.s = {1, 1, 1};
+    ingen.kör();
+    EXPECT_EQ(ingen.fel, std::vector<int>{platform::Fel_ogiltig_port});
+    EXPECT_EQ(ingen.m.Label_Port.caption, "Port:'Saknas'");
+    // Run alone ("Grundinst"): the search is not cut short at COM1; its failure
+    // ends the pass afterwards, for the button's guard to report.
+    Fjärr ensam;
+    ensam.s = {1, 1, 1};
+    ensam.port.portar = {{2, FakeSerie::Port::Upptagen}, {3, FakeSerie::Port::Följer}};
+    EXPECT_THROW(ensam.kör(true), Körfel);
+    EXPECT_EQ(ensam.s.Fjärr_Port, 3);
+    EXPECT_EQ(ensam.m.Label_Port.caption, "Port:'3'");
+    EXPECT_TRUE(ensam.port.är_öppen());
 }
 
 TEST(Portsökning, NoRemoteLeavesNoPortOpen) {
@@ -436,11 +583,11 @@ TEST(Portsökning, ConfiguredPortIsOpenedAndItsFailureReported) {
 TEST(Portsökning, ASecondPassClosesThePortOfTheFirstAndFindsItAgain) {
     Fjärr f;
     f.s = {1, 1, 1};
-    f.port.portar = {{3, FakeSerie::Port::Följer}};
+    f.port.portar = {{1, FakeSerie::Port::Låg}, {3, FakeSerie::Port::Följer}};
     f.kör();
     f.kör(true);
     EXPECT_TRUE(f.port.är_öppen());
     EXPECT_EQ(f.port.port(), 3);
-    EXPECT_EQ(f.port.öppnade(), (std::vector<int>{3, 3}));
+    EXPECT_EQ(f.port.öppnade(), (std::vector<int>{1, 3, 1, 3}));
     EXPECT_TRUE(f.fel.empty());
 }

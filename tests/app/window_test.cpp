@@ -194,6 +194,32 @@ TEST_F(Fönster, WatcherRestartsWhenAnotherRootTakesOver) {
     EXPECT_TRUE(visa.Timer3.isActive());
 }
 
+TEST_F(Fönster, WatcherKeepsTheRootUntilACandidateHasAnAlertFile) {
+    // A fresh club machine: the competition folder is listed last and has no
+    // alert file, nor has any other candidate.
+    dir.write("ombrasko_tvl/kvall.obt", "");
+    starta();
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko");
+    EXPECT_EQ(visa.Show_Mapp, "C:\\ombrasko\\show\\");
+    for (int i = 0; i < 3; ++i) visa.Timer7_Timer();
+    EXPECT_EQ(visa.Mappkoll_startad, -1);  // no restart
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko");
+    // The scoring program starts in a club root: that root is taken.
+    dir.write("ombrasko_norr/show/x", "");
+    larm("ombrasko_norr", 10);
+    visa.Timer7_Timer();
+    EXPECT_EQ(visa.Mappkoll_startad, 0);
+    visa.Timer7_Timer();
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko_norr");
+    // Its alert file deleted while running: the root stays.
+    visa.Timer3_Timer();
+    std::filesystem::remove(dir.path() / "ombrasko_norr/txt/ombrasko-alert.txt");
+    visa.Timer7_Timer();
+    EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko_norr");
+    EXPECT_EQ(visa.Mappkoll_startad, -1);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
 TEST_F(Fönster, WatcherLeavesTheNetworkFoldersOfModeOneInForce) {
     larm("ombrasko", 10);
     skriv_inställningar("[mapp]SPELDATOR\r\n[mode]1\r\n");

@@ -22,6 +22,15 @@ Textmått QtTextmätare::mät(const std::string& text, const Typsnitt& typsnitt)
     return {s.width() * Twips_per_pixel, fm.height() * Twips_per_pixel};
 }
 
+Skrivbordsyta QtSkärmar::skrivbordet() const {
+    const QScreen* första = QGuiApplication::primaryScreen();
+    if (!första) return {};
+    QRect alla;
+    for (const QScreen* s : QGuiApplication::screens()) alla = alla.united(s->geometry());
+    const QPoint o = första->geometry().topLeft();
+    return {alla.left() - o.x(), alla.top() - o.y(), alla.width(), alla.height()};
+}
+
 Skärmyta QtSkärmar::första_skärmen() const {
     const QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {};

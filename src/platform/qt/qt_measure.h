@@ -17,10 +17,12 @@ public:
     Textmått mät(const std::string& text, const Typsnitt& typsnitt) const override;
 };
 
-// The primary screen of QGuiApplication (0 x 0 when there is none).
+// The primary screen of QGuiApplication (0 x 0 when there is none) and the
+// rectangle of all its screens, relative to the primary screen's top left.
 class QtSkärmar : public Skärmar {
 public:
     Skärmyta första_skärmen() const override;
+    Skrivbordsyta skrivbordet() const override;
 };
 
 }  // namespace platform
