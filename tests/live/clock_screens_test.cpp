@@ -14,6 +14,7 @@
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
 #include "platform/qt/qstring_text.h"
+#include "support/fake_screens.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
 
@@ -40,6 +41,7 @@ protected:
         std::ofstream(inst, std::ios::binary | std::ios::trunc) << text;
 
         visa.Programmapp = "C:\\ombrasko\\show";
+        visa.Skärmkälla = &skärmar;  // a projector's screen, not the offscreen 800 x 600
         visa.Form_Load();
         visa.Timer7_Timer();
         visa.Timer3_Timer();
@@ -72,6 +74,7 @@ protected:
     QApplication& app = qt_app();
     TempDir dir;
     TestHost host;
+    Testskärmar skärmar;
     Data data;
     Ombrasko_visa visa{data};
 };
