@@ -92,6 +92,17 @@ int Tolka_medlemsregister(const std::vector<std::string>& rader, Tabell<Medlemsp
     return n;
 }
 
+bool är_programmets_fil(std::string_view namn) {
+    while (!namn.empty() && (namn.back() == '.' || namn.back() == ' ')) namn.remove_suffix(1);
+    static constexpr std::string_view egna[] = {
+        "Ombrasko_Show_inst.txt", "Ombrasko_Show_Counter.txt", "Ombrasko_Show.txt", "Tvl_Show.obt",
+        "guidefil.txt",           "bridgeenter.txt",           "ombrasko_inst.txt", "ombrasko_tvl.txt",
+        "obpartner.txt",          "klubb_bild.jpg",            "logg"};
+    for (std::string_view e : egna)
+        if (platform::iequals(namn, e)) return true;
+    return false;
+}
+
 std::string Registerfil(const Data& d) {
     const auto& t = d.tävlingsfil;
     if (är_mode(d, "0")) return t.Tvl_Mapp + "\\" + t.Registernamn;
@@ -112,8 +123,9 @@ std::string Partnerkopia(const Data& d) { return d.Show_Mapp + "\\obpartner.txt"
 void Läs_medlemsregister(Data& d, std::string_view procedur) {
     const bool master = !är_mode(d, "2");
     // The name comes from the scoring program's settings and is joined into the
-    // show folder too: only a bare file name is read or copied.
-    if (!platform::är_rent_filnamn(d.tävlingsfil.Registernamn)) {
+    // show folder too: only a bare file name that is none of the program's own.
+    if (!platform::är_rent_filnamn(d.tävlingsfil.Registernamn) ||
+        är_programmets_fil(d.tävlingsfil.Registernamn)) {
         d.rapportera(procedur, platform::Fel_filnummer,
                      platform::felbeskrivning(platform::Fel_filnummer));
     } else {

@@ -28,6 +28,12 @@ bool Tolka_medlemsrad(std::string_view rad, Medlemspost& post);
 int Tolka_medlemsregister(const std::vector<std::string>& rader, Tabell<Medlemspost>& tabell,
                           int& korta_rader);
 
+// Whether a file name is one of the program's own files in its show folder (its
+// settings, heartbeat, status and Slave copies), which a copy named from outside
+// must never replace. Compared as Windows compares names: without regard to case
+// and to trailing dots and blanks.
+bool är_programmets_fil(std::string_view namn);
+
 // Where the register and the partner file are read for the current Mode, and
 // where a Master copies them.
 std::string Registerfil(const Data& d);
@@ -39,8 +45,8 @@ std::string Partnerkopia(const Data& d);
 // tävlingsfil.Registernamn for the current Mode into Medlemsregister and
 // Antal_medlemmar, writes the copy (not in Mode "2") and finally re-creates
 // Bricktabell with board 0 only. A missing register is logged and leaves the
-// table as it was. A register name that is not a bare file name is reported and
-// not read. Failures are reported as `procedur` - number - description.
+// table as it was. A register name that is not a bare file name, or that names
+// one of the program's own files, is reported and nothing is read or copied. Failures are reported as `procedur` - number - description.
 void Läs_medlemsregister(Data& d, std::string_view procedur);
 
 // ---- Partner history --------------------------------------------------------------

@@ -30,18 +30,29 @@ fs::path data_home() {
     return fs::path("/tmp") / "ombrasko-show";
 }
 
-std::vector<std::string> split_components(std::string_view text) {
+// The components of a path text below its root. "." stays where it is and ".."
+// takes the component before it away, but never one of the first `fast`
+// components nor anything above the root: as on Windows, where C:\.. is C:\ and
+// \\computer\share\.. is the share, no path text reaches above its drive's
+// folder or its share's.
+std::vector<std::string> split_components(std::string_view text, std::size_t fast = 0) {
     std::vector<std::string> parts;
     std::string cur;
-    for (char c : text) {
-        if (c == '\\' || c == '/') {
-            if (!cur.empty()) parts.push_back(cur);  // doubled separators fold
-            cur.clear();
+    auto add = [&] {
+        if (cur.empty() || cur == ".") {
+            // doubled separators fold
+        } else if (cur == "..") {
+            if (parts.size() > fast) parts.pop_back();
         } else {
-            cur += c;
+            parts.push_back(cur);
         }
+        cur.clear();
+    };
+    for (char c : text) {
+        if (c == '\\' || c == '/') add();
+        else cur += c;
     }
-    if (!cur.empty()) parts.push_back(cur);
+    add();
     return parts;
 }
 
@@ -53,7 +64,7 @@ fs::path resolve(fs::path base, const std::vector<std::string>& parts) {
         const std::string native_name = utf8_from_cp1252(part);
         fs::path next = base / native_name;
         std::error_code ec;
-        if (part != "." && part != ".." && base_exists && !fs::exists(next, ec)) {
+        if (base_exists && !fs::exists(next, ec)) {
             bool found = false;
             for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
                 const std::string entry = cp1252_from_utf8(it->path().filename().string());
@@ -101,7 +112,8 @@ void återställ_rötter() { roots() = Roots{}; }
 fs::path native_path(std::string_view text) {
     if (text.size() >= 2 && (text[0] == '\\' || text[0] == '/') && (text[1] == '\\' || text[1] == '/') &&
         !(text[0] == '/' && text[1] == '/')) {
-        return resolve(nätverksrot(), split_components(text.substr(2)));
+        // \\computer\share: the computer and its share are the root.
+        return resolve(nätverksrot(), split_components(text.substr(2), 2));
     }
     if (text.size() >= 2 && text[1] == ':' &&
         ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {

@@ -19,7 +19,9 @@
 namespace platform {
 
 // The native path of a path text (Windows-1252). Texts that are already native
-// absolute paths ("/...") are taken as they are.
+// absolute paths ("/...") are taken as they are. A ".." component never reaches
+// above the drive's folder or the share's ("C:\..\etc" is C:\etc), nor above
+// the working folder for a relative text.
 std::filesystem::path native_path(std::string_view text);
 
 // The Windows path text of a native path, when it lies under a drive's folder

@@ -254,6 +254,39 @@ TEST_F(RegisterFixture, ARegisterNameThatIsNoBareFileNameIsRefused) {
     EXPECT_EQ(d.Bricktabell.övre(), 0);
 }
 
+TEST_F(RegisterFixture, ARegisterNamedLikeOneOfTheProgramsOwnFilesIsRefusedAndNothingCopied) {
+    dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[rond]300\r\n");
+    dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", "7\r\n");
+    for (const char* namn : {"Ombrasko_Show_inst.txt", "OMBRASKO_SHOW_INST.TXT", "Ombrasko_Show_inst.txt. ",
+                             "Ombrasko_Show_Counter.txt", "ombrasko_inst.txt", "obpartner.txt", "Tvl_Show.obt",
+                             "bridgeenter.txt", "guidefil.txt", "Ombrasko_Show.txt"}) {
+        dir.write(std::string("ombrasko_tvl/") + namn, medlemsrad({{4, "Berg"}}));
+        d.tävlingsfil.Registernamn = namn;
+        const double före = d.Felräknare;
+        Läs_medlemsregister(d, kProc);
+        EXPECT_EQ(d.Felräknare, före + 1) << namn;
+        EXPECT_EQ(d.Medlemsregister.övre(), -1) << namn;
+    }
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show_inst.txt"), "[rond]300\r\n");
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show_Counter.txt"), "7\r\n");
+    EXPECT_FALSE(dir.exists("ombrasko/show/obpartner.txt"));
+    EXPECT_NE(felrapport().find(kProc + " -  52 - Bad file name or number"), std::string::npos);
+    // A name that only looks alike is a register like any other.
+    EXPECT_FALSE(är_programmets_fil("Ombrasko_Show_inst.txt.bak"));
+    EXPECT_FALSE(är_programmets_fil("medlemmar.txt"));
+}
+
+TEST_F(RegisterFixture, AClimbingCompetitionFolderStaysInsideItsDrive) {
+    // TÄVLINGS_MAPP C:\..\..\..\etc with REGISTER passwd: the drive's own etc
+    // folder, never the machine's.
+    dir.write("etc/passwd", medlemsrad({{4, "Berg"}}));
+    d.tävlingsfil.Tvl_Mapp = "C:\\..\\..\\..\\etc";
+    d.tävlingsfil.Registernamn = "passwd";
+    Läs_medlemsregister(d, kProc);
+    EXPECT_EQ(dir.read("ombrasko/show/passwd"), medlemsrad({{4, "Berg"}}) + "\r\n");
+    EXPECT_EQ(d.Medlemsregister[0].Efternamn(), "Berg");
+}
+
 TEST_F(RegisterFixture, ShortLinesAreReportedOnceAndStillTakeTheirKid) {
     dir.write("ombrasko_tvl/obmedlem.txt", "\r\nx\ty\r\n" + medlemsrad({{4, "Berg"}}) + "\r\n");
     Läs_medlemsregister(d, kProc);

@@ -30,6 +30,40 @@ TEST(Paths, ComponentsAreFoundWithoutRegardToCase) {
     EXPECT_EQ(windows_path(d.path() / "Ombrasko" / "Show"), "C:\\Ombrasko\\Show");
 }
 
+struct Klättring {
+    const char* namn;
+    const char* text;
+    std::vector<std::string> under;  // components below the test folder
+};
+
+void PrintTo(const Klättring& k, std::ostream* os) { *os << k.text; }
+
+class Klätterväg : public ::testing::TestWithParam<Klättring> {};
+
+TEST_P(Klätterväg, NoPathTextReachesAboveItsDrivesOrSharesFolder) {
+    TempDir d;
+    d.write("etc/passwd", "root");
+    fs::path väntad = d.path();
+    for (const auto& c : GetParam().under) väntad /= c;
+    EXPECT_EQ(native_path(GetParam().text), väntad);
+    const fs::path ut = native_path(GetParam().text);
+    const auto rel = fs::weakly_canonical(ut).lexically_relative(fs::weakly_canonical(d.path()));
+    EXPECT_FALSE(rel.empty());
+    EXPECT_NE(*rel.begin(), "..");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Klätterväg,
+    ::testing::Values(
+        Klättring{"DriveRoot", "C:\\..\\..\\..\\etc\\passwd", {"etc", "passwd"}},
+        Klättring{"DriveMiddle", "C:\\ombrasko\\..\\..\\etc", {"etc"}},
+        Klättring{"DriveInside", "C:\\ombrasko\\show\\..\\txt\\.\\x.txt", {"ombrasko", "txt", "x.txt"}},
+        Klättring{"Slashes", "C:/../../etc/passwd", {"etc", "passwd"}},
+        Klättring{"ShareRoot", "\\\\DATOR1\\ombrasko\\..\\..\\..\\x", {"network", "DATOR1", "ombrasko", "x"}},
+        Klättring{"ComputerClimb", "\\\\..\\..\\etc", {"network", "etc"}},
+        Klättring{"ComputerOnly", "\\\\DATOR1\\..\\y", {"network", "DATOR1", "y"}}),
+    [](const ::testing::TestParamInfo<Klättring>& i) { return std::string(i.param.namn); });
+
 TEST(Paths, OnlyBareFileNamesPass) {
     for (const char* ok : {"tvl.obt", "OBG-12-Autogen.txt", "a b.txt", "..x"})
         EXPECT_TRUE(är_rent_filnamn(ok)) << ok;
