@@ -1,0 +1,275 @@
+// The fit of the clock labels with a fixed text measurer, at the window sizes
+// clubs use: the big clock fills the clock frame, its round line sits between
+// the clock and the results-remaining line, the small clocks stack under the title.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens/clock_fit.h"
+
+using namespace klocka;
+using layout::Kontroll;
+
+namespace {
+
+// Every character is 10 twips wide per point (11 in bold); a line is 23 twips
+// high per point. An empty text has no width.
+class FastMätare : public platform::Textmätare {
+public:
+    platform::Textmått mät(const std::string& text, const platform::Typsnitt& t) const override {
+        ++mätningar;
+        return {static_cast<double>(text.size()) * t.storlek * (t.fet ? 11 : 10), t.storlek * 23};
+    }
+    mutable long mätningar = 0;
+};
+
+Kontroll etikett(const std::string& text, double storlek, bool fet, const FastMätare& m) {
+    Kontroll k;
+    k.font = {"Arial", storlek, fet, false};
+    k.autosize = true;
+    layout::sätt_text(k, text, m);
+    return k;
+}
+
+// The clock frame of a window of `bredd` x `höjd` pixels, as the layout pass
+// leaves it: the frame 750 twips less high than the window, the results line
+// at the foot.
+Klockram klockram(int bredd, int höjd, const FastMätare& m) {
+    Klockram r;
+    r.ram_bredd = bredd * 15.0;
+    r.ram_höjd = höjd * 15.0 - 750;
+    r.Tidtagare = etikett("88:88", 150, true, m);
+    r.Rondtext = etikett("Rond 1", 72, true, m);
+    r.Text_Antal = etikett("Saknas 3 resultat", 46, true, m);
+    r.Text_Antal.top = r.ram_höjd - r.Text_Antal.height - 100;
+    return r;
+}
+
+// Whether Tidtagare at `storlek` fits its frame: the step back's test.
+bool tidtagare_passar(const Klockram& r, double storlek, double L, const FastMätare& m) {
+    platform::Typsnitt t = r.Tidtagare.font;
+    t.storlek = storlek;
+    const platform::Textmått mått = m.mät(r.Tidtagare.caption, t);
+    return !(mått.bredd > tidtagarbredd(r) || mått.höjd > L + Höjdtillägg);
+}
+
+struct Stort_fall {
+    const char* namn;
+    int bredd, höjd;
+    const char* tid;
+    double startstorlek;
+    const char* rond;
+    bool bild;
+};
+
+class Storaklockan : public testing::TestWithParam<Stort_fall> {};
+
+TEST_P(Storaklockan, FillsTheFrameWithinOneStepOfTheLargestSize) {
+    const Stort_fall& f = GetParam();
+    FastMätare m;
+    Klockram r = klockram(f.bredd, f.höjd, m);
+    layout::sätt_storlek(r.Tidtagare, f.startstorlek, m);
+    layout::sätt_text(r.Tidtagare, f.tid, m);
+    layout::sätt_text(r.Rondtext, f.rond, m);
+    if (f.bild) {
+        r.bild_synlig = true;
+        r.bild_bredd = r.ram_bredd / 4;
+        r.bild_left = r.ram_bredd - r.bild_bredd - 150;
+    }
+    Klockpassning p;
+    ASSERT_TRUE(passa_stora(p, r, m));
+
+    const bool med_rond = !std::string(f.rond).empty();
+    const double L = med_rond ? Höjdandel * r.ram_höjd : r.Text_Antal.top;
+    const double s = r.Tidtagare.font.storlek;
+    EXPECT_TRUE(tidtagare_passar(r, s, L, m)) << s;
+    EXPECT_FALSE(tidtagare_passar(r, s + Stort_steg, L, m)) << s;
+    EXPECT_EQ(r.Tidtagare.top, Tidtagare_topp);
+    const double mitt = f.bild ? (r.ram_bredd - r.bild_bredd) / 2 : r.ram_bredd / 2;
+    EXPECT_DOUBLE_EQ(r.Tidtagare.left + r.Tidtagare.width / 2, mitt);
+    if (f.bild) {
+        EXPECT_LE(r.Tidtagare.left + r.Tidtagare.width, r.bild_left);
+    }
+
+    const double klocklinje = r.Tidtagare.top + Klocklinje * r.Tidtagare.height;
+    if (!med_rond) {
+        EXPECT_EQ(r.Rondtext.font.storlek, 1);
+        EXPECT_EQ(r.Rondtext.top, r.Text_Antal.top);
+    } else {
+        // The round line stands on the results line, below the clock line, as large
+        // as fits: one step more would reach above the clock line or past its width.
+        const double W = rondtextbredd(r);
+        EXPECT_DOUBLE_EQ(r.Rondtext.top + r.Rondtext.height, r.Text_Antal.top);
+        EXPECT_GE(r.Rondtext.top, klocklinje);
+        EXPECT_LE(r.Rondtext.width, W);
+        platform::Typsnitt större = r.Rondtext.font;
+        större.storlek += Stort_steg;
+        const platform::Textmått nästa = m.mät(r.Rondtext.caption, större);
+        EXPECT_TRUE(r.Text_Antal.top - nästa.höjd < klocklinje || nästa.bredd > W);
+        const double rondmitt = f.bild ? r.bild_left / 2 : r.ram_bredd / 2;
+        EXPECT_DOUBLE_EQ(r.Rondtext.left + r.Rondtext.width / 2, rondmitt);
+    }
+    for (const Kontroll* k : {&r.Tidtagare, &r.Rondtext, &r.Text_Antal}) EXPECT_EQ(k->synlig, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fönster, Storaklockan,
+    testing::Values(Stort_fall{"Small800x600FromTheDesign", 800, 600, "7:30", 150, "Rond 3", false},
+                    Stort_fall{"Small800x600FromATinyFont", 800, 600, "12:45", 8, "Rond 12 av 13", false},
+                    Stort_fall{"Small800x600WithRoundPicture", 800, 600, "7:30", 150, "Rond 3", true},
+                    Stort_fall{"Small800x600WithoutRoundLine", 800, 600, "7:30", 150, "", false},
+                    Stort_fall{"Large1920x1080FromTheDesign", 1920, 1080, "7:30", 150, "Rond 3", false},
+                    Stort_fall{"Large1920x1080FromAHugeFont", 1920, 1080, "1:05:30", 900, "Kaffepaus", false},
+                    Stort_fall{"Large1920x1080WithRoundPicture", 1920, 1080, "15:00", 150,
+                               "Sista ronden - byte om 2 min", true},
+                    Stort_fall{"Large1920x1080WithoutRoundLine", 1920, 1080, "88:88", 40, "", false}),
+    [](const testing::TestParamInfo<Stort_fall>& i) { return std::string(i.param.namn); });
+
+TEST(Storaklockan, UnchangedCaptionsAreNotFittedAgainButShown) {
+    FastMätare m;
+    Klockram r = klockram(800, 600, m);
+    Klockpassning p;
+    ASSERT_TRUE(passa_stora(p, r, m));
+    Klockram efter = r;
+    efter.Tidtagare.synlig = efter.Rondtext.synlig = efter.Text_Antal.synlig = false;
+    efter.Tidtagare.left = 1;  // no fit: nothing moves
+    const long mätt = m.mätningar;
+    EXPECT_FALSE(passa_stora(p, efter, m));
+    EXPECT_EQ(m.mätningar, mätt);
+    EXPECT_EQ(efter.Tidtagare.left, 1);
+    EXPECT_EQ(efter.Tidtagare.font.storlek, r.Tidtagare.font.storlek);
+    EXPECT_EQ(efter.Tidtagare.synlig, true);
+    EXPECT_EQ(efter.Text_Antal.synlig, true);
+    // A new second with a caption of the same length settles after one step up
+    // and one step back.
+    layout::sätt_text(efter.Tidtagare, "88:87", m);
+    EXPECT_TRUE(passa_stora(p, efter, m));
+    EXPECT_EQ(efter.Tidtagare.font.storlek, r.Tidtagare.font.storlek);
+}
+
+TEST(Storaklockan, TooLargeEvenAtTheSmallestStepStopsAtTheFloor) {
+    FastMätare m;
+    Klockram r = klockram(800, 600, m);
+    r.ram_bredd = 600;  // narrower than the side margins
+    layout::sätt_text(r.Rondtext, "En mycket lång rondtext som aldrig får plats", m);
+    Klockpassning p;
+    passa_stora(p, r, m);
+    EXPECT_GE(r.Tidtagare.font.storlek, 1);
+    EXPECT_LT(r.Tidtagare.font.storlek, 3);
+    // The round line restarts from 2 points and ends there when 4 is too large.
+    EXPECT_EQ(r.Rondtext.font.storlek, 2);
+    EXPECT_DOUBLE_EQ(r.Rondtext.top + r.Rondtext.height, r.Text_Antal.top);
+}
+
+TEST(Storaklockan, EveryLoopEndsWhenTheFontSystemNeverGrowsATextt) {
+    // A measurer whose texts have no size: the grow loops stop at the largest size.
+    class Stel : public platform::Textmätare {
+        platform::Textmått mät(const std::string&, const platform::Typsnitt&) const override { return {}; }
+    } stel;
+    FastMätare m;
+    Klockram r = klockram(800, 600, m);
+    Klockpassning p;
+    passa_stora(p, r, stel);
+    EXPECT_LE(r.Tidtagare.font.storlek, layout::Största_teckenstorlek);
+    EXPECT_LE(r.Rondtext.font.storlek, layout::Största_teckenstorlek);
+    Småklockor s;
+    s.Mini1 = etikett("", 20, true, m);
+    s.Mini2 = etikett("Rond 3", 20, true, m);
+    s.Mini3 = etikett("", 20, true, m);
+    passa_små(p, s, stel);
+    EXPECT_LE(s.Mini2.font.storlek, layout::Största_teckenstorlek);
+}
+
+// ---- The small clocks ------------------------------------------------------------------
+
+struct Litet_fall {
+    const char* namn;
+    int bredd;
+    const char* mini1;
+    const char* mini2;
+    const char* mini3;
+};
+
+class Småklockorna : public testing::TestWithParam<Litet_fall> {};
+
+TEST_P(Småklockorna, ShareOneWidthAndStackWithoutOverlapUnderTheTitle) {
+    const Litet_fall& f = GetParam();
+    FastMätare m;
+    Småklockor s;
+    s.Headertxt_topp = 780;
+    s.Headertxt_höjd = 495;
+    // As the layout pass leaves them: Mini1 a tenth of the window wide, the other
+    // two boxes as wide as it.
+    s.Mini1 = etikett("28 Mars", 20, true, m);
+    layout::sätt_storlek(s.Mini1, f.bredd * 15.0 / 11 / 7 / 11, m);
+    s.Mini1.autosize = false;
+    for (Kontroll* k : {&s.Mini2, &s.Mini3}) {
+        *k = etikett("", 20, true, m);
+        k->autosize = false;
+        k->width = s.Mini1.width;
+        k->height = s.Mini1.height;
+    }
+    s.Mini1.caption = f.mini1;
+    s.Mini2.caption = f.mini2;
+    s.Mini3.caption = f.mini3;
+    Klockpassning p;
+    passa_små(p, s, m);
+
+    const bool mini2 = !std::string(f.mini2).empty() && std::string(f.mini2) != " ";
+    // Mini2 is shown or hidden when its caption changes (it starts empty).
+    if (!std::string(f.mini2).empty()) {
+        EXPECT_EQ(s.Mini2.synlig, mini2);
+    }
+    EXPECT_DOUBLE_EQ(s.Mini1.top, 780 + 495 + Titelavstånd);
+    const Kontroll& över3 = std::string(f.mini2).empty() ? s.Mini1 : s.Mini2;
+    if (!std::string(f.mini2).empty()) {
+        EXPECT_DOUBLE_EQ(s.Mini2.top, s.Mini1.top + s.Mini1.height);
+    }
+    EXPECT_DOUBLE_EQ(s.Mini3.top, över3.top + över3.height);
+    // Refitted labels come within one step of their target width.
+    auto steg_bredd = [&](const Kontroll& k) { return k.caption.size() * Litet_steg * 11 + 1e-6; };
+    if (mini2) {
+        EXPECT_NEAR(s.Mini2.width, s.Mini1.width, steg_bredd(s.Mini2));
+    }
+    if (!std::string(f.mini3).empty()) {
+        EXPECT_NEAR(s.Mini3.width, s.Mini1.width, steg_bredd(s.Mini3));
+    }
+    for (const Kontroll* k : {&s.Mini1, &s.Mini2, &s.Mini3}) EXPECT_FALSE(k->autosize);
+
+    // The same captions again: nothing is refitted, the stack stays.
+    const Småklockor före = s;
+    const long mätt = m.mätningar;
+    passa_små(p, s, m);
+    EXPECT_EQ(m.mätningar, mätt);
+    EXPECT_EQ(s.Mini3.top, före.Mini3.top);
+    EXPECT_EQ(s.Mini1.font.storlek, före.Mini1.font.storlek);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fönster, Småklockorna,
+    testing::Values(Litet_fall{"Small800AllThree", 800, "19:05", "Rond 3", "Byte 1:30"},
+                    Litet_fall{"Large1920AllThree", 1920, "19:05", "Rond 3", "Byte 1:30"},
+                    Litet_fall{"Large1920EmptySecondMovesTheThirdUp", 1920, "19:05", "", "Kaffepaus"},
+                    Litet_fall{"Small800BlankSecondIsHiddenButStacked", 800, "19:05", " ", "Sista ronden"},
+                    Litet_fall{"Small800EmptyFirstIsNotGrown", 800, "", "Rond 3", "7:30"}),
+    [](const testing::TestParamInfo<Litet_fall>& i) { return std::string(i.param.namn); });
+
+TEST(Småklockorna, ALabelWiderThanItsTargetShrinksToTheFirstSizeNoWider) {
+    FastMätare m;
+    Småklockor s;
+    s.Mini1 = etikett("12:00", 20, true, m);  // 1100 twips
+    s.Mini1.autosize = false;
+    s.Mini2 = etikett("En lang text", 20, true, m);
+    s.Mini2.autosize = false;
+    s.Mini3 = s.Mini2;
+    s.Mini3.caption = "";
+    Klockpassning p;
+    p.Senaste_Mini1 = "12:00";
+    passa_små(p, s, m);
+    EXPECT_LE(s.Mini2.width, s.Mini1.width);
+    EXPECT_GT(s.Mini2.width + 12 * Litet_steg * 11, s.Mini1.width);
+    // An empty caption does not grow towards its target.
+    EXPECT_EQ(s.Mini3.font.storlek, 20);
+}
+
+}  // namespace
