@@ -48,6 +48,8 @@ void Ombrasko_visa::skapa_bildkontroller() {
     Label_Info->setAutoFillBackground(true);
     Label_Info->setVisible(false);
     Label_Info->raise();
+    // The small clocks keep their text centred in the box of their last fit.
+    for (QLabel* l : {Tidtagare_Mini1, Tidtagare_Mini2, Tidtagare_Mini3}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {

@@ -1,0 +1,258 @@
+// The picture timer and the ticker on the real window, offscreen: pictures from
+// the club's folders in their controls, the picture page over the frames, a
+// broken picture said once, the ticker over the footer. With the environment
+// variable OMBRASKO_SKARMBILDER naming a folder, the screens are saved there as
+// PNG files to be looked at.
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/Ombrasko_visa.h"
+#include "app/qt_app.h"
+#include "platform/text.h"
+#include "support/fake_serial.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+namespace {
+
+// A picture of the club's own: a coloured board with a line of text.
+void skapa_bild(const std::filesystem::path& fil, int bredd, int höjd, QColor färg, const QString& text,
+                const char* format = "JPG") {
+    std::filesystem::create_directories(fil.parent_path());
+    QImage bild(bredd, höjd, QImage::Format_RGB32);
+    bild.fill(färg);
+    QPainter p(&bild);
+    p.setPen(Qt::white);
+    QFont f("Arial");
+    f.setPixelSize(std::max(10, höjd / 6));
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(bild.rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
+    p.end();
+    ASSERT_TRUE(bild.save(QString::fromStdString(fil.string()), format));
+}
+
+class Bildfönster : public testing::TestWithParam<QSize> {
+protected:
+    void SetUp() override {
+        qt_app();
+        data.Show_Mapp = "C:\\ombrasko\\show";
+        data.Felrapportflagga = "0";
+        data.Loggflagga = "0";
+        visa = std::make_unique<Ombrasko_visa>(data);
+        visa->MSComm1 = std::make_unique<FakeSerie>();
+        visa->Size_Width = std::to_string(GetParam().width());
+        visa->Size_Height = std::to_string(GetParam().height());
+        visa->Start_Screen2 = "0";
+        visa->Klubb = "Bridgeklubben Demo";
+        visa->Uppstart_procedur = "Start_up";
+        visa->Layoutpass();
+        visa->Timer8.stop();
+        visa->show();
+    }
+
+    std::filesystem::path mapp(const char* namn) const { return dir.path() / "ombrasko" / namn; }
+
+    // Saves the window as it shows now when the environment asks for it.
+    void spara(const char* namn) {
+        const char* ut = std::getenv("OMBRASKO_SKARMBILDER");
+        if (!ut) return;
+        QDir().mkpath(ut);
+        const QString fil = QString("%1/%2-%3x%4.png").arg(ut, namn).arg(GetParam().width()).arg(GetParam().height());
+        visa->grab().save(fil);
+    }
+
+    // The colour of a picture's background (near its top left corner, clear of
+    // its text), as the window shows it.
+    QColor mitt_i(QWidget* w) {
+        const QImage skärm = visa->grab().toImage();
+        return skärm.pixelColor(w->mapTo(visa.get(), QPoint(w->width() / 10, w->height() / 10)));
+    }
+
+    TempDir dir;
+    TestHost host;
+    Data data;
+    std::unique_ptr<Ombrasko_visa> visa;
+};
+
+bool nära(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
+}
+
+TEST_P(Bildfönster, RoundPictureStandsRightOfTheClockWhichFillsTheRest) {
+    const QColor grön(20, 120, 40);
+    skapa_bild(mapp("bilder-rond") / "sponsor.jpg", 1200, 1600, grön, "Lycka till!");
+    visa->Bildrond = 1;
+    visa->Klockläge = 2;
+    visa->Frame_Show(2);
+    visa->Tidtagare->setText("7:30");
+    visa->Rondtext->setText("Rond 3");
+    visa->Text_Antal->setText("Saknas 4 resultat");
+    // The clock face centres its results line.
+    visa->Text_Antal->move((visa->Frame[2]->width() - visa->Text_Antal->width()) / 2, visa->Text_Antal->y());
+    visa->Pip_väntar = 0;
+    visa->Timer6_Timer();
+
+    QLabel* bild = visa->Image4;
+    ASSERT_FALSE(bild->isHidden());
+    ASSERT_FALSE(bild->pixmap().isNull());
+    const QRect r = bild->geometry();
+    // 150 twips in from the frame's right edge, 100 from its top, its height
+    // shrunk into the space between the title and the results line.
+    EXPECT_NEAR(r.right() + 1, visa->Frame[2]->width() - 10, 1);
+    EXPECT_NEAR(r.top(), 7, 1);
+    EXPECT_LT(r.height(), visa->Text_Antal->y() - (visa->Headertxt->geometry().bottom() + 1) - 6);
+    EXPECT_GT(r.height(), (visa->Text_Antal->y() - visa->Headertxt->geometry().bottom()) * 8 / 10);
+    EXPECT_NEAR(static_cast<double>(r.width()) / r.height(), 0.75, 0.02);
+    EXPECT_EQ(visa->Pip_väntar, -1);
+    EXPECT_TRUE(nära(mitt_i(bild), grön));
+    // The clock is centred left of the picture and does not run under it.
+    EXPECT_LE(visa->Tidtagare->geometry().right(), r.left());
+    // The round line is centred on half the picture's left and may be as wide as
+    // the frame less the picture: it reaches 75 twips past the picture's left.
+    EXPECT_LE(visa->Rondtext->geometry().right(), r.left() + 5);
+    EXPECT_EQ(visa->Rondtext->geometry().bottom() + 1, visa->Text_Antal->y());
+    EXPECT_EQ(visa->Timer6.interval(), 1000);
+    EXPECT_EQ(data.Felräknare, 0);
+    spara("rondbild");
+}
+
+TEST_P(Bildfönster, ListPictureStandsAtTheRightOfTheMainPage) {
+    const QColor blå(30, 60, 160);
+    skapa_bild(mapp("bilder-lista") / "bageriet.bmp", 600, 900, blå, "Bageriet", "BMP");
+    visa->ReklamStart = 1;
+    visa->Reklam_Räknare = 2;  // the first tick stacks the small clocks, the second brings the picture
+    visa->ReklamVisa_Räknare = 50;
+    data.tävlingsfil.Antal_par = 14;
+    visa->Frame_Show(1);
+    visa->header->setText(QString::fromUtf8("Måndag 14 december"));
+    visa->Headertxt->setText(QString::fromUtf8("Resultat efter 12 av 26 brickor"));
+    visa->footer->setText("Bridgeklubben Demo");
+    visa->Tidtagare_Mini1->setText("19:05");
+    visa->Tidtagare_Mini2->setText("Rond 7");
+    visa->Tidtagare_Mini3->setText("12:30");
+    visa->Timer6_Timer();
+    EXPECT_TRUE(visa->Image2->isHidden());
+    visa->Timer6_Timer();
+
+    QLabel* bild = visa->Image2;
+    ASSERT_FALSE(bild->isHidden());
+    const QRect r = bild->geometry();
+    EXPECT_EQ(r.right() + 1, visa->Frame[1]->width());
+    EXPECT_GE(r.top(), visa->Tidtagare_Mini3->geometry().bottom());
+    EXPECT_LE(r.bottom(), visa->footer->y());
+    EXPECT_TRUE(nära(mitt_i(bild), blå));
+    // The small clocks stack under the title without overlapping (to the pixel).
+    EXPECT_NEAR(visa->Tidtagare_Mini1->y(), visa->Headertxt->geometry().bottom() + 1 + 3, 1);
+    EXPECT_NEAR(visa->Tidtagare_Mini2->y(), visa->Tidtagare_Mini1->geometry().bottom() + 1, 1);
+    EXPECT_NEAR(visa->Tidtagare_Mini3->y(), visa->Tidtagare_Mini2->geometry().bottom() + 1, 1);
+    spara("listbild");
+}
+
+TEST_P(Bildfönster, InformationPageCoversTheWindowAndGivesTheMainPageBack) {
+    const QColor röd(150, 30, 30);
+    skapa_bild(mapp("bilder-info") / "simultan.bmp", 3000, 2000, röd, QString::fromUtf8("Simultantävling\nnästa måndag"),
+               "BMP");
+    visa->Reklam = 1;
+    visa->Reklam_Tid = "2";
+    visa->Reklam_Period = "3";
+    visa->Frame_Show(1);
+    visa->Timer6_Timer();
+
+    EXPECT_FALSE(visa->Frame[3]->isHidden());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(visa->Frame[i]->isHidden()) << i;
+    QLabel* bild = visa->Image1;
+    const QRect r = bild->geometry();
+    EXPECT_LT(r.width(), visa->Frame[3]->width());
+    EXPECT_LT(r.height(), visa->Frame[3]->height());
+    EXPECT_NEAR(r.center().x(), visa->Frame[3]->width() / 2, 1);
+    EXPECT_TRUE(nära(mitt_i(bild), röd));
+    spara("infosida");
+
+    visa->Timer6_Timer();
+    EXPECT_TRUE(visa->Frame[3]->isHidden());
+    EXPECT_FALSE(visa->Frame[1]->isHidden());
+    EXPECT_TRUE(visa->Frame[0]->isHidden());
+    EXPECT_TRUE(visa->Frame[2]->isHidden());
+}
+
+TEST_P(Bildfönster, TickerLiesOverTheFooterCentredAndBlinks) {
+    visa->Frame_Show(1);
+    visa->footer->setText("Bridgeklubben Demo");
+    visa->Infoval = 1;
+    visa->Infotext = platform::w("Välkommen till klubbens bridge! Nästa vecka spelar vi simultantävling.");
+    visa->Infotext_Tid = "2";
+    visa->Infotext_Total = "3";
+    visa->Infotext_Forecolor = "&H000080";  // dark red
+    visa->Infotext_Backcolor = "&H80FFFF";  // light yellow
+    visa->Timer8_Timer();
+
+    QLabel* info = visa->Label_Info;
+    ASSERT_FALSE(info->isHidden());
+    EXPECT_EQ(info->text(), QString::fromUtf8("Välkommen till klubbens bridge! Nästa vecka spelar vi simultantävling."));
+    EXPECT_EQ(info->y(), visa->footer->y());
+    EXPECT_NEAR(info->geometry().center().x(), visa->Frame[1]->width() / 2, 1);
+    EXPECT_GE(info->x(), 0);
+    EXPECT_LE(info->geometry().right(), visa->Frame[1]->width());
+    EXPECT_EQ(info->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    EXPECT_EQ(info->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x80));
+    EXPECT_TRUE(nära(visa->grab().toImage().pixelColor(info->mapTo(visa.get(), QPoint(2, 2))), QColor(0xFF, 0xFF, 0x80)));
+    spara("ticker");
+    // Two tenths of every three.
+    std::string sett;
+    for (int i = 0; i < 6; ++i) {
+        visa->Timer8_Timer();
+        sett += info->isHidden() ? '-' : 'X';
+    }
+    EXPECT_EQ(sett, "-XX-XX");
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Bildfönster, testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+class Trasigbild : public Bildfönster {};
+
+TEST_P(Trasigbild, ABrokenPictureIsSaidOnceAndPassedOver) {
+    const QColor gul(200, 180, 20);
+    skapa_bild(mapp("bilder-rond") / "bra.jpg", 400, 300, gul, "Bra");
+    dir.write("ombrasko/bilder-rond/trasig.jpg", "det här är ingen bild");
+    dir.write("ombrasko/bilder-rond/aaa.gif", "GIF89a trasig");
+    visa->Bildrond = 1;
+    visa->Rondvisa = 0;
+    visa->Rondtid = 1;  // a new picture every second tick
+    visa->Klockläge = 2;
+    visa->Frame_Show(2);
+    int visade = 0;
+    for (int i = 0; i < 30; ++i) {
+        visa->Timer6_Timer();
+        if (!visa->Image4->isHidden()) {
+            ++visade;
+            EXPECT_TRUE(nära(mitt_i(visa->Image4), gul)) << i;
+        }
+    }
+    EXPECT_EQ(visade, 15);
+    // Each broken file once.
+    EXPECT_EQ(data.Felräknare, 2);
+
+    // A folder of broken pictures only: reported once each, nothing shown.
+    std::filesystem::remove(mapp("bilder-rond") / "bra.jpg");
+    visa->Image4->setVisible(false);
+    for (int i = 0; i < 10; ++i) visa->Timer6_Timer();
+    EXPECT_EQ(data.Felräknare, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Trasigbild, testing::Values(QSize(800, 600)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+}  // namespace
