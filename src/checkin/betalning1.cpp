@@ -481,7 +481,7 @@ void betalning1::Betala_Klart() {
     // really happened to the accounts.
     const std::vector<std::string> rader = betalning::kontorader(läge);
     const auto fil = betalning::journalfil(huvud.Mode, huvud.Mapp_Dator, huvud.filename);
-    const int fel = fil ? betalning::skriv_kontorader(*fil, rader, tillägg) : int(platform::Fel_filnummer);
+    const int fel = fil ? betalning::skriv_kontorader(*fil, rader) : int(platform::Fel_filnummer);
     std::array<betalning::Slutrad, 2> sida;
     if (fel == 0) {
         sida = betalning::slutsida(läge);

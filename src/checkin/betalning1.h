@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "checkin/payment_files.h"
 #include "checkin/payment_rules.h"
 
 class Ombrasko_visa;
@@ -59,8 +58,6 @@ public:
 
     Ombrasko_visa& huvud;
     betalning::Betalningsläge läge;
-    // How the account lines are appended; a test puts a failing one here.
-    betalning::Tillägg tillägg = betalning::lägg_till;
 
     // ---- Controls ------------------------------------------------------------
     QLabel* Label_Header = nullptr;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -468,6 +470,35 @@ std::string saldo_ur_rader(const std::vector<std::string>& rader) {
         if (platform::to_lower(nyckel) == "saldo") saldo = rad.substr(slut + 1);
     }
     return saldo;
+}
+
+int skriv_kontorader(const std::string& sökväg, const std::vector<std::string>& rader) {
+    if (rader.empty()) return 0;
+    // The lines joined by CR LF; lägg_till_rad adds the last CR LF in the same write.
+    std::string allt;
+    for (const std::string& rad : rader) {
+        if (!allt.empty()) allt += "\r\n";
+        allt += rad;
+    }
+    return platform::lägg_till_rad(sökväg, allt);
+}
+
+Kontosvar läs_konto(const std::string& sökväg) {
+    Kontosvar svar;
+    const std::size_t snedstreck = sökväg.rfind('\\');
+    const std::string mapp = snedstreck == std::string::npos ? std::string() : sökväg.substr(0, snedstreck);
+    if (!platform::finns_fil(sökväg) && !platform::finns_mapp(sökväg)) {
+        // No file is no account; a folder that cannot be reached is a failure.
+        if (!mapp.empty() && !platform::finns_mapp(mapp)) svar.fel = platform::Fel_sökväg_saknas;
+        return svar;
+    }
+    std::vector<std::string> rader;
+    if (int e = platform::läs_rader(sökväg, rader)) {
+        svar.fel = e;
+        return svar;
+    }
+    svar.saldo = saldo_ur_rader(rader);
+    return svar;
 }
 
 std::string kontofil(const std::string& Mode, const std::string& Mapp_Dator, const std::string& Mapp_Speldator,

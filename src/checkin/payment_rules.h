@@ -2,7 +2,8 @@
 // The rules of the payment window betalning1, without widgets: money in whole
 // öre, the one formatter of every amount the window shows or writes, the texts
 // of the header, the order and the result page, the debt limit, the answer code
-// and the account lines. The window (betalning1.h) reads its inputs, calls these
+// and the account lines, and the two files: a member's account file and the
+// account journal. The window (betalning1.h) reads its inputs, calls these
 // and applies what they return to its controls.
 //
 // Texts are Windows-1252 like every text of the program; CR is "\r".
@@ -150,6 +151,19 @@ std::vector<std::string> kontorader(const Betalningsläge& l);
 // The balance text of an account file's lines: the value of the last "saldo"
 // line (key compared without regard to case); empty when there is none.
 std::string saldo_ur_rader(const std::vector<std::string>& rader);
+
+// The balance in a member's account file. A missing file is no account (empty
+// balance, no error); a file that exists but cannot be read, or a folder that
+// cannot be reached, gives the error number and no account.
+struct Kontosvar {
+    std::string saldo;
+    int fel = 0;
+};
+Kontosvar läs_konto(const std::string& sökväg);
+
+// Appends the account lines of one payment, each ended by CR LF, in one write:
+// either all of them reach the file or the error number says they did not.
+int skriv_kontorader(const std::string& sökväg, const std::vector<std::string>& rader);
 
 // Where the account file of a member lies, by Mode.
 std::string kontofil(const std::string& Mode, const std::string& Mapp_Dator,

@@ -16,6 +16,7 @@
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
 #include "checkin/betalning1.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
@@ -57,6 +58,7 @@ protected:
         dir.write("ombrasko/redovisning/kid/.keep", "");
     }
     void TearDown() override {
+        platform::sätt_felinjektion({});
         if (visa.Betalningsfönster) delete visa.Betalningsfönster.data();
         platform::återställ_rötter();
     }
@@ -415,7 +417,12 @@ TEST_P(Misslyckad, ThePageSaysSoAndTheFailureIsReportedOnce) {
 
 const Skrivfel skrivfel[] = {
     {"InjectedWriteFailure",
-     [](Betalning&, betalning1& f) { f.tillägg = [](std::string_view, std::string_view) { return 57; }; }, 57},
+     [](Betalning&, betalning1&) {
+         platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+             return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "extern") ? 57 : 0;
+         });
+     },
+     57},
     {"JournalFolderMissing",
      [](Betalning& t, betalning1&) { std::filesystem::remove_all(t.dir_path() / "ombrasko/redovisning/extern"); },
      76},
@@ -436,10 +443,10 @@ TEST_F(Betalning, SlaveStagesItsLinesInTheMastersShowFolderInOneWrite) {
     konto("12", "100");
     betalning1& f = öppna();
     std::vector<std::string> skrivningar;
-    f.tillägg = [&](std::string_view sökväg, std::string_view text) {
-        skrivningar.emplace_back(sökväg);
-        return betalning::lägg_till(sökväg, text);
-    };
+    platform::sätt_felinjektion([&](platform::Filoperation op, std::string_view sökväg) {
+        if (op == platform::Filoperation::Lägg_till) skrivningar.emplace_back(sökväg);
+        return 0;
+    });
     gör(f, "b1");
     gör(f, "k0");
     EXPECT_EQ(skrivningar, std::vector<std::string>{"\\\\MASTER\\ombrasko\\show\\kv.obt.txt"});
@@ -494,6 +501,63 @@ TEST_F(Betalning, SecondKeyDuringTheClosingWaitOfAKeyCompletion) {
     tangent(f);
     EXPECT_EQ(dir.read(Journal), w("12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
     EXPECT_EQ(visa.Retur, "0000-0000");
+}
+
+// A pair checks in at the keyboard while the evening's registration asks for
+// payment: the key handler opens the payment window and waits, the players pay
+// in it, and the registration line carries what they paid for.
+class Anmälan : public Betalning {
+protected:
+    void SetUp() override {
+        Betalning::SetUp();
+        data.Medlemsregister[0].Spärrad() = "Ja";
+        for (int kid : {7, 12}) {
+            data.Medlemsregister[kid].Mid() = std::to_string(1000 + kid);
+            data.Medlemsregister[kid].Spärrad() = "Nej";
+        }
+        data.Partabell.skapa(0);
+        data.Partnerlista.skapa(0);
+        visa.Partnerfil_finns = 0;
+        visa.Member1 = visa.Member = 0;  // nobody chosen yet
+        visa.SHOW_Funktion = 3;
+        dir.write("ombrasko/txt/.keep", "");
+        konto("12", "100");
+    }
+    // Letters and digits typed at the main window.
+    void skriv(const std::string& tangenter) {
+        for (char c : tangenter) {
+            int16 kod = static_cast<int16>(c >= 'a' && c <= 'z' ? c - 32 : c), shift = 0;
+            visa.Form_KeyDown(kod, shift);
+        }
+    }
+};
+
+TEST_F(Anmälan, ThePaymentsCountsReachTheRegistrationLine) {
+    // While the key handler waits, the first player pays a fee and a coffee.
+    int val = 0;
+    host.under_paus = [&](int) {
+        betalning1* f = visa.Betalningsfönster.data();
+        if (!f || f->avslutas() || val++ > 0) return;
+        ASSERT_FALSE(visa.isEnabled()) << "the main window waits";
+        ASSERT_TRUE(f->isVisible());
+        f->bild_Click(2);
+        f->Knapp_Betala[0]->click();
+    };
+    skriv("berg1ek1");
+    EXPECT_EQ(val, 1) << "the payment window was open while the key handler waited";
+    EXPECT_EQ(dir.read("ombrasko/txt/bridgeenter.txt"), "12-7+0-1\r\n");
+    EXPECT_EQ(dir.read(Journal), w("12-11100-40-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_TRUE(visa.isEnabled());
+}
+
+TEST_F(Anmälan, AWrongNameCancelsTheRegistration) {
+    host.under_paus = [&](int) {
+        if (betalning1* f = visa.Betalningsfönster.data(); f && f->isVisible()) f->Knapp_Felnamn->click();
+    };
+    skriv("berg1ek1");
+    EXPECT_FALSE(dir.exists("ombrasko/txt/bridgeenter.txt"));
+    EXPECT_FALSE(dir.exists(Journal));
+    EXPECT_TRUE(visa.isEnabled());
 }
 
 // The window's panels as a player sees them, at the size the window takes on a

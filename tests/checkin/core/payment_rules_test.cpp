@@ -3,8 +3,8 @@
 // code and the account lines, the account file and the paths by mode.
 #include <gtest/gtest.h>
 
-#include "checkin/payment_files.h"
 #include "checkin/payment_rules.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 
@@ -212,19 +212,19 @@ TEST(Kontofil, MissingUnreadableAndUnreachableFiles) {
 }
 
 TEST(Kontofil, LinesOfOnePaymentInOneWrite) {
-    int skrivningar = 0;
-    std::string skrivet;
-    const Tillägg räkna = [&](std::string_view, std::string_view text) {
-        ++skrivningar;
-        skrivet = text;
-        return 0;
-    };
-    EXPECT_EQ(skriv_kontorader("C:\\x.txt", {"a", "b"}, räkna), 0);
-    EXPECT_EQ(skrivningar, 1);
-    EXPECT_EQ(skrivet, "a\r\nb\r\n");
     TempDir dir;
+    int skrivningar = 0;
+    platform::sätt_felinjektion([&](platform::Filoperation op, std::string_view) {
+        if (op == platform::Filoperation::Lägg_till) ++skrivningar;
+        return 0;
+    });
     dir.write("ombrasko/redovisning/extern/kv.obt.txt", "0-00000-0-X\r\n");
     EXPECT_EQ(skriv_kontorader("C:\\ombrasko\\redovisning\\extern\\kv.obt.txt", {"a", "b"}), 0);
+    EXPECT_EQ(skrivningar, 1);
+    EXPECT_EQ(dir.read("ombrasko/redovisning/extern/kv.obt.txt"), "0-00000-0-X\r\na\r\nb\r\n");
+    platform::sätt_felinjektion([](platform::Filoperation, std::string_view) { return 57; });
+    EXPECT_EQ(skriv_kontorader("C:\\ombrasko\\redovisning\\extern\\kv.obt.txt", {"c"}), 57);
+    platform::sätt_felinjektion({});
     EXPECT_EQ(dir.read("ombrasko/redovisning/extern/kv.obt.txt"), "0-00000-0-X\r\na\r\nb\r\n");
     EXPECT_EQ(skriv_kontorader("C:\\saknas\\kv.obt.txt", {"a"}), 76);
 }
