@@ -50,8 +50,13 @@ Larmvärden läs_larmfil(const std::vector<std::string>& rader) {
 void Resultatskanning::rad(std::string_view rad) {
     const std::size_t slut = rad.find(']');
     if (slut == std::string_view::npos) return;
-    // The key runs from the second character (the first is not looked at).
-    const std::string nyckel = platform::to_lower(rad.substr(rad.empty() ? 0 : 1, slut == 0 ? 0 : slut - 1));
+    // The key runs from the second character (the first is not looked at); the
+    // keys looked for are short, so a longer key is none of them.
+    const std::string_view rå = rad.substr(rad.empty() ? 0 : 1, slut == 0 ? 0 : slut - 1);
+    if (rå.size() > 10) return;
+    char buf[10];
+    for (std::size_t i = 0; i < rå.size(); ++i) buf[i] = platform::to_lower(rå[i]);
+    const std::string_view nyckel(buf, rå.size());
     const std::string_view värde = rad.substr(slut + 1);
     if (nyckel == "header") {
         antal.rubrik = std::string(värde);

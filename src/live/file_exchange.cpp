@@ -148,9 +148,11 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     Spelavgift_belopp = data.tävlingsfil.Pris_avgift;
 
     // The file's own lines: the result counts and the header, and in a Master the
-    // copy for Slave shows (each line ended by CR LF, written whole).
+    // copy for Slave shows: every line ended by CR LF, replaced whole (a Slave
+    // reading it meanwhile sees the old copy or the new one, never a part).
     live::Resultatskanning skanning(data.Bricktabell, data.tävlingsfil.Blindpar_nr, Resultat_finns);
-    std::vector<std::string> rader;
+    std::string kopiatext;
+    if (master) kopiatext.reserve(innehåll.size() + innehåll.size() / 16);
     data.steg(kProc, [&] {
         std::size_t start = 0;
         while (start < innehåll.size()) {
@@ -159,7 +161,10 @@ bool Ombrasko_visa::läs_om_tävlingen() {
             std::size_t n = slut - start;
             if (n > 0 && innehåll[start + n - 1] == '\r') --n;
             const std::string_view rad(innehåll.data() + start, n);
-            if (master) rader.emplace_back(rad);
+            if (master) {
+                kopiatext += rad;
+                kopiatext += "\r\n";
+            }
             skanning.rad(rad);
             start = slut + 1;
         }
@@ -170,7 +175,8 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     Resultat_klara = skanning.antal.klara;
     Resultat_finns = skanning.antal.finns;
     if (skanning.antal.rubrik) data.steg(kProc, [&] { visa_rubrik(*skanning.antal.rubrik); });
-    if (master) data.skriv_kopia(kProc, kopia, rader);
+    if (master)
+        if (int e = platform::ersätt_fil(kopia, kopiatext)) data.rapportera(kProc, e, platform::felbeskrivning(e));
 
     data.steg(kProc, [&] {
         Alert_text->setText(Alert_text->text() +

@@ -11,6 +11,8 @@
 #include "live/live_window.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/qt/qt_activity.h"
+#include "platform/qt/qt_sound.h"
 #include "results/calculation.h"
 
 namespace fs = std::filesystem;
@@ -219,6 +221,23 @@ TEST_F(Kvällen, TheNewStateIsAnnouncedWithASound) {
     EXPECT_EQ(ljud.spelade.back(), "C:\\ombrasko\\sound\\keyerror.wav");
     visa.PlaySound("..\\x");
     EXPECT_EQ(ljud.spelade.back(), "C:\\ombrasko\\sound\\keyerror.wav");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Maskinen, SoundAndUserActivityNeverFailWhereTheMachineHasNone) {
+    qt_app();
+    TempDir dir;
+    platform::QtLjudutgång ljud;
+    EXPECT_EQ(ljud.spela_wav("C:\\ombrasko\\sound\\saknas.wav"), platform::Uppspelning::Ingen_fil);
+    // Offscreen there is no X11 display; without a session bus no screen saver
+    // service either: nothing happens, and nothing fails.
+    platform::QtAnvändaraktivitet aktivitet;
+    aktivitet.väck();
+    EXPECT_FALSE(aktivitet.medel().empty());
+    EXPECT_EQ(aktivitet.medel().find("X11"), std::string::npos);
 }
 
 }  // namespace
