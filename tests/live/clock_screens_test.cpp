@@ -45,6 +45,9 @@ protected:
         visa.Form_Load();
         visa.Timer7_Timer();
         visa.Timer3_Timer();
+        // The demo club's information pictures come on a page of their own that
+        // would cover the clock.
+        visa.Reklam = 0;
         host.vänta_flyttar_klockan = false;
         host.tid = {2026, 12, 14, 18, 12, 7, 0};  // Monday, 18 minutes before the evening's start
         visa.Guide_Ronder = "7";
