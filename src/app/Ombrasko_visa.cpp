@@ -86,6 +86,7 @@ Ombrasko_visa::Ombrasko_visa(Data& d, QWidget* parent)
     Tidtagare_Mini1->setObjectName("Tidtagare_Mini1");
     skapa_layoutkontroller();
     skapa_bildkontroller();
+    skapa_listetiketter();
 
     // Intervals at creation. The main loop ticks every 100 ms until its first
     // pass sets 1000 ms; the picture scheduler's first tick comes after 200 ms

@@ -28,6 +28,7 @@
 #include "platform/measure.h"
 #include "platform/screens.h"
 #include "platform/serial.h"
+#include "screens/list_layout.h"
 #include "screens/pictures_state.h"
 
 class QCloseEvent;
@@ -254,6 +255,22 @@ public:
     // Tables 0..45 of the current round that still lack a result; made by the
     // first rebuild (empty until then).
     Tabell<int16> Bord_kvar;
+    void Utan_hcp_Click();               // the "Utan HCP" box changed: rebuild now
+    void Visa_Resultat();                // the result page (from Huvud)
+    void Visa_Spalt(int16 kolumn, int16 antal);  // header copy over list column 2..4
+    // The seven label arrays of Frame[1]: item 0 the header row, 1..skärm::Sista_rad
+    // the rows, then the header copies over list columns 2..4 (skärm::kopia); the
+    // measure row lives in the model only. Made with the window.
+    Tabell<QLabel*> Placering, Placering2, Namn, Poäng, Procent, Handicap1, Handicap2;
+    int16 Antal_visade = 0;              // ranked rows on the result page
+    // The arrays as the list rules see them, and what the widgets show of them.
+    std::unique_ptr<skärm::Etiketter> Listmodell;
+    skärm::Spaltinställning Spalt;
+    std::vector<skärm::Cell> Visade_celler;  // as last given to the widgets, by kolumn and item
+    Tabell<QLabel*>& Etikettrad(skärm::Kolumn k);
+    void skapa_listetiketter();
+    void visa_listetiketterna();         // the widgets take the model's cells
+    void bygg_startlistan();
 
     // screens/: the information ticker (Timer8_Timer), over the main page's footer.
     QLabel* Label_Info = nullptr;

@@ -13,8 +13,6 @@ void Ombrasko_visa::Statusfil_läs() {}
 
 void Ombrasko_visa::Välkomna_nya_par() {}
 
-void Ombrasko_visa::Huvud() {}
-
 // Until the windows exist, a question is answered "A": the entry is cancelled.
 void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }
 

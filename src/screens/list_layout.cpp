@@ -127,6 +127,45 @@ void alla_i_fyra_kolumner(Storleksval& val, int n, double H, Sökare& sök, doub
     val.storlek = Sökare::storlek(i < 0 ? 0 : i);
 }
 
+// No row taller than the distance between rows: a row would cover the top of
+// the next one, and the last row would run into the footer below the list. The
+// size becomes the largest one, not above the chosen, whose row fits the pitch.
+void rad_inom_pitch(Storleksval& val, Sökare& sök) {
+    int vald = -1;
+    for (int i = static_cast<int>(storlekssteg().size()) - 1; i >= 0; --i)
+        if (Sökare::storlek(i) == static_cast<float>(val.storlek)) {
+            vald = i;
+            break;
+        }
+    if (vald < 0 || sök.vid(vald).h <= val.pitch) return;
+    const int i = sök.senast([&](const Mått& m) { return m.h <= val.pitch; });
+    val.minsta = val.minsta || i < 0;
+    val.storlek = Sökare::storlek(i < 0 ? 0 : std::min(i, vald));
+}
+
+// The seat column of the start list at size s: its left edge half the widest
+// seat text (with a blank) right of the numbers' column, as the list has it, but
+// never so near that a seat text centred under "Bord" would touch the numbers,
+// which are centred on the width of "Par": at least 50 twips after "Par" for the
+// part of the widest seat text that stands out left of "Bord".
+struct Bordskolumn {
+    double left = 0;        // from the numbers' column
+    double V = 0;           // the widest seat text with its blank
+    double platsbredd = 0;  // the widest seat text
+    double parbredd = 0;    // "Par" in bold
+};
+
+Bordskolumn bordskolumn(const platform::Textmätare& m, const std::string& plats, double s) {
+    const platform::Typsnitt fet{"Verdana", s, true, false}, vanlig{"Verdana", s, false, false};
+    Bordskolumn b;
+    b.V = m.mät(plats + " ", vanlig).bredd;
+    b.platsbredd = m.mät(plats, vanlig).bredd;
+    b.parbredd = m.mät("Par", fet).bredd;
+    const double bord = m.mät("Bord", vanlig).bredd;
+    b.left = std::max(b.V / 2, b.parbredd + 50 + std::max(0.0, (b.platsbredd - bord) / 2));
+    return b;
+}
+
 }  // namespace
 
 // ---- The arrays ------------------------------------------------------------------------
@@ -276,12 +315,19 @@ Startlista_ut bygg_startlista(Etiketter& e, const Data& d, const Startlista_in& 
     e.fet(Namn, 0, true);
     e.cell(Namn, 0).left = 0;
 
-    // Step 4: the font fit.
+    // Step 4: the font fit. With a table assignment the row is wider than its
+    // measuring text by the room around the seat column (see bordskolumn), which
+    // the width tests count too, so that a row keeps within its list column.
     Sökare sök(
         in.sökning,
         [&](float s) {
             e.storlek(Namn, 0, s);
-            return Mått{e.bredd(Namn, 0), e.höjd(Namn, 0)};
+            double w = e.bredd(Namn, 0);
+            if (in.tilldelning) {
+                const Bordskolumn b = bordskolumn(e.mätare, bredaste_plats, s);
+                w += std::max(0.0, b.left + b.V + 100 - (b.parbredd + b.platsbredd));
+            }
+            return Mått{w, e.höjd(Namn, 0)};
         },
         E);
     Storleksval val;
@@ -308,6 +354,7 @@ Startlista_ut bygg_startlista(Etiketter& e, const Data& d, const Startlista_in& 
         else välj(4, i4);
     }
     alla_i_fyra_kolumner(val, n, L, sök, E);
+    rad_inom_pitch(val, sök);
     ut.val = val;
     const double S = val.storlek;
     const int C = val.kolumner, R = val.R;
@@ -347,8 +394,8 @@ Startlista_ut bygg_startlista(Etiketter& e, const Data& d, const Startlista_in& 
             e.cell(Placering2, 0).top = T;
             e.storlek(Placering2, 0, S);
             e.text(Placering2, 0, bredaste_plats + " ");
-            const double V = e.bredd(Placering2, 0);
-            e.cell(Placering2, 0).left = e.cell(Placering, 0).left + V / 2;
+            const Bordskolumn b = bordskolumn(e.mätare, bredaste_plats, S);
+            e.cell(Placering2, 0).left = e.cell(Placering, 0).left + b.left;
             e.cell(Namn, 0).left = e.cell(Placering2, 0).left + e.bredd(Placering2, 0) + 100;
             e.text(Placering2, 0, "Bord");
         } else {
@@ -695,6 +742,7 @@ Resultatsida_ut bygg_resultatsida(Etiketter& e, const Data& d, const Resultatsid
         }
     }
     alla_i_fyra_kolumner(val, n, H, sök, E);
+    rad_inom_pitch(val, sök);
     ut.val = val;
     const float s = static_cast<float>(val.storlek);
     const double pitch = val.pitch;
@@ -808,7 +856,9 @@ Resultatsida_ut bygg_resultatsida(Etiketter& e, const Data& d, const Resultatsid
             else if (C == 3) x = (kol - 1) * hela(L / 3);
             else x = kol == 4 ? hela(L / 4 * 3) : (kol - 1) * hela(L / 4);
         }
-        const double top = topp + rad * pitch + off;
+        // The row stands on its line as the header row does: the big cells at the
+        // line, the small ones `off` lower.
+        const double top = topp + rad * pitch;
         vakt([&] { rad_fonter(i); });
         auto centrera = [&](Kolumn k) {
             e.cell(k, i).left = x + c[k + 1] - e.bredd(k, i) / 2;

@@ -149,23 +149,25 @@ std::ostream& operator<<(std::ostream& o, const Layoutfall& f) {
 }
 
 // Figures worked out apart from the program, from the rules and the measurer
-// above; the sizes are the single-precision sums of 0.1 steps.
+// above; the sizes are the single-precision sums of 0.1 steps. Where a row at
+// the chosen size would be taller than the pitch, the size is the largest whose
+// row fits it (8 and 30 pairs on the start list, 120 pairs on the result page).
 const Layoutfall layoutfall[] = {
-    {"800x600", 8, Sida::Resultat, 1, 24, 21.900047302246094, 654.4444444444445, 3633.7576866149902, 3633.7576866149902, 6858.518191549513},
-    {"800x600", 8, Sida::Start, 1, 16, 30.40007972717285, 654.4444444444445, 1053.202630996704, 1053.202630996704, 6745.555555555556},
-    {"800x600", 30, Sida::Resultat, 2, 15, 10.800004959106445, 368.125, 1830.0008392333984, 7183.000839233398, 7112.925008773804},
-    {"800x600", 30, Sida::Start, 2, 16, 15.200021743774414, 346.47058823529414, 551.6007175445557, 5904.900717544556, 6360.588235294118},
-    {"800x600", 120, Sida::Resultat, 2, 60, 4.199998378753662, 96.55737704918033, 757.4997282028198, 6110.49972820282, 7365.5176196606435},
+    {"800x600", 8, Sida::Resultat, 1, 24, 21.900047302246094, 654.4444444444445, 3633.7576866149902, 3633.7576866149902, 6795.555555555556},
+    {"800x600", 8, Sida::Start, 1, 16, 28.40007209777832, 654.4444444444445, 987.2023792266846, 987.2023792266846, 6745.555555555556},
+    {"800x600", 30, Sida::Resultat, 2, 15, 10.800004959106445, 368.125, 1830.0008392333984, 7183.000839233398, 7081.875},
+    {"800x600", 30, Sida::Start, 2, 16, 15.000020980834961, 346.47058823529414, 545.0006923675537, 5898.300692367554, 6360.588235294118},
+    {"800x600", 120, Sida::Resultat, 2, 60, 4.099998474121094, 96.55737704918033, 741.2497520446777, 6094.249752044678, 7353.44262295082},
     {"800x600", 120, Sida::Start, 4, 30, 7.599995136260986, 190.0, 300.79983949661255, 8330.749839496613, 7210.0},
-    {"800x600", 198, Sida::Resultat, 2, 99, 2.499999761581421, 58.9, 481.24995708465576, 5834.249957084656, 7398.287499999999},
+    {"800x600", 198, Sida::Resultat, 2, 99, 2.499999761581421, 58.9, 481.24995708465576, 5834.249957084656, 7391.099999999999},
     {"800x600", 198, Sida::Start, 4, 50, 4.999997615814209, 115.49019607843137, 214.9999213218689, 8244.94992132187, 7053.529411764705},
-    {"1920x1080", 8, Sida::Resultat, 1, 20, 53.599754333496094, 1454.4444444444443, 8784.959945678711, 8784.959945678711, 13349.654871198865},
-    {"1920x1080", 8, Sida::Start, 1, 14, 71.0994873046875, 1454.4444444444443, 2396.2830810546875, 2396.2830810546875, 13145.555555555555},
-    {"1920x1080", 30, Sida::Resultat, 2, 15, 26.600065231323242, 818.125, 4397.510566711426, 17384.510566711426, 13908.350193023682},
+    {"1920x1080", 8, Sida::Resultat, 1, 20, 53.599754333496094, 1454.4444444444443, 8784.959945678711, 8784.959945678711, 13195.555555555555},
+    {"1920x1080", 8, Sida::Start, 1, 14, 63.199607849121094, 1454.4444444444443, 2135.587059020996, 2135.587059020996, 13145.555555555555},
+    {"1920x1080", 30, Sida::Resultat, 2, 15, 26.600065231323242, 818.125, 4397.510566711426, 17384.510566711426, 13831.875},
     {"1920x1080", 30, Sida::Start, 3, 14, 24.500057220458984, 872.6666666666666, 858.5018882751465, 18174.701888275147, 3255.333333333333},
-    {"1920x1080", 120, Sida::Resultat, 2, 60, 9.399999618530273, 214.59016393442624, 1602.4999380111694, 14589.49993801117, 14462.43483496885},
+    {"1920x1080", 120, Sida::Resultat, 2, 60, 9.299999237060547, 214.59016393442624, 1586.2498760223389, 14573.249876022339, 14435.409836065575},
     {"1920x1080", 120, Sida::Start, 4, 30, 18.300033569335938, 422.258064516129, 653.9011077880859, 20134.626107788084, 14177.741935483871},
-    {"1920x1080", 198, Sida::Resultat, 2, 99, 5.599997043609619, 130.9, 984.9995279312134, 13971.999527931213, 14535.199990129471},
+    {"1920x1080", 198, Sida::Resultat, 2, 99, 5.599997043609619, 130.9, 984.9995279312134, 13971.999527931213, 14519.1},
     {"1920x1080", 198, Sida::Start, 4, 50, 11.100006103515625, 256.6666666666667, 416.3002014160156, 19897.025201416014, 13830.0},
 };
 
@@ -279,11 +281,11 @@ TEST(Resultatsida, CellsSitOnTheirColumnCentresAndTheHeaderIsCopiedOverColumnTwo
     const double x = 5353;  // 10706.6 / 2, rounded
     EXPECT_DOUBLE_EQ(e.cell(Placering, 16).left, x + 22 * s - 22 * s / 2);
     EXPECT_EQ(e.cell(Placering, 16).text, "16");
-    EXPECT_DOUBLE_EQ(e.cell(Placering, 16).top, 1560 + ut.val.pitch + ut.off);
+    EXPECT_DOUBLE_EQ(e.cell(Placering, 16).top, 1560 + ut.val.pitch);
     EXPECT_EQ(e.cell(Poäng, 16).text, " 960");
     EXPECT_DOUBLE_EQ(e.cell(Poäng, 16).left, x + ut.centrum[Poäng + 1] - 4 * 11 * s / 2);
     EXPECT_EQ(e.cell(Procent, 16).text, "55,3");
-    EXPECT_DOUBLE_EQ(e.cell(Procent, 16).top, 1560 + ut.val.pitch + 2 * ut.off);
+    EXPECT_DOUBLE_EQ(e.cell(Procent, 16).top, 1560 + ut.val.pitch + ut.off);
     EXPECT_EQ(e.cell(Namn, 16).font.storlek, s);
     EXPECT_TRUE(e.cell(Namn, 16).font.fet);
     EXPECT_EQ(e.cell(Procent, 16).font.storlek, ls);
@@ -444,12 +446,16 @@ TEST(Startlista, TheBlindPairKeepsItsRowInGreyAndTheClockStartsAtTheFirstRealPai
     EXPECT_EQ(e.cell(Placering2, 0).text, "Bord");
     // The list ends at the banner.
     EXPECT_DOUBLE_EQ(ut.L, 4280);  // 5839.6 - 1560, whole twips
-    // Names start 100 twips after the seat column, which starts half the widest
-    // seat text (with its blank) after the numbers' column.
+    // The seat column starts where the widest seat text, centred under "Bord",
+    // stands 50 twips clear of "Par" (half of "1 N-S " would be nearer); names
+    // start 100 twips after the widest seat text with its blank.
     const double s = ut.val.storlek;
     const double V = 6 * 10 * s;  // "1 N-S " at size s, not bold
-    EXPECT_DOUBLE_EQ(e.cell(Placering2, 0).left, V / 2);
-    EXPECT_DOUBLE_EQ(e.cell(Namn, 0).left, V / 2 + V + 100);
+    EXPECT_DOUBLE_EQ(e.cell(Placering2, 0).left, 33 * s + 50 + (50 * s - 40 * s) / 2);
+    EXPECT_DOUBLE_EQ(e.cell(Namn, 0).left, e.cell(Placering2, 0).left + V + 100);
+    EXPECT_DOUBLE_EQ(e.cell(Placering2, 2).left, 33 * s + 50);
+    // Every row keeps within the list's width.
+    for (int i = 1; i <= 8; ++i) EXPECT_LT(e.cell(Namn, i).left + e.bredd(Namn, i), Litet.Tidtagare_Mini1_left) << i;
 }
 
 struct Klockfall {
