@@ -107,7 +107,12 @@ TEST_F(Kvällen, EachRoundIsTakenOnWithinTheNextPass) {
                     "Tid: 2026-12-14 19:00:3"),
                   0),
               0u);
-    EXPECT_EQ(visa.Pip_väntar, -1);
+    // The reload asked for a rebuild, which the pass's main page made: the result
+    // page of the six pairs.
+    EXPECT_EQ(visa.Pip_väntar, 0);
+    EXPECT_EQ(visa.Antal_deltagare, 6);
+    EXPECT_EQ(visa.Antal_visade, 6);
+    EXPECT_FALSE(visa.Namn[6]->isHidden());
 
     // The standings the record gives are those of the file read afresh.
     Data fräsch;
