@@ -27,6 +27,17 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The screen the window stands on: the picture's size, whatever screen the
+// platform has (the offscreen platform has one of 800x800).
+struct Bildskärm : platform::Skärmar {
+    platform::Skärmyta yta;
+    platform::Skärmyta första_skärmen() const override { return yta; }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::QtHost host;
@@ -71,8 +82,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    Bildskärm skärm;
+    skärm.yta = {std::stoi(storlek.substr(0, x)), std::stoi(storlek.substr(x + 1))};
     Data data;
     Ombrasko_visa visa(data);
+    visa.Skärmkälla = &skärm;
     std::string mapp = platform::windows_path(programmapp);
     while (mapp.size() > 3 && mapp.back() == '\\') mapp.pop_back();
     visa.Programmapp = mapp;
