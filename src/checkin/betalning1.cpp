@@ -422,6 +422,8 @@ void betalning1::Betala() {
     Label_Betalaför->setText(skärmtext(text));
     Frame_Visa(1);
     if (s.utfall == betalning::Betalsteg::Vägrad) {
+        if (s.saldo_ej_tal)
+            huvud.data.rapportera(procedur("Betala"), platform::Fel_typ, platform::felbeskrivning(platform::Fel_typ));
         platform::host().meddelande(betalning::vägran_text(), betalning::vägran_rubrik(), platform::Ikon::Information,
                                     platform::Knappar::Ok);
         Knapp_Felnamn_Click();
@@ -459,7 +461,7 @@ void betalning1::Knapp_Betala_Click(int16 Index) {
     Frame_Visa(0);
     Bilder_bort();
     visa_bilder({1, 2, 3, 16});
-    summasteg();
+    Label[3]->clear();  // the first player's sum is not his
 }
 
 void betalning1::Form_KeyDown(int16, int16) {

@@ -277,6 +277,7 @@ Betalsteg betala(Betalningsläge& l, const Priser& p) {
         const auto saldo2 = strikt_belopp(l.Saldo2);
         if (!saldo2 || skuld_för_stor(*saldo2, l.Summa)) {
             s.utfall = Betalsteg::Vägrad;
+            s.saldo_ej_tal = !saldo2;
             return s;
         }
         if (l.Kontoläge == 0) {

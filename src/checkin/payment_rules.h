@@ -118,6 +118,7 @@ struct Betalknappvisning {
 };
 struct Betalsteg {
     enum Utfall { Knappar, Opps, Vägrad } utfall = Knappar;
+    bool saldo_ej_tal = false;          // refused because the balance is no amount
     std::string rubrik;                 // Label_Header
     int betalaför_bredd = 3555;         // Label_Betalaför width in twips
     std::vector<Betalknappvisning> knappar;

@@ -235,6 +235,20 @@ TEST_F(Betalning, DebtRefusalSaysTheLimitInItsBox) {
                                     "Anmäl Dig hos tävlingsledaren och reglera skulden till bridgeklubben!"));
     EXPECT_EQ(host.boxar[0].ikon, platform::Ikon::Information);
     EXPECT_EQ(visa.Retur, "A");
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Betalning, ABalanceThatIsNoAmountIsReportedAndRefused) {
+    data.tävlingsfil.Tävlingstyp = 4;
+    konto("7", "okänt");
+    betalning1& f = öppna();
+    EXPECT_EQ(f.läge.Kontoläge, 2) << "a saldo line is an account";
+    gör(f, "b1");
+    EXPECT_EQ(data.Felräknare, 1);
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, w("Ombrasko - Show För stor skuld på kontot!"));
+    EXPECT_EQ(visa.Retur, "A");
+    EXPECT_FALSE(dir.exists(Journal));
 }
 
 TEST_F(Betalning, ChooseYourselfCountsAndSumLine) {
@@ -300,6 +314,7 @@ TEST_F(Betalning, WhoPaysAndTheHandOver) {
                 "Välj 'Direktval' om Du skall betala eller betala senare!'"));
     for (int i : {1, 2, 3, 16}) EXPECT_TRUE(f.bild[i]->isVisible()) << i;
     for (int i : {0, 4, 14}) EXPECT_FALSE(f.bild[i]->isVisible()) << i;
+    EXPECT_EQ(text(f.Label[3]), "") << "the first player's sum is gone";
     gör(f, "b1");
     EXPECT_FALSE(f.Knapp_Betala[0]->isVisible());
     EXPECT_TRUE(f.Knapp_Betala[5]->isVisible());
@@ -584,7 +599,6 @@ TEST_F(Betalning, PanelsFitTheScreenAndShowTheirPictures) {
             }
             spara(f, "1_debt_header");
             f.bild_Click(0);
-            f.bild_Click(6);
             f.bild_Click(8);
             spara(f, "2_choose_yourself");
             f.bild_Click(14);
@@ -617,6 +631,24 @@ TEST_F(Betalning, PanelsFitTheScreenAndShowTheirPictures) {
             spara(f, "7_no_accounts");
             konto("12", "250");
             konto("7", "-40");
+        }
+        {
+            visa.filename.clear();  // the account lines cannot be written
+            betalning1 f(visa, skala);
+            f.Form_Load();
+            f.show();
+            f.bild_Click(1);
+            host.under_paus = [&](int ms) {
+                if (ms == 10 && f.avslutas()) {
+                    spara(f, "8_not_saved");
+                    host.under_paus = nullptr;
+                }
+            };
+            f.Knapp_Betala_Click(0);
+            f.bild_Click(1);
+            f.Knapp_Betala_Click(5);
+            EXPECT_EQ(visa.Retur, "0000-0000");
+            visa.filename = "kv.obt";
         }
     }
 }
