@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -507,6 +508,17 @@ void Form_KeyDown(Inmatningsläge& läge, Omgivning& o, Vy& vy, int16 KeyCode, i
     // arrives all the same (the remote panel's "Paus") is not taken.
     if (läge.väntar_svar) return;
     Hanterare(läge, o, vy).tangent(KeyCode, Shift);
+}
+
+std::string vänta_på_svar(const std::string& Retur, const std::function<void(bool aktiv)>& fönster_aktiv) {
+    fönster_aktiv(false);
+    while (Retur.empty()) {
+        platform::host().kör_händelser();
+        // Nothing more to do until the next event: let the machine rest a moment.
+        if (Retur.empty()) platform::host().vänta_ms(10);
+    }
+    fönster_aktiv(true);
+    return Retur;
 }
 
 std::vector<char> registrerade(const Data& data) {

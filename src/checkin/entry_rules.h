@@ -7,6 +7,7 @@
 // widgets and opens the dialogs; a test gives it a view that records and answers.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,10 @@ inline constexpr const char* Osparat_läge = "osparad";
 // 2 Ctrl, 4 Alt. Called for typed keys, for clicks on a proposal (its selector
 // character, Shift 0) and by the "Paus" button (13, 0).
 void Form_KeyDown(Inmatningsläge& läge, Omgivning& o, Vy& vy, int16 KeyCode, int16 Shift);
+
+// The wait for a dialog's answer: the window disabled, pending events run until
+// the dialog has set Retur, the window enabled again; returns the answer.
+std::string vänta_på_svar(const std::string& Retur, const std::function<void(bool aktiv)>& fönster_aktiv);
 
 // ---- The rules the handler is made of ----------------------------------------------
 

@@ -7,7 +7,6 @@
 
 #include "app/Ombrasko_visa.h"
 #include "checkin/entry_rules.h"
-#include "platform/host.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qstring_text.h"
 
@@ -49,14 +48,7 @@ public:
             case incheckning::Fråga::Kaffe: v_.Visa_Show_Kaffe(text); break;
             case incheckning::Fråga::Betalning: v_.Visa_betalning1(); break;
         }
-        v_.setEnabled(false);
-        while (v_.Retur.empty()) {
-            platform::host().kör_händelser();
-            // Nothing to do until the next event: let the machine rest a moment.
-            if (v_.Retur.empty()) platform::host().vänta_ms(10);
-        }
-        v_.setEnabled(true);
-        return v_.Retur;
+        return incheckning::vänta_på_svar(v_.Retur, [this](bool aktiv) { v_.setEnabled(aktiv); });
     }
 
 private:

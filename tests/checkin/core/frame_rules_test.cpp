@@ -1,0 +1,98 @@
+// Where the proposal frames stand for each number of proposals, and the
+// selectors' blink cycle.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "checkin/frame_rules.h"
+
+namespace {
+
+using incheckning::förslagslayout;
+using incheckning::Ramplats;
+
+// The designed frames on a page 30000 twips wide (C = 15000) with the guidance
+// line at 11580 and a status line 495 high: P = 955, T1 = 10625, T2 = 9670, T3 = 8715.
+constexpr double C = 15000, T1 = 10625, T2 = 9670, T3 = 8715, h = 495;
+constexpr double M = C - 2467.5, L2 = C - 5335, R2 = C + 400, L3 = C - 8202.5, R3 = C + 3267.5;
+
+struct Layoutfall {
+    int n;
+    std::vector<Ramplats> ramar;  // frames 1..n
+    double text_val_top;
+};
+
+void PrintTo(const Layoutfall& f, std::ostream* os) { *os << "n=" << f.n; }
+
+const Layoutfall Layoutfallen[] = {
+    {1, {{M, T1}}, T1 - h - 100},
+    {2, {{L2, T1}, {R2, T1}}, T1 - h - 100},
+    {3, {{L3, T1}, {M, T1}, {R3, T1}}, T1 - h - 100},
+    {4, {{L2, T2}, {R2, T2}, {L2, T1}, {R2, T1}}, T2 - h - 100},
+    {5, {{L3, T2}, {M, T2}, {R3, T2}, {L2, T1}, {R2, T1}}, T2 - h - 100},
+    {6, {{L3, T2}, {M, T2}, {R3, T2}, {L3, T1}, {M, T1}, {R3, T1}}, T2 - h - 100},
+    {7, {{L3, T3}, {M, T3}, {R3, T3}, {M, T2}, {L3, T1}, {M, T1}, {R3, T1}}, T3 - h - 100},
+    {8, {{L3, T3}, {M, T3}, {R3, T3}, {L2, T2}, {R2, T2}, {L3, T1}, {M, T1}, {R3, T1}}, T3 - h - 100},
+    {9, {{L3, T3}, {M, T3}, {R3, T3}, {L3, T2}, {M, T2}, {R3, T2}, {L3, T1}, {M, T1}, {R3, T1}}, T3 - h - 100},
+};
+
+class Ramlayout : public ::testing::TestWithParam<Layoutfall> {};
+
+TEST_P(Ramlayout, PlacesTheFramesInRowsAboveTheGuidanceLine) {
+    const Layoutfall& f = GetParam();
+    const auto l = förslagslayout(f.n, 4935, 855, 2 * C, 11580, h);
+    EXPECT_FALSE(l.dölj_alla);
+    EXPECT_EQ(l.radavstånd, 955);
+    for (int i = 1; i <= 9; ++i) {
+        if (i <= f.n) {
+            ASSERT_TRUE(l.ram[static_cast<std::size_t>(i)]) << "frame " << i;
+            EXPECT_EQ(*l.ram[static_cast<std::size_t>(i)], f.ramar[static_cast<std::size_t>(i - 1)]) << "frame " << i;
+        } else {
+            EXPECT_FALSE(l.ram[static_cast<std::size_t>(i)]) << "frame " << i << " keeps its place";
+        }
+    }
+    EXPECT_DOUBLE_EQ(l.text_val_top, f.text_val_top);
+    // The same call gives the same places.
+    const auto igen = förslagslayout(f.n, 4935, 855, 2 * C, 11580, h);
+    EXPECT_EQ(igen.ram, l.ram);
+}
+
+INSTANTIATE_TEST_SUITE_P(Antal, Ramlayout, ::testing::ValuesIn(Layoutfallen),
+                         [](const auto& info) { return "n" + std::to_string(info.param.n); });
+
+TEST(Ramlayout, NoneNegativeOrTenHideAllNineAndMoveTheStatusLineToTheTopRow) {
+    for (int n : {0, -1, 10, 32767}) {
+        const auto l = förslagslayout(n, 4935, 855, 2 * C, 11580, h);
+        EXPECT_TRUE(l.dölj_alla) << n;
+        EXPECT_DOUBLE_EQ(l.text_val_top, T3 - h - 100) << n;
+        for (const auto& r : l.ram) EXPECT_FALSE(r);
+    }
+}
+
+TEST(Ramlayout, RowPitchRoundsHalvesToEven) {
+    EXPECT_EQ(förslagslayout(1, 100, 854.5, 1000, 5000, 10).radavstånd, 954);
+    EXPECT_EQ(förslagslayout(1, 100, 855.5, 1000, 5000, 10).radavstånd, 956);
+}
+
+TEST(Ramlayout, ARowOfThreeReachesPastANarrowPage) {
+    // 800 x 600 pixels: 12000 twips, narrower than the 16405 of three frames.
+    const auto l = förslagslayout(3, 4935, 855, 12000, 7000, h);
+    EXPECT_LT(l.ram[1]->left, 0);
+    EXPECT_GT(l.ram[3]->left + 4935, 12000);
+}
+
+TEST(Blink, TwelveTicksHideFourTimesThenRest) {
+    std::int16_t r = 0;
+    std::vector<int> räknare;
+    std::string synlighet;
+    for (int i = 0; i < 24; ++i) {
+        const auto b = incheckning::blinksteg(r);
+        r = b.räknare;
+        räknare.push_back(r);
+        synlighet += b.synlig ? (*b.synlig ? 'S' : 'D') : '-';
+    }
+    EXPECT_EQ(räknare, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}));
+    EXPECT_EQ(synlighet, "DSDSDSDS----DSDSDSDS----");
+}
+
+}  // namespace
