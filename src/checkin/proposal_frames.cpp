@@ -65,7 +65,9 @@ QLabel* etikett(QWidget* ram, const char* namn, int i, double left, double top, 
 void Ombrasko_visa::skapa_förslagsramar() {
     const platform::Typsnitt stor{"Arial", 39, true, false};
     const platform::Typsnitt namn{"Arial", 15.75, true, false};
-    const platform::Typsnitt liten{"Arial", 9.75, false, false};
+    const platform::Typsnitt adress{"Arial", 9.75, false, false};
+    // The postal line has the window's standard font.
+    const platform::Typsnitt ort{"MS Sans Serif", 8.25, false, false};
     for (int i = 1; i <= 9; ++i) {
         const auto k = static_cast<std::size_t>(i);
         auto* ram = new Förslagsram(Frame[1], [this, i] { Frame_namn_Click(static_cast<int16>(i)); });
@@ -81,8 +83,8 @@ void Ombrasko_visa::skapa_förslagsramar() {
         Text_Kid[k] = etikett(ram, "Text_Kid", i, kid_vänster ? 3180 : 3210, 480, 735, 315, namn, &Grön, true);
         Text_Mid[k] = etikett(ram, "Text_Mid", i, i >= 7 ? 3960 : 3975, 480, 915, i == 3 ? 315 : 375, namn,
                               &Mörkblå, true);
-        Text_Adress[k] = etikett(ram, "Text_Adress", i, 660, 420, 2475, 255, liten, nullptr, false);
-        Text_ort[k] = etikett(ram, "Text_ort", i, 660, 660, 3000, 195, liten, nullptr, false);
+        Text_Adress[k] = etikett(ram, "Text_Adress", i, 660, 420, 2475, 255, adress, nullptr, false);
+        Text_ort[k] = etikett(ram, "Text_ort", i, 660, 660, 3000, 195, ort, nullptr, false);
     }
     // Key preview sees the keys of every control of the window.
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);

@@ -1,0 +1,142 @@
+// Check-in on the demo club as the room sees it: the proposals of a name and
+// of a number, and the partner proposals, on a projector and on a small screen.
+// With OMBRASKO_BILDMAPP set, the pictures are saved there to be looked at.
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Ombrasko_visa.h"
+#include "app/qt_app.h"
+#include "platform/qt/qstring_text.h"
+#include "platform/text.h"
+#include "support/fake_screens.h"
+#include "support/temp_dir.h"
+#include "support/test_host.h"
+
+namespace fs = std::filesystem;
+using platform::w;
+
+namespace {
+
+struct Storlek {
+    int bredd, höjd;
+};
+
+class Incheckningsbilder : public ::testing::TestWithParam<Storlek> {
+protected:
+    void SetUp() override {
+        fs::copy(fixtures() / ".." / "demo" / "C", dir.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const fs::path inst = dir.path() / "ombrasko" / "show" / "Ombrasko_Show_inst.txt";
+        std::ifstream in(inst, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        std::string text = s.str();
+        text.replace(text.find("[width]800"), 10, "[width]" + std::to_string(GetParam().bredd));
+        text.replace(text.find("[height]600"), 11, "[height]" + std::to_string(GetParam().höjd));
+        std::ofstream(inst, std::ios::binary | std::ios::trunc) << text;
+
+        skärmar.första = {GetParam().bredd, GetParam().höjd};
+        visa.Programmapp = "C:\\ombrasko\\show";
+        visa.Skärmkälla = &skärmar;
+        visa.Form_Load();
+        visa.Timer7_Timer();
+        visa.Timer3_Timer();  // the start-up: settings, register and partner history
+        visa.show();
+        visa.Frame_Show(1);
+        visa.KeyPreview = true;
+    }
+
+    void skriv(const std::string& tangenter) {
+        for (char c : tangenter) {
+            const int qt = c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : c;
+            QKeyEvent e(QEvent::KeyPress, qt, Qt::NoModifier);
+            QApplication::sendEvent(&visa, &e);
+        }
+    }
+    QImage bild(const char* namn) {
+        visa.Huvud();
+        QImage b = visa.grab().toImage();
+        if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP"))
+            b.save(QString::fromUtf8(mapp) + QString("/incheckning_%1_%2.png").arg(GetParam().bredd).arg(namn));
+        return b;
+    }
+    std::vector<std::string> namn() const {
+        std::vector<std::string> n;
+        for (int i = 1; i <= 9; ++i)
+            if (visa.Frame_namn[static_cast<std::size_t>(i)]->isVisibleTo(&visa))
+                n.push_back(platform::från_qs(visa.Text_Namn[static_cast<std::size_t>(i)]->text()));
+        return n;
+    }
+    // Every visible proposal lies inside the main page and between the status
+    // line above and the guidance line below.
+    void står_på_sidan() const {
+        const QRect sida = visa.Frame[1]->rect();
+        for (int i = 1; i <= 9; ++i) {
+            QWidget* ram = visa.Frame_namn[static_cast<std::size_t>(i)];
+            if (!ram->isVisibleTo(&visa)) continue;
+            if (GetParam().bredd >= 1920) {
+                EXPECT_TRUE(sida.contains(ram->geometry())) << "frame " << i;
+            }
+            EXPECT_LT(ram->geometry().bottom(), visa.text_rad->y()) << "frame " << i;
+            EXPECT_GT(ram->y(), visa.text_val->geometry().bottom()) << "frame " << i;
+        }
+    }
+
+    QApplication& app = qt_app();
+    TempDir dir;
+    TestHost host;
+    Data data;
+    Testskärmar skärmar;
+    Ombrasko_visa visa{data};
+};
+
+TEST_P(Incheckningsbilder, NameProposals) {
+    ASSERT_EQ(visa.Uppstart_klar, -1);
+    skriv("s");
+    EXPECT_EQ(namn(), (std::vector<std::string>{w("Sven Rosén"), w("Tove Sjöberg"), "Gun Sandberg", "Stig Strand"}));
+    EXPECT_EQ(platform::från_qs(visa.text_val->text()),
+              w("Just nu inmatat 'S' - Visar att Du har fyra olika val! Välj med GRÖN SIFFRA!"));
+    står_på_sidan();
+    bild("namn_S");
+    skriv("t");
+    EXPECT_EQ(namn(), (std::vector<std::string>{"Stig Strand"}));
+    står_på_sidan();
+    bild("namn_ST");
+}
+
+TEST_P(Incheckningsbilder, NumberProposals) {
+    skriv("47");
+    EXPECT_EQ(namn().size(), 9u);
+    EXPECT_EQ(platform::från_qs(visa.text_val->text()),
+              "'47' - Det \xE4r tyv\xE4rr f\xF6r m\xE5nga val, alla kan inte visas. Forts\xE4tt att mata in siffror!");
+    står_på_sidan();
+    bild("nummer_47");
+    skriv("2");
+    EXPECT_EQ(namn().size(), 9u);  // 4720 .. 4729 but the barred Kid 29
+    EXPECT_EQ(platform::från_qs(visa.text_val->text()),
+              "'472' - Just nu finns nio olika val! V\xE4lj namnet med den stora GR\xD6NA BOKSTAVEN!");
+    står_på_sidan();
+    bild("nummer_472");
+}
+
+TEST_P(Incheckningsbilder, PartnerProposals) {
+    skriv("dav1");  // David Dahl has played with four members
+    EXPECT_EQ(visa.Member1, 4);
+    EXPECT_EQ(namn().size(), 4u);
+    EXPECT_EQ(platform::från_qs(visa.text_rad->text()), w("Förslag på partner! Ange 'GRÖN SIFFRA'"));
+    står_på_sidan();
+    bild("partner");
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Incheckningsbilder, ::testing::Values(Storlek{1920, 1080}, Storlek{800, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.bredd) + "x" + std::to_string(info.param.höjd);
+                         });
+
+}  // namespace
