@@ -6,19 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
+#include "support/demo_club.h"
 #include "support/fake_screens.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
 
-namespace fs = std::filesystem;
 using platform::w;
 
 namespace {
@@ -30,17 +27,7 @@ struct Storlek {
 class Incheckningsbilder : public ::testing::TestWithParam<Storlek> {
 protected:
     void SetUp() override {
-        fs::copy(fixtures() / ".." / "demo" / "C", dir.path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const fs::path inst = dir.path() / "ombrasko" / "show" / "Ombrasko_Show_inst.txt";
-        std::ifstream in(inst, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        std::string text = s.str();
-        text.replace(text.find("[width]800"), 10, "[width]" + std::to_string(GetParam().bredd));
-        text.replace(text.find("[height]600"), 11, "[height]" + std::to_string(GetParam().höjd));
-        std::ofstream(inst, std::ios::binary | std::ios::trunc) << text;
-
+        kopiera_demoklubb(dir, GetParam().bredd, GetParam().höjd);
         skärmar.första = {GetParam().bredd, GetParam().höjd};
         visa.Programmapp = "C:\\ombrasko\\show";
         visa.Skärmkälla = &skärmar;
