@@ -203,8 +203,10 @@ void Ombrasko_visa::bygg_startlistan() {
     skärm::Startlista_in in;
     in.n = Antal_deltagare;
     in.tilldelning = !Bordsplacering_text.empty();
+    // Seat texts exist for entries 0..100; a larger entry has none (its row
+    // shows without a seat rather than a report at every rebuild).
     in.bordsplats = [this](int i) -> std::string {
-        if (i < 0 || i >= static_cast<int>(Bordsplats.size())) throw Körfel(platform::Fel_index);
+        if (i < 0 || i >= static_cast<int>(Bordsplats.size())) return {};
         return Bordsplats[static_cast<std::size_t>(i)];
     };
     const layout::Fönstermodell& m = Layout;
