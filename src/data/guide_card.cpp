@@ -112,20 +112,21 @@ void Data::Hämta_Guide(int16&) {
     for (; i < rader.size(); ++i) {
         aktuell = rader[i];
         if (guide::radslag(aktuell, true, guide::Tävlingsläsning) != guide::Radslag::Huvud) break;
-        const std::size_t kolon = aktuell.find(':');
-        const std::string nyckel = aktuell.substr(0, kolon);
-        const std::string värde = aktuell.substr(kolon + 1);
-        if (nyckel == "Guide") steg(proc, [&] { g.Guide = till_int16(tal(värde)); });
-        else if (nyckel == "Brickor") steg(proc, [&] { g.Brickor = till_int16(tal(värde)); });
-        else if (nyckel == "Ronder") steg(proc, [&] { g.Ronder = till_int16(tal(värde)); });
-        else if (nyckel == "Perrond") steg(proc, [&] { g.Perrond = platform::strikt_int16(värde); });
-        else if (nyckel == "Frirondspar") steg(proc, [&] { frirondspar = platform::strikt_int16(värde); });
-        else if (nyckel == "Version") g.Version = värde;
-        else if (nyckel == "Nummer") g.Nummer = värde;
-        else if (nyckel == "Datum") g.Datum = värde;
-        else if (nyckel == "Text") g.Text = värde;
-        else if (nyckel == "Sign") g.Sign = värde;
-        else if (nyckel == "Anm") g.Anm = värde;
+        std::string_view v;
+        const guide::Huvudnyckel nyckel = guide::huvudnyckel(aktuell, guide::Tävlingsläsning, v);
+        const std::string värde(v);
+        using enum guide::Huvudnyckel;
+        if (nyckel == Guide) steg(proc, [&] { g.Guide = till_int16(tal(värde)); });
+        else if (nyckel == Brickor) steg(proc, [&] { g.Brickor = till_int16(tal(värde)); });
+        else if (nyckel == Ronder) steg(proc, [&] { g.Ronder = till_int16(tal(värde)); });
+        else if (nyckel == Perrond) steg(proc, [&] { g.Perrond = platform::strikt_int16(värde); });
+        else if (nyckel == Frirondspar) steg(proc, [&] { frirondspar = platform::strikt_int16(värde); });
+        else if (nyckel == Version) g.Version = värde;
+        else if (nyckel == Nummer) g.Nummer = värde;
+        else if (nyckel == Datum) g.Datum = värde;
+        else if (nyckel == Text) g.Text = värde;
+        else if (nyckel == Sign) g.Sign = värde;
+        else if (nyckel == Anm) g.Anm = värde;
         else {
             host().pip();
             return;

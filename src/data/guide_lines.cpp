@@ -1,6 +1,9 @@
 #include "data/guide_lines.h"
 
+#include <utility>
+
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace guide {
 
@@ -10,6 +13,26 @@ Radslag radslag(std::string_view rad, bool i_huvudet, const Kortregler& r) {
     if (r.bord_första_tecken ? (!rad.empty() && rad[0] == '0') : platform::tal(rad.substr(0, 2)) == 0)
         return Radslag::Bord;
     return Radslag::Rond;
+}
+
+Huvudnyckel huvudnyckel(std::string_view rad, const Kortregler& r, std::string_view& värde) {
+    const std::size_t kolon = rad.find(':');
+    const std::string_view nyckel = rad.substr(0, kolon);
+    värde = kolon == std::string_view::npos ? std::string_view() : rad.substr(kolon + 1);
+    static constexpr std::pair<std::string_view, Huvudnyckel> nycklar[] = {
+        {"Guide", Huvudnyckel::Guide},     {"Brickor", Huvudnyckel::Brickor},
+        {"Ronder", Huvudnyckel::Ronder},   {"Perrond", Huvudnyckel::Perrond},
+        {"Frirondspar", Huvudnyckel::Frirondspar}, {"Version", Huvudnyckel::Version},
+        {"Nummer", Huvudnyckel::Nummer},   {"Datum", Huvudnyckel::Datum},
+        {"Text", Huvudnyckel::Text},       {"Sign", Huvudnyckel::Sign},
+        {"Anm", Huvudnyckel::Anm},
+    };
+    for (const auto& [namn, k] : nycklar) {
+        const bool lika = r.nycklar_utan_skiftläge ? platform::iequals(nyckel, namn) : nyckel == namn;
+        if (!lika) continue;
+        return k == Huvudnyckel::Anm && !r.anm_känd ? Huvudnyckel::Okänd : k;
+    }
+    return Huvudnyckel::Okänd;
 }
 
 Rondrad dela_rondrad(std::string_view rad, bool individuell) {

@@ -20,12 +20,21 @@ struct Kortregler {
     // A table line begins with "0"; otherwise a line whose first two characters
     // read as the number 0 (a blank line included).
     bool bord_första_tecken;
+    // Header keys compare without regard to case; otherwise exactly ("Brickor").
+    bool nycklar_utan_skiftläge;
+    // "Anm" (a remark) is a known key; otherwise it counts as unknown.
+    bool anm_känd;
 };
 
 // The competition reader's reading.
-inline constexpr Kortregler Tävlingsläsning{false, false, false};
+inline constexpr Kortregler Tävlingsläsning{false, false, false, false, true};
 // The seat-text step's reading.
-inline constexpr Kortregler Platsläsning{true, true, true};
+inline constexpr Kortregler Platsläsning{true, true, true, true, false};
+
+// The keys of a header line ("Key:value").
+enum class Huvudnyckel { Guide, Brickor, Ronder, Perrond, Frirondspar, Version, Nummer, Datum, Text, Sign, Anm, Okänd };
+// A header line's key (the text before its first ":") and value (the rest).
+Huvudnyckel huvudnyckel(std::string_view rad, const Kortregler& regler, std::string_view& värde);
 
 // The kind of a line; `i_huvudet` while no line without ":" has been read yet.
 Radslag radslag(std::string_view rad, bool i_huvudet, const Kortregler& regler);

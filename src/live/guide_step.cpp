@@ -47,20 +47,21 @@ std::vector<std::string> läs_platskort(const std::vector<std::string>& rader, c
         switch (guide::radslag(rad, false, guide::Platsläsning)) {
             case guide::Radslag::Slut: return kopia;
             case guide::Radslag::Huvud: {
-                const std::size_t kolon = rad.find(':');
-                const std::string nyckel = platform::to_lower(std::string_view(rad).substr(0, kolon));
-                const std::string värde = rad.substr(kolon + 1);
+                std::string_view v;
+                const guide::Huvudnyckel nyckel = guide::huvudnyckel(rad, guide::Platsläsning, v);
+                const std::string värde(v);
                 Guidetexter& g = m.texter;
-                if (nyckel == "guide") g.nr = värde;
-                else if (nyckel == "brickor") räkning(g.brickor, m.t.Antal_brickor, värde);
-                else if (nyckel == "ronder") räkning(g.ronder, m.t.Antal_ronder, värde);
-                else if (nyckel == "perrond") räkning(g.perrond, m.t.Brickor_per_rond, värde);
-                else if (nyckel == "nummer") g.nummer = värde;
-                else if (nyckel == "version") g.version = värde;
-                else if (nyckel == "frirondspar") g.frirondspar = värde;
-                else if (nyckel == "datum") g.datum = värde;
-                else if (nyckel == "sign") g.sign = värde;
-                else if (nyckel == "text") g.text = värde;
+                using enum guide::Huvudnyckel;
+                if (nyckel == Guide) g.nr = värde;
+                else if (nyckel == Brickor) räkning(g.brickor, m.t.Antal_brickor, värde);
+                else if (nyckel == Ronder) räkning(g.ronder, m.t.Antal_ronder, värde);
+                else if (nyckel == Perrond) räkning(g.perrond, m.t.Brickor_per_rond, värde);
+                else if (nyckel == Nummer) g.nummer = värde;
+                else if (nyckel == Version) g.version = värde;
+                else if (nyckel == Frirondspar) g.frirondspar = värde;
+                else if (nyckel == Datum) g.datum = värde;
+                else if (nyckel == Sign) g.sign = värde;
+                else if (nyckel == Text) g.text = värde;
                 else if (okänd) okänd();
                 break;
             }

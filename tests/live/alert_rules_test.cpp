@@ -121,6 +121,13 @@ TEST(Kortrader, TheTwoReadersDifferOnlyInTheirRules) {
         EXPECT_EQ(guide::radslag(f.rad, f.i_huvudet, guide::Tävlingsläsning), f.tävling) << f.rad;
         EXPECT_EQ(guide::radslag(f.rad, f.i_huvudet, guide::Platsläsning), f.platser) << f.rad;
     }
+    std::string_view v;
+    using guide::Huvudnyckel;
+    EXPECT_EQ(guide::huvudnyckel("brickor:9", guide::Tävlingsläsning, v), Huvudnyckel::Okänd);
+    EXPECT_EQ(guide::huvudnyckel("brickor:9", guide::Platsläsning, v), Huvudnyckel::Brickor);
+    EXPECT_EQ(v, "9");
+    EXPECT_EQ(guide::huvudnyckel("Anm:x", guide::Tävlingsläsning, v), Huvudnyckel::Anm);
+    EXPECT_EQ(guide::huvudnyckel("Anm:x", guide::Platsläsning, v), Huvudnyckel::Okänd);
     const guide::Rondrad p = guide::dela_rondrad("12-5\t7", false);
     EXPECT_EQ(p.nord_syd, "12");
     EXPECT_EQ(p.öst_väst, "5");
