@@ -125,7 +125,11 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
         bild->setScaledContents(true);
         bild->setPixmap(QPixmap::fromImage(laddad));
         bild->setGeometry(px(plats.left), px(plats.top), std::max(1, px(plats.width)), std::max(1, px(plats.height)));
-        bild->raise();
+        // The information and round pictures lie over the page; the list picture
+        // under the page's texts, so that the registration prompts that run across
+        // the page stay readable over it.
+        if (bild == Image2) bild->lower();
+        else bild->raise();
         bild->setVisible(true);
     });
 }
