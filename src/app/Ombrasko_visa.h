@@ -36,6 +36,7 @@ class betalning1;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
+class Show_Inst;
 
 // No Q_OBJECT: the meta-object compiler cannot read the program's Swedish
 // identifiers, and the window needs no signals of its own (timers and buttons
@@ -317,6 +318,10 @@ public:
     // settings/: the settings dialog, opened and closed by operator button 0.
     void Öppna_Show_Inst();              // shows it without waiting (its load fills it)
     void Stäng_Show_Inst();              // closes it; its close steps run
+    struct Inställningsdialog {
+        Show_Inst* fönster = nullptr;    // the dialog while it is open
+        int16 Antal_försök = 0;          // folder tests run since the program started
+    } Inst_tillstånd;
 
     // ---- Round clock and operator buttons (live/clock_*, live/buttons_*) ----------------
     // The clock's own memory, and the clock as the pause button left it: slot 0

@@ -17,7 +17,3 @@ void Ombrasko_visa::Välkomna_nya_par() {}
 void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }
 
 void Ombrasko_visa::Visa_Show_Kaffe(const std::string&) { Retur = "A"; }
-
-void Ombrasko_visa::Öppna_Show_Inst() {}
-
-void Ombrasko_visa::Stäng_Show_Inst() {}

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -254,6 +258,42 @@ std::optional<std::int64_t> ändringstid(std::string_view sökväg) {
 
 std::vector<std::string> filer_i_mapp(std::string_view sökväg) { return list(sökväg, false); }
 std::vector<std::string> mappar_i_mapp(std::string_view sökväg) { return list(sökväg, true); }
+
+Mapplistning första_namn(std::string_view mapp) {
+    const fs::path p = native_path(mapp);
+    std::error_code ec;
+    fs::directory_iterator it(p, ec);
+    if (!ec) return {".", 0};
+    if (ec == std::errc::no_such_file_or_directory) return {};
+    if (ec == std::errc::not_a_directory) return {};
+    if (ec == std::errc::permission_denied) return {{}, Fel_behörighet};
+    return {{}, Fel_enhet};
+}
+
+Mapplistning första_namn_inom(std::string_view mapp, int gräns_ms,
+                              const std::function<Mapplistning(const std::string&)>& lista) {
+    struct Läge {
+        std::mutex m;
+        std::condition_variable klar;
+        std::optional<Mapplistning> svar;
+    };
+    auto läge = std::make_shared<Läge>();
+    std::thread([läge, lista, väg = std::string(mapp)] {
+        Mapplistning r;
+        try {
+            r = lista(väg);
+        } catch (...) {
+            r = {{}, Fel_enhet};
+        }
+        std::lock_guard<std::mutex> lås(läge->m);
+        läge->svar = r;
+        läge->klar.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lås(läge->m);
+    if (läge->klar.wait_for(lås, std::chrono::milliseconds(gräns_ms), [&] { return läge->svar.has_value(); }))
+        return *läge->svar;
+    return {{}, Fel_filnummer};
+}
 
 bool nyckelrad(std::string_view rad, std::string& nyckel, std::string& värde) {
     if (rad.empty() || rad[0] != '[') return false;

@@ -59,6 +59,21 @@ using Felinjektion = std::function<int(Filoperation, std::string_view sökväg)>
 // Sets the injection (an empty function removes it) and returns the previous one.
 Felinjektion sätt_felinjektion(Felinjektion f);
 
+// The first name a listing of a folder gives, folders included, as Windows
+// lists a folder: "." for any folder that can be opened. Empty when the folder
+// does not exist; `fel` holds the error number when it cannot be listed.
+struct Mapplistning {
+    std::string namn;
+    int fel = 0;
+};
+Mapplistning första_namn(std::string_view mapp);
+// The same, waiting at most `gräns_ms` for the answer: a folder on a computer
+// that does not answer can hold a listing for long. After the bound the answer
+// is error 52, and the listing is left to end on its own. `lista` lists
+// (första_namn unless a test gives another).
+Mapplistning första_namn_inom(std::string_view mapp, int gräns_ms,
+                              const std::function<Mapplistning(const std::string&)>& lista = första_namn);
+
 // A line of the "[key]value" form: the key is the text between the leading "["
 // and the first "]", the value everything after that "]", untrimmed. False when
 // the line does not begin with "[" or has no "]".
