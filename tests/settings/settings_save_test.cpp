@@ -1,0 +1,285 @@
+// The settings dialog's save: the question, the checks before anything changes,
+// the file written whole, the members after a save, a save that cannot write.
+#include <filesystem>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "settings/Show_Ljud.h"
+#include "settings/own_settings_file.h"
+#include "settings/settings_fixture.h"
+
+using platform::Svar;
+using platform::w;
+
+namespace {
+
+// The file's line of a key, without its end; empty when there is none.
+std::string rad(const std::string& fil, const std::string& nyckel) {
+    const std::string början = "[" + nyckel + "]";
+    for (std::size_t p = 0; p < fil.size();) {
+        const std::size_t slut = fil.find("\r\n", p);
+        const std::string r = fil.substr(p, slut - p);
+        if (r.rfind(början, 0) == 0) return r.substr(början.size());
+        if (slut == std::string::npos) break;
+        p = slut + 2;
+    }
+    return {};
+}
+
+class Spara : public Inställningar {
+protected:
+    // Presses "Spara" and answers the question.
+    void spara(Show_Inst& f, Svar svar = Svar::Ja) {
+        host.svar.push_back(svar);
+        f.Knapp_spara->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(Spara, TheDefaultsSavedUnchangedGiveTheFileOfTheMembers) {
+    Show_Inst& f = öppna();
+    spara(f);
+    ASSERT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar[0].rubrik, w("Spara ändrade värden!"));
+    EXPECT_EQ(host.boxar[0].text, w("     Vill Du spara ändrade värden?"));
+    EXPECT_EQ(host.boxar[0].ikon, platform::Ikon::Ingen);
+    EXPECT_EQ(host.boxar[0].knappar, platform::Knappar::JaNej);
+
+    const std::string fil = this->fil();
+    EXPECT_EQ(rad(fil, "infocolor"), "0");
+    EXPECT_EQ(rad(fil, "infoback"), "16777215");
+    EXPECT_EQ(rad(fil, "framebild"), "8388608");
+    EXPECT_EQ(rad(fil, "reklam_own"), "0");
+    EXPECT_EQ(rad(fil, "size"), "0");
+    EXPECT_EQ(rad(fil, "width"), "800");
+    EXPECT_EQ(rad(fil, "height"), "600");
+    EXPECT_EQ(rad(fil, "mode"), "0");
+    EXPECT_EQ(rad(fil, "spelmapp"), "SPELDATOR\\c");
+    // The file holds exactly the members as the save left them.
+    EXPECT_EQ(fil, inställningsfilens_innehåll(visa, datainställningar(data)));
+    EXPECT_EQ(visa.FrameBild, "8388608");
+    EXPECT_FALSE(visa.Omstart);
+    EXPECT_EQ(visa.Inst_tillstånd.fönster, nullptr);  // closed
+    EXPECT_EQ(visa.Knapp[0]->text(), q("Inställningar"));
+    EXPECT_EQ(data.Felräknare, 0);
+
+    // A second save without changes writes the same file.
+    spara(öppna());
+    EXPECT_EQ(this->fil(), fil);
+}
+
+TEST_F(Spara, AnswerNoChangesNothing) {
+    Show_Inst& f = öppna();
+    f.Txt_Tid_rond->setText("300");
+    spara(f, Svar::Nej);
+    EXPECT_EQ(visa.Tid_rond, 450);
+    EXPECT_FALSE(fil_finns());
+    EXPECT_EQ(visa.Inst_tillstånd.fönster, &f);
+}
+
+// A change typed into the dialog, then one of the faults that stop the save.
+struct Stoppfall {
+    const char* namn;
+    std::function<void(Show_Inst&)> fel;
+    const char* rubrik;
+};
+
+class SparaStoppas : public Spara, public ::testing::WithParamInterface<Stoppfall> {};
+
+TEST_P(SparaStoppas, NothingIsCopiedNorWrittenAndTheDialogStaysOpen) {
+    dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[rond]450\r\n");
+    visa.Mode = "1";
+    visa.Mapp_Dator = "MASTER";
+    Show_Inst& f = öppna();
+    f.Txt_Tid_rond->setText("300");
+    f.Check_logg->setCheckState(Qt::Unchecked);
+    f.Option_mode[2]->click();
+    f.Txt_mapp_speldator->setText("C:");
+    GetParam().fel(f);
+    spara(f);
+    ASSERT_EQ(host.boxar.size(), 2u);
+    EXPECT_EQ(host.boxar[1].rubrik, w(GetParam().rubrik));
+    EXPECT_EQ(host.boxar[1].ikon, platform::Ikon::Fel);
+    EXPECT_EQ(host.boxar[1].knappar, platform::Knappar::Ok);
+    EXPECT_EQ(visa.Tid_rond, 450);
+    EXPECT_EQ(visa.Mode, "1");
+    EXPECT_EQ(visa.Mode_Innan, "0");
+    EXPECT_EQ(data.Loggflagga, "0");
+    EXPECT_EQ(visa.Size_screen, "0");
+    EXPECT_EQ(visa.Size_Width, "800");
+    EXPECT_FALSE(visa.Omstart);
+    EXPECT_EQ(fil(), "[rond]450\r\n");
+    EXPECT_EQ(visa.Inst_tillstånd.fönster, &f);
+    EXPECT_EQ(data.Felräknare, 0);
+    // Mended, the same dialog saves.
+    f.Check_Reklam->setCheckState(Qt::Unchecked);
+    f.Option_Size[0]->click();
+    f.Txt_mapp_Dator->setText("MASTER");
+    spara(f);
+    EXPECT_EQ(visa.Tid_rond, 300);
+    EXPECT_EQ(visa.Mode, "2");
+    EXPECT_EQ(rad(fil(), "rond"), "300");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, SparaStoppas,
+    ::testing::Values(
+        Stoppfall{"PictureTime",
+                  [](Show_Inst& f) {
+                      f.Check_Reklam->setCheckState(Qt::Checked);
+                      f.Text_Reklam->setText("51");
+                  },
+                  "Ombrasko - Fel värde på rekalm tid"},
+        Stoppfall{"ManualSizeZero",
+                  [](Show_Inst& f) {
+                      f.Option_Size[1]->click();
+                      f.Text_Bredd->setText("0");
+                  },
+                  "Ombrasko - Ange bredd och höjd"},
+        Stoppfall{"ComputerNameWithAPath", [](Show_Inst& f) { f.Txt_mapp_Dator->setText("MASTER\\c\\..\\..\\x"); },
+                  "Ombrasko - Fel datornamn"}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+TEST_F(Spara, AFileThatCannotBeWrittenChangesNothingAndSaysSoOnce) {
+    const std::string gammal = "[rond]500\r\n[size]3\r\n";
+    dir.write("ombrasko/show/Ombrasko_Show_inst.txt", gammal);
+    data.Loggflagga = "0";
+    for (int sätt = 0; sätt < 2; ++sätt) {
+        host.boxar.clear();
+        const double före = data.Felräknare;
+        Show_Inst& f = öppna();
+        std::filesystem::path ivägen;
+        if (sätt == 0) {
+            // A failing file operation.
+            f.Filersättare = [](std::string_view, std::string_view) { return int(platform::Fel_enhet); };
+        } else {
+            // A folder where the new file is to be written first.
+            ivägen = dir.path() / "ombrasko/show/Ombrasko_Show_inst.txt.ny";
+            std::filesystem::create_directories(ivägen);
+        }
+        f.Txt_Tid_rond->setText("300");
+        f.Option_Size[1]->click();
+        f.Text_Bredd->setText("1280");
+        f.Text_Höjd->setText("720");
+        spara(f);
+        EXPECT_EQ(fil(), gammal);
+        EXPECT_EQ(visa.Tid_rond, 450);
+        EXPECT_EQ(visa.Size_screen, "0");
+        EXPECT_FALSE(visa.Omstart);
+        EXPECT_EQ(visa.Inst_tillstånd.fönster, &f);  // still open
+        EXPECT_EQ(data.Felräknare - före, 1);
+        ASSERT_EQ(host.boxar.size(), 2u);
+        EXPECT_EQ(host.boxar[1].rubrik, w("Ombrasko - Inställningar ej sparade"));
+        EXPECT_NE(host.boxar[1].text.find("C:\\ombrasko\\show\\Ombrasko_Show_inst.txt"), std::string::npos);
+        visa.Stäng_Show_Inst();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!ivägen.empty()) std::filesystem::remove(ivägen);
+    }
+    EXPECT_NE(rapporter().find("Ombrasko_Show_Inst:Knapp_spara_Click -  57 - Device I/O error"), std::string::npos);
+
+    // A show folder that is missing.
+    visa.Show_Mapp = "C:\\saknas\\show";
+    host.boxar.clear();
+    Show_Inst& f = öppna();
+    f.Txt_Tid_rond->setText("300");
+    spara(f);
+    EXPECT_EQ(visa.Tid_rond, 450);
+    EXPECT_FALSE(dir.exists("saknas"));
+    // (The error reporter cannot write into the missing folder either, and says so.)
+    ASSERT_FALSE(host.boxar.empty());
+    EXPECT_EQ(host.boxar.back().rubrik, w("Ombrasko - Inställningar ej sparade"));
+}
+
+TEST_F(Spara, AManualSizeOtherThanTheStoredOneRestarts) {
+    Show_Inst& f = öppna();
+    f.Option_Size[1]->click();
+    f.Text_Bredd->setText(" 1280");
+    f.Text_Höjd->setText("720");
+    spara(f);
+    EXPECT_TRUE(visa.Omstart);
+    EXPECT_EQ(visa.Size_screen, "24");
+    EXPECT_EQ(visa.Size_Width, "1280");
+    const std::string fil = this->fil();
+    EXPECT_EQ(rad(fil, "size"), "24");
+    EXPECT_EQ(rad(fil, "width"), "1280");
+    EXPECT_EQ(rad(fil, "height"), "720");
+}
+
+TEST_F(Spara, AListEntryChosenWithTheMouseSavesItsSizeWithoutARestart) {
+    Show_Inst& f = öppna();
+    f.Combo_Screen->setCurrentIndex(23);
+    spara(f);
+    EXPECT_FALSE(visa.Omstart);
+    EXPECT_EQ(rad(fil(), "size"), "23");
+    EXPECT_EQ(rad(fil(), "width"), "4096");
+    EXPECT_EQ(rad(fil(), "height"), "2160");
+}
+
+TEST_F(Spara, ChangingOnlyTheModeKeepsTheFormerModeAndNeedsNoRestart) {
+    Show_Inst& f = öppna();
+    f.Option_mode[1]->click();
+    f.Txt_mapp_Dator->setText("MASTER");
+    spara(f);
+    EXPECT_EQ(visa.Mode, "1");
+    EXPECT_EQ(visa.Mode_Innan, "0");
+    EXPECT_EQ(visa.Mapp_Dator, "MASTER");
+    EXPECT_FALSE(visa.Omstart);
+    EXPECT_EQ(rad(fil(), "mode"), "1");
+    EXPECT_EQ(rad(fil(), "mapp"), "MASTER");
+}
+
+TEST_F(Spara, TheLogBoxDecidesTheLogFlagWhateverSetItMeanwhile) {
+    data.Loggflagga = "1";
+    Show_Inst& f = öppna();
+    f.Check_logg->setCheckState(Qt::Unchecked);
+    f.Knapp_Ljud_Click();
+    ASSERT_TRUE(f.Underfönster);
+    f.Underfönster->close();  // its close sets the flag to "1"
+    EXPECT_EQ(data.Loggflagga, "1");
+    EXPECT_TRUE(f.isEnabled());
+    spara(f);
+    EXPECT_EQ(data.Loggflagga, "0");
+    EXPECT_EQ(rad(fil(), "loggreport"), "0");
+}
+
+TEST_F(Spara, ABadNumberIsReportedAndTheSettingKeepsItsValue) {
+    Show_Inst& f = öppna();
+    f.Check_Reklamstart->setCheckState(Qt::Checked);
+    f.Text_ReklamVisa->setText("12a");
+    f.Txt_Tid_byte->setText("40000");
+    f.Txt_Tid_paus->setText("3.5");
+    spara(f);
+    EXPECT_EQ(visa.ReklamVisa, 50);
+    EXPECT_EQ(visa.Tid_byte, 60);
+    EXPECT_EQ(visa.Tid_paus, 4);
+    EXPECT_EQ(visa.ReklamStart, 1);
+    EXPECT_EQ(rad(fil(), "reklamvisa"), "50");
+    EXPECT_EQ(rad(fil(), "byte"), "60");
+    EXPECT_EQ(data.Felräknare, 2);
+}
+
+TEST_F(Spara, WhatTheSaveWroteIsReadBackAtTheNextStart) {
+    Show_Inst& f = öppna();
+    f.Text_Info->setText(q("  Nästa tävling på fredag  "));
+    f.Check_Auto_Namn->setCheckState(Qt::Checked);
+    f.Option_ReklamEgen[0]->click();
+    f.Txt_Pausrond->setText("5");
+    spara(f);
+    Data d2;
+    d2.Show_Mapp = data.Show_Mapp;
+    d2.Grund_Mapp = data.Grund_Mapp;
+    Visningsinställningar s2;
+    sätt_grundvärden(s2, d2);
+    std::vector<std::string> rader;
+    ASSERT_EQ(platform::läs_rader(inställningsfilens_sökväg(data.Show_Mapp), rader), 0);
+    EXPECT_EQ(rader.size(), 63u);
+    läs_egna_inställningar(rader, s2, d2, "Test");
+    EXPECT_EQ(s2.Infotext, w("Nästa tävling på fredag"));
+    EXPECT_EQ(s2.Auto_Namn, 1);
+    EXPECT_EQ(s2.Reklam_Egen, 1);
+    EXPECT_EQ(s2.Paus_rond, 5);
+    EXPECT_EQ(färgtal(s2.Infotext_Backcolor), 0xFFFFFF);
+    EXPECT_EQ(d2.Felräknare, 0);
+}
+
+}  // namespace
