@@ -166,6 +166,10 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
         fs::remove(tmp, ec);
         return Fel_enhet;
     }
+    if (int e = injicerat(Filoperation::Byt_namn, tillfälligt_namn(sökväg))) {
+        fs::remove(tmp, ec);
+        return e;
+    }
     fs::rename(tmp, mål, ec);
     if (ec) {
         std::error_code ec2;

@@ -789,7 +789,7 @@ void Show_Inst::Knapp_spara_Click() {
     // The file is written whole before the members take the new settings; a
     // file that cannot be written leaves the old file and the members as they were.
     const std::string fil = inställningsfilens_sökväg(visa.Show_Mapp);
-    const int e = Filersättare(fil, inställningsfilens_innehåll(ny.inställningar, ny.data));
+    const int e = platform::ersätt_fil(fil, inställningsfilens_innehåll(ny.inställningar, ny.data));
     if (e) {
         data.rapportera(kSpara, e, platform::felbeskrivning(e));
         host().meddelande(platform::w("Inställningarna kunde inte sparas i '") + fil +

@@ -39,9 +39,6 @@ public:
     // The folder test's listing and how long it may take.
     std::function<platform::Mapplistning(const std::string&)> Mapplistare = platform::första_namn;
     int Provgräns_ms = 5000;
-    // Replaces the settings file whole (a path text and the file's bytes; 0 or an
-    // error number).
-    std::function<int(std::string_view, std::string_view)> Filersättare = platform::ersätt_fil;
 
     // ---- Handlers ----------------------------------------------------------------------
     void Combo_Screen_KeyUp(int KeyCode, int Shift);

@@ -29,6 +29,15 @@ TEST(ErsättFil, AFailureLeavesTheOldFileAsItWas) {
     EXPECT_NE(platform::ersätt_fil("C:\\show\\x.txt", "ny\r\n"), 0);
     EXPECT_EQ(dir.read("show/x.txt"), "gammal\r\n");
 
+    // The new file is written whole, then the rename fails: it goes again.
+    platform::sätt_felinjektion([](platform::Filoperation op, std::string_view) {
+        return op == platform::Filoperation::Byt_namn ? int(platform::Fel_enhet) : 0;
+    });
+    EXPECT_EQ(platform::ersätt_fil("C:\\show\\z.txt", "ny"), platform::Fel_enhet);
+    platform::sätt_felinjektion({});
+    EXPECT_FALSE(dir.exists("show/z.txt"));
+    EXPECT_FALSE(dir.exists("show/z.txt.ny"));
+
     // The show folder is missing.
     EXPECT_EQ(platform::ersätt_fil("C:\\saknas\\x.txt", "ny"), platform::Fel_sökväg_saknas);
     EXPECT_FALSE(dir.exists("saknas"));

@@ -264,6 +264,26 @@ TEST_F(Inställningar, EveryWayOfClosingLeavesTheSameState) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
+TEST_F(Inställningar, TheStartUpBoxAndButtonZeroOpenAndCloseTheDialog) {
+    visa.Knapp_uppstart->click();
+    Show_Inst* f = visa.Inst_tillstånd.fönster;
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(visa.isEnabled());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(visa.Visa_Inst, 1);
+    EXPECT_EQ(visa.Knapp[0]->text(), q("Inst Retur"));
+    // A second opening while it is open shows the same dialog.
+    visa.Öppna_Show_Inst();
+    EXPECT_EQ(visa.Inst_tillstånd.fönster, f);
+    // Button 0 again (the remote panel's twin while the main window is disabled).
+    visa.Knapp_Click(0);
+    EXPECT_EQ(visa.Inst_tillstånd.fönster, nullptr);
+    EXPECT_TRUE(visa.isEnabled());
+    EXPECT_EQ(visa.Visa_Inst, 0);
+    EXPECT_EQ(visa.Knapp[0]->text(), q("Inställningar"));
+}
+
 // ---- Folder test ----------------------------------------------------------------------------
 
 TEST_F(Inställningar, FolderTestsListTheTypedFolderAndCountAcrossOpenings) {

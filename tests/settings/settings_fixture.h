@@ -48,11 +48,9 @@ protected:
         if (visa.Inst_tillstånd.fönster) visa.Stäng_Show_Inst();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Opens the dialog as button 0 does: the main window disabled, then shown.
+    // Opens the dialog with operator button 0.
     Show_Inst& öppna() {
-        visa.setEnabled(false);
-        visa.Visa_Inst = 1;
-        visa.Öppna_Show_Inst();
+        visa.Knapp_Click(0);
         Show_Inst* f = visa.Inst_tillstånd.fönster;
         EXPECT_NE(f, nullptr);
         return *f;

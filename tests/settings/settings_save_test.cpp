@@ -150,8 +150,10 @@ TEST_F(Spara, AFileThatCannotBeWrittenChangesNothingAndSaysSoOnce) {
         Show_Inst& f = öppna();
         std::filesystem::path ivägen;
         if (sätt == 0) {
-            // A failing file operation.
-            f.Filersättare = [](std::string_view, std::string_view) { return int(platform::Fel_enhet); };
+            // The new file is written, then its rename into place fails.
+            platform::sätt_felinjektion([](platform::Filoperation op, std::string_view) {
+                return op == platform::Filoperation::Byt_namn ? int(platform::Fel_enhet) : 0;
+            });
         } else {
             // A folder where the new file is to be written first.
             ivägen = dir.path() / "ombrasko/show/Ombrasko_Show_inst.txt.ny";
@@ -171,6 +173,10 @@ TEST_F(Spara, AFileThatCannotBeWrittenChangesNothingAndSaysSoOnce) {
         ASSERT_EQ(host.boxar.size(), 2u);
         EXPECT_EQ(host.boxar[1].rubrik, w("Ombrasko - Inställningar ej sparade"));
         EXPECT_NE(host.boxar[1].text.find("C:\\ombrasko\\show\\Ombrasko_Show_inst.txt"), std::string::npos);
+        platform::sätt_felinjektion({});
+        if (ivägen.empty()) {
+            EXPECT_FALSE(dir.exists("ombrasko/show/Ombrasko_Show_inst.txt.ny"));
+        }
         visa.Stäng_Show_Inst();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!ivägen.empty()) std::filesystem::remove(ivägen);
