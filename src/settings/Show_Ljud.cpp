@@ -1,6 +1,5 @@
 #include "settings/Show_Ljud.h"
 
-#include <QCloseEvent>
 #include <QPointer>
 
 #include "app/Ombrasko_visa.h"
@@ -29,13 +28,7 @@ constexpr Ljudrad kRader[4] = {
 }  // namespace
 
 Show_Ljud::Show_Ljud(Ombrasko_visa& v, QWidget* inst_fönster)
-    : QWidget(nullptr), visa(v), data(v.data), inställningar(inst_fönster) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("Show_Ljud"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Ombrasko - Show_Ljud"));
-    setFont(inst::dialogfont());
-    setFixedSize(312, 206);  // 4680 x 3090 twips
+    : Inst_underfönster(v, inst_fönster, "Show_Ljud", "Ombrasko - Show_Ljud", 312, 206, 3480, 2640) {
     for (int i = 0; i < 4; ++i) {
         const int topp = 480 + 600 * i;
         Testknapp[i] = new QPushButton(QString::fromUtf8(kRader[i].text), this);
@@ -46,12 +39,7 @@ Show_Ljud::Show_Ljud(Ombrasko_visa& v, QWidget* inst_fönster)
         Check[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
         plats(Check[i], 1680, topp, 1500, 375);
     }
-    knapp_avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    knapp_avsluta->setObjectName(QStringLiteral("knapp_avsluta"));
-    plats(knapp_avsluta, 3480, 2640, 1095, 375);
-    connect(knapp_avsluta, &QPushButton::clicked, this, [this] { Knapp_Avsluta_Click(); });
-    inst::framför(this, inställningar);
-    inst::centrera(this);
+    visa_framför();
     Form_Load();
 }
 
@@ -90,14 +78,7 @@ void Show_Ljud::Knapp_test_Click(int rad) {
     if (själv) spelar_ = false;
 }
 
-void Show_Ljud::closeEvent(QCloseEvent* e) {
-    Form_Unload();
-    e->accept();
-}
-
 void Show_Ljud::Form_Unload() {
-    if (stängd_) return;
-    stängd_ = true;
     väntande_.clear();
     std::string p = "Ombrasko_Show_Ljud:Form_UnLoad";
     data.Loggflagga = "1";
@@ -112,8 +93,6 @@ void Show_Ljud::Form_Unload() {
                                         platform::w("Ombrasko Ljudändringar, glöm ej spara"),
                                         platform::Ikon::Information, platform::Knappar::Ok);
         });
-    data.steg(p, [&] {
-        if (inställningar) inställningar->setEnabled(true);
-    });
+    återaktivera("Ombrasko_Show_Ljud:Form_UnLoad");
     data.Logga(p);
 }

@@ -1,7 +1,5 @@
 #include "settings/Show_variabler.h"
 
-#include <QCloseEvent>
-
 #include "app/Ombrasko_visa.h"
 #include "platform/qt/qstring_text.h"
 #include "settings/dialog_widgets.h"
@@ -35,13 +33,7 @@ constexpr Rad kRader[12] = {
 }  // namespace
 
 Show_variabler::Show_variabler(Ombrasko_visa& v, QWidget* inst_fönster)
-    : QWidget(nullptr), visa(v), data(v.data), inställningar(inst_fönster) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("Show_variabler"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Ombrasko-Show Variabler"));
-    setFont(inst::dialogfont());
-    setFixedSize(370, 327);  // 5550 x 4905 twips
+    : Inst_underfönster(v, inst_fönster, "Show_variabler", "Ombrasko-Show Variabler", 370, 327, 4320, 4440) {
     for (int i = 0; i < 12; ++i) {
         auto* r = new QLabel(QString::fromUtf8(kRader[i].rubrik), this);
         r->setObjectName(QString::fromUtf8(kRader[i].rubriknamn));
@@ -52,12 +44,7 @@ Show_variabler::Show_variabler(Ombrasko_visa& v, QWidget* inst_fönster)
         Värde[i]->setTextFormat(Qt::PlainText);
         plats(Värde[i], 2520, kRader[i].topp, 2895, 255);
     }
-    knapp_avsluta = new QPushButton(QStringLiteral("Avsluta"), this);
-    knapp_avsluta->setObjectName(QStringLiteral("knapp_avsluta"));
-    plats(knapp_avsluta, 4320, 4440, 1095, 375);
-    connect(knapp_avsluta, &QPushButton::clicked, this, [this] { Knapp_Avsluta_Click(); });
-    inst::framför(this, inställningar);
-    inst::centrera(this);
+    visa_framför();
     Form_Load();
 }
 
@@ -80,17 +67,8 @@ void Show_variabler::Knapp_Avsluta_Click() {
     close();
 }
 
-void Show_variabler::closeEvent(QCloseEvent* e) {
-    Form_Unload();
-    e->accept();
-}
-
 void Show_variabler::Form_Unload() {
-    if (stängd_) return;
-    stängd_ = true;
     data.Loggflagga = "1";
-    data.steg("Ombrasko_Show_Variabler-Form_UnLoad", [&] {
-        if (inställningar) inställningar->setEnabled(true);
-    });
+    återaktivera("Ombrasko_Show_Variabler-Form_UnLoad");
     data.Logga("Ombrasko_Show_Variabler-Form_UnLoad");
 }

@@ -2,6 +2,8 @@
 // control, every control lies inside its window.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 #include "settings/Show_Ljud.h"
 #include "settings/Show_variabler.h"
@@ -51,6 +53,22 @@ TEST_F(Inställningar, EveryCaptionOfTheSettingsDialogFits) {
     Show_Inst& f = öppna();
     f.show();
     bild(f, "installningar_manuell");
+    // Over the main window on the room's screens: the whole dialog is on the screen.
+    for (const QSize skärm : {QSize(800, 600), QSize(1920, 1080)}) {
+        visa.resize(skärm);
+        const QPoint plats((skärm.width() - f.width()) / 2, (skärm.height() - f.height()) / 2);
+        EXPECT_TRUE(QRect(QPoint(0, 0), skärm).contains(QRect(plats, f.size())));
+        if (std::getenv("OMBRASKO_BILDER")) {
+            QPixmap duk(skärm);
+            duk.fill(Qt::darkGray);
+            QPainter m(&duk);
+            m.drawPixmap(0, 0, visa.grab());
+            m.drawPixmap(plats, f.grab());
+            m.end();
+            duk.save(QString::fromStdString(std::string(std::getenv("OMBRASKO_BILDER")) + "/skarm_" +
+                                            std::to_string(skärm.width()) + ".png"));
+        }
+    }
 }
 
 TEST_F(Inställningar, EveryCaptionOfTheSoundAndVariablesWindowsFits) {

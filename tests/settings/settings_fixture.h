@@ -12,24 +12,12 @@
 #include <string>
 
 #include "app/Ombrasko_visa.h"
-#include "platform/qt/fonts.h"
+#include "app/qt_app.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
 #include "settings/Show_Inst.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
-
-// Made on first use and left to the end of the process: destroyed among the
-// exit handlers it would outlive the input devices that a key event creates.
-inline QApplication& qt_app() {
-    static int argc = 1;
-    static char name[] = "test_settings";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    static const bool typsnitt = (platform::installera_typsnittsersättningar(), true);
-    (void)typsnitt;
-    return *app;
-}
 
 class Inställningar : public ::testing::Test {
 protected:
