@@ -22,3 +22,34 @@ public:
     void pip() override {}
     [[noreturn]] void avsluta(int) override { throw Avslutat(); }
 };
+
+#include <filesystem>
+#include <initializer_list>
+#include <random>
+
+#include "platform/paths.h"
+
+// A folder of its own for a fuzz target, standing for drive C: and holding the
+// network root, removed when the target ends. The working folder is not used.
+// It lies in memory where the machine has a memory file system: the program
+// flushes every whole-file write to the disk, which would slow fuzzing a
+// hundredfold.
+struct Fuzzmapp {
+    std::filesystem::path mapp;
+    // `mappar`: the folders the target's files lie in, below the drive's folder.
+    explicit Fuzzmapp(const std::string& namn, std::initializer_list<const char*> mappar = {}) {
+        std::error_code ec;
+        const std::filesystem::path bas = std::filesystem::is_directory("/dev/shm", ec)
+                                              ? std::filesystem::path("/dev/shm")
+                                              : std::filesystem::temp_directory_path();
+        mapp = bas / ("ombrasko-fuzz-" + namn + "-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(mapp / "network");
+        for (const char* m : mappar) std::filesystem::create_directories(mapp / m);
+        platform::sätt_enhet('C', mapp);
+        platform::sätt_nätverksrot(mapp / "network");
+    }
+    ~Fuzzmapp() {
+        std::error_code ec;
+        std::filesystem::remove_all(mapp, ec);
+    }
+};

@@ -503,7 +503,9 @@ void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmi
     Kontroll* föregående = &m.Label_Välkommen;
     const std::pair<Kontroll*, double> under[] = {
         {&m.Label_spelare1, 1575}, {&m.Label_och, 855}, {&m.Label_spelare2, -1}, {&m.Label_Välksist, 1095}};
-    for (auto [k, höjd] : under) {
+    for (const auto& plats : under) {
+        Kontroll* k = plats.first;
+        const double höjd = plats.second;
         k->left = m.Label_Välkommen.left;
         vakt([&] { sätt_bredd(*k, m.Label_Välkommen.width); });
         k->top = föregående->top + föregående->height;

@@ -211,6 +211,8 @@ struct Bytesfall {
     bool timer6;
 };
 
+void PrintTo(const Bytesfall& f, std::ostream* os) { *os << "Frame_Show(" << f.index << ")"; }
+
 class Ramväxling : public Layoutfönster, public ::testing::WithParamInterface<Bytesfall> {};
 
 TEST_P(Ramväxling, ShowsOneFrameAndLeavesThePictureFrameAlone) {
@@ -234,7 +236,11 @@ INSTANTIATE_TEST_SUITE_P(Index, Ramväxling,
                                            Bytesfall{1, false, true, false, true},
                                            Bytesfall{2, false, false, true, false},
                                            Bytesfall{3, false, false, true, false},
-                                           Bytesfall{-1, false, false, true, false}));
+                                           Bytesfall{-1, false, false, true, false}),
+                         [](const ::testing::TestParamInfo<Bytesfall>& i) {
+                             return i.param.index < 0 ? std::string("minus") + std::to_string(-i.param.index)
+                                                      : std::to_string(i.param.index);
+                         });
 
 TEST_F(Layoutfönster, PrizeGivingLocksFrameSwitching) {
     visa->Frame[0]->setVisible(true);

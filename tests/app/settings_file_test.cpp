@@ -3,6 +3,8 @@
 // extra effects of some keys.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <set>
 
 #include "app/settings_file.h"
@@ -77,6 +79,8 @@ struct Talfall {
     bool rapport;   // the value is reported
 };
 
+void PrintTo(const Talfall& f, std::ostream* os) { *os << f.rad; }
+
 class Heltal : public Inställningsfil, public ::testing::WithParamInterface<Talfall> {};
 
 TEST_P(Heltal, ConvertsOrReportsAndKeeps) {
@@ -98,7 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Talfall{"[rond]2,5", 2, false}, Talfall{"[rond]3,5", 4, false},
                       Talfall{"[rond]&H12C", 300, false}, Talfall{"[rond]&h10", 16, false},
                       Talfall{"[rond]-32768", -32768, false}, Talfall{"[rond]32768", 450, true},
-                      Talfall{"[rond]300.5", 450, true}));
+                      Talfall{"[rond]300.5", 450, true}),
+    [](const ::testing::TestParamInfo<Talfall>& i) {
+        // The value after the key, letters and digits kept, the rest spelt out.
+        std::string n;
+        for (char c : i.param.rad.substr(6)) {
+            if (std::isalnum(static_cast<unsigned char>(c))) n += c;
+            else if (c == ' ') n += "_blank_";
+            else if (c == '-') n += "minus";
+            else if (c == ',') n += "_comma_";
+            else if (c == '.') n += "_point_";
+            else if (c == '&') n += "hex";
+        }
+        return (n.empty() ? std::string("empty") : n) + "_" + std::to_string(i.index);
+    });
 
 TEST_F(Inställningsfil, ReportsCarryTheConversionErrorsNumberAndDescription) {
     läs({"[rond]abc", "[rond]99999"});

@@ -22,6 +22,8 @@ struct MatchFall {
     const char* lag2;
 };
 
+void PrintTo(const MatchFall& f, std::ostream* os) { *os << f.brickor << " boards, margin " << f.marginal; }
+
 class MatchIMPTabell : public ::testing::TestWithParam<MatchFall> {};
 
 TEST_P(MatchIMPTabell, GerBådaLagensSegerpoäng) {
@@ -60,12 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
         MatchFall{10, 85, "20,00", "0,00"}, MatchFall{10, -85, "0,00", "20,00"},
         MatchFall{32, 84, "19,95", "0,05"}, MatchFall{0, 1, "10,22", "9,78"},
         // The extreme margins of the 16-bit value.
-        MatchFall{8, 32767, "20,00", "0,00"}, MatchFall{8, -32768, "0,00", "20,00"}));
+        MatchFall{8, 32767, "20,00", "0,00"}, MatchFall{8, -32768, "0,00", "20,00"}),
+    [](const ::testing::TestParamInfo<MatchFall>& i) {
+        const int m = i.param.marginal;
+        return std::to_string(i.param.brickor) + "brickor_" + (m < 0 ? "minus" + std::to_string(-m) : std::to_string(m)) +
+               "_" + std::to_string(i.index);
+    });
 
 struct Skalslut {
     int brickor;
     int sista;  // the last margin below 20 VP
 };
+
+void PrintTo(const Skalslut& f, std::ostream* os) { *os << f.brickor << " boards"; }
 
 class Skalans : public ::testing::TestWithParam<Skalslut> {};
 
@@ -87,7 +96,10 @@ TEST_P(Skalans, FormÄrFallandeStegOchSlutarFöreTjugo) {
 INSTANTIATE_TEST_SUITE_P(Alla, Skalans,
                          ::testing::Values(Skalslut{8, 42}, Skalslut{12, 51}, Skalslut{16, 59},
                                            Skalslut{20, 67}, Skalslut{24, 73}, Skalslut{28, 79},
-                                           Skalslut{32, 84}));
+                                           Skalslut{32, 84}),
+                         [](const ::testing::TestParamInfo<Skalslut>& i) {
+                             return std::to_string(i.param.brickor) + "brickor";
+                         });
 
 // The values the evening out raises stand one hundredth above the rounded curve.
 TEST(Skalans, HöjerVärdenDärAvrundningenGerStörreSteg) {
