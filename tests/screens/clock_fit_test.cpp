@@ -5,23 +5,13 @@
 
 #include <string>
 
+#include "support/fixed_measurer.h"
 #include "screens/clock_fit.h"
 
 using namespace klocka;
 using layout::Kontroll;
 
 namespace {
-
-// Every character is 10 twips wide per point (11 in bold); a line is 23 twips
-// high per point. An empty text has no width.
-class FastMätare : public platform::Textmätare {
-public:
-    platform::Textmått mät(const std::string& text, const platform::Typsnitt& t) const override {
-        ++mätningar;
-        return {static_cast<double>(text.size()) * t.storlek * (t.fet ? 11 : 10), t.storlek * 23};
-    }
-    mutable long mätningar = 0;
-};
 
 Kontroll etikett(const std::string& text, double storlek, bool fet, const FastMätare& m) {
     Kontroll k;

@@ -4,20 +4,12 @@
 
 #include <string>
 
+#include "support/fixed_measurer.h"
 #include "screens/ticker_rules.h"
 
 using namespace ticker;
 
 namespace {
-
-class FastMätare : public platform::Textmätare {
-public:
-    platform::Textmått mät(const std::string& text, const platform::Typsnitt& t) const override {
-        ++mätningar;
-        return {static_cast<double>(text.size()) * t.storlek * (t.fet ? 11 : 10), t.storlek * 23};
-    }
-    mutable long mätningar = 0;
-};
 
 // The foot of the main page of an 800 x 600 window.
 Tickerytor ytor() {
