@@ -24,6 +24,7 @@ public:
     void text_val_synlig(bool) override {}
     void dölj_förslag() override {}
     void visa_förslag(int n, const incheckning::Förslag& f) override { ramar[static_cast<std::size_t>(n)] = f; }
+    bool förslag_visas(int) const override { return true; }
     void Frame_namn_flytta(int16) override {}
     void Ljud() override {}
     void fokus_till_paus() override {}

@@ -200,6 +200,9 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
     if (är_väljare(läge, o.Inmatat, kod, KeyCode, tecken)) {
         const int i = vald_index(läge, o.Inmatat, kod, KeyCode, tecken);
         if (i < 1 || i > läge.antal_förslag) return;
+        bool visas = false;
+        steg([&] { visas = vy.förslag_visas(i); });
+        if (!visas) return;
     }
 
     steg([&] { vy.dölj_förslag(); });

@@ -38,6 +38,8 @@ public:
     virtual void dölj_förslag() = 0;
     // Fills proposal frame n (1..9) and shows it.
     virtual void visa_förslag(int n, const Förslag& förslag) = 0;
+    // Whether proposal frame n is shown (the main loop may have hidden it).
+    virtual bool förslag_visas(int n) const = 0;
     // Arranges frames 1..n (Frame_namn_flytta).
     virtual void Frame_namn_flytta(int16 n) = 0;
     virtual void Ljud() = 0;            // the beep of a key that is not taken

@@ -35,6 +35,7 @@ public:
         v_.Text_Kid.at(i)->setText(qs(f.Text_Kid));
         v_.Frame_namn.at(i)->setVisible(true);
     }
+    bool förslag_visas(int n) const override { return !v_.Frame_namn.at(static_cast<std::size_t>(n))->isHidden(); }
     void Frame_namn_flytta(int16 n) override { v_.Frame_namn_flytta(n); }
     void Ljud() override { v_.Ljud(); }
     void fokus_till_paus() override { v_.Knapp[8]->setFocus(); }

@@ -49,6 +49,7 @@ public:
     void visa_förslag(int n, const incheckning::Förslag& f) override {
         ramar.at(static_cast<std::size_t>(n)) = Ram{f, true};
     }
+    bool förslag_visas(int n) const override { return ramar.at(static_cast<std::size_t>(n)).synlig; }
     void Frame_namn_flytta(int16 n) override { flyttningar.push_back(n); }
     void Ljud() override { ++pip; }
     void fokus_till_paus() override { ++fokus; }

@@ -210,6 +210,17 @@ TEST_F(Val, ACaptionLeftInAHiddenFrameNeverChooses) {
     EXPECT_EQ(c.Member1, 1);
 }
 
+TEST_F(Val, ProposalsThatTheMainLoopHidMeanwhileAreNotChosen) {
+    c.skriv("and");
+    c.vy.dölj_förslag();  // the clock ran a round meanwhile
+    c.skriv("2");
+    EXPECT_EQ(c.Member1, 0);
+    EXPECT_EQ(c.Inmatat, "AND");
+    c.skriv("{BS}d");
+    c.skriv("2");
+    EXPECT_EQ(c.Member1, 3);
+}
+
 TEST_F(Val, TenMatchesShowTheNineLowestKids) {
     for (int k = 20; k < 32; ++k) c.lägg_till({k, std::to_string(9000 + k), "Svensson", "Sven" + std::string(1, 'a' + (k - 20))});
     c.data.Medlemsregister.ändra_övre(40);
