@@ -254,3 +254,49 @@ INSTANTIATE_TEST_SUITE_P(Stora, Stor,
                          testing::Combine(testing::Values(1920), testing::Values(1080), testing::Bool(),
                                           testing::Values(14, 198)),
                          [](const auto& i) { return Stor::namn(i.param); });
+
+// With the font system's measures, halving the range picks the sizes the
+// stepwise search picks, for both lists, small and large, on both windows.
+TEST_F(Huvudsida, HalvingPicksWhatTheStepwiseSearchPicksWithRealFonts) {
+    const platform::Textmätare& m = *visa->Textmätare;
+    for (int n : {14, 198}) {
+        data.Rensa_Allt();
+        par(n);
+        for (auto [E, fot, klocka] : {std::tuple{10700.0, 7450.0, 10700.0}, {25970.0, 14650.0, 25970.0}}) {
+            auto kör = [&](skärm::Sökning s, bool start) {
+                skärm::Etiketter e(m);
+                if (start) {
+                    skärm::Startlista_in in;
+                    in.n = n;
+                    in.Headertxt_top = 1065;
+                    in.Headertxt_höjd = 495;
+                    in.footer_top = in.text_val_top = fot;
+                    in.E = E;
+                    in.W = klocka;
+                    in.sökning = s;
+                    return skärm::bygg_startlista(e, data, in, layout::utan_vakt).val;
+                }
+                skärm::Resultatsida_in in;
+                in.n = n;
+                in.Headertxt_top = 1065;
+                in.Headertxt_höjd = 495;
+                in.footer_top = fot;
+                in.E = E;
+                in.L = klocka;
+                in.sökning = s;
+                skärm::Spaltinställning spalt;
+                return skärm::bygg_resultatsida(e, data, in, spalt, layout::utan_vakt).val;
+            };
+            for (bool start : {true, false}) {
+                const skärm::Storleksval a = kör(skärm::Sökning::Stegvis, start);
+                const skärm::Storleksval b = kör(skärm::Sökning::Halvering, start);
+                const std::string fall = std::to_string(n) + (start ? " start " : " result ") + std::to_string(E);
+                EXPECT_EQ(a.storlek, b.storlek) << fall;
+                EXPECT_EQ(a.kolumner, b.kolumner) << fall;
+                EXPECT_EQ(a.R, b.R) << fall;
+                EXPECT_EQ(a.pitch, b.pitch) << fall;
+                EXPECT_FALSE(a.minsta) << fall;
+            }
+        }
+    }
+}
