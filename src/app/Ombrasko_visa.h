@@ -22,7 +22,9 @@
 #include "data/Data.h"
 #include "live/clock_rules.h"
 #include "live/forwarding.h"
+#include "live/greeting_rules.h"
 #include "live/live_state.h"
+#include "live/status_rules.h"
 #include "platform/activity.h"
 #include "platform/sound.h"
 #include "platform/measure.h"
@@ -241,6 +243,11 @@ public:
     void Välkomna_nya_par();             // greeting of newly registered pairs
     int16 Senast_välkomnad = 0;          // the last pair greeted
     int16 Antal_välkomna = 0;            // pairs registered (the start list sets it)
+    // Their own state: the [alert] value, the account forwarding's claim and
+    // the faults said once; the greeting's countdown and competition.
+    live::Statusläge Status;
+    live::Välkomstläge Välkomst;
+    void vidarebefordra_kontofil();      // Master: one pending account file to the accounts
 
     // live/: the round clock and the operator buttons.
     void Klocksteg();                    // one step of the round clock per pass

@@ -165,7 +165,7 @@ Fönstermodell Fönstermodell::design(const Textmätare& m) {
     d.Label_spelare1 = etikett(60, 1275, 18430, 1575, "", arial(60, true));
     d.Label_och = etikett(60, 2850, 18430, 855, "och", arial(36, true));
     d.Label_spelare2 = etikett(60, 3705, 18430, 1575, "", arial(60, true));
-    d.Label_Välksist = etikett(60, 5280, 18430, 1095, "", arial(40, true));
+    d.Label_Välksist = etikett(60, 5280, 18430, 1095, "välkomna till bridgespel!", arial(40, true));
     d.Frame_delete = ruta(1290, 4320, 2295, 1620);
 
     // Round clock.

@@ -1,17 +1,11 @@
 // Handlers that the other subsystems own, empty until their folder defines them:
-// the main loop, sounds, status file, greeting, round clock, operator buttons and
+// the main loop, sounds, round clock, operator buttons and
 // remote contact (live/), the main page (screens/). The window's timers and buttons
 // are connected to them already; each subsystem moves its handler into its own
 // folder and removes it from here.
 #include "app/Ombrasko_visa.h"
 
 void Ombrasko_visa::Timer5_Timer() {}
-
-void Ombrasko_visa::Statusfil_skriv() {}
-
-void Ombrasko_visa::Statusfil_läs() {}
-
-void Ombrasko_visa::Välkomna_nya_par() {}
 
 // Until the windows exist, a question is answered "A": the entry is cancelled.
 void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }

@@ -102,7 +102,7 @@ TEST_F(Huvudloopen, TwoTicksInOneSecondRunOnePass) {
     visa.Timer1_Timer();
     EXPECT_EQ(host.händelsepumpningar, pumpningar);
     EXPECT_EQ(visa.Loop.Drifttid_sekunder, 1);
-    EXPECT_EQ(text(visa.Label_trafik), "Sekunder:1 Status:14");
+    EXPECT_EQ(text(visa.Label_trafik), "Sekunder:1 Status:124");
     EXPECT_EQ(visa.Timer1.interval(), 200);
 }
 
@@ -138,7 +138,7 @@ TEST_F(Huvudloopen, StartScreenCountsDownAndEndsThePassUntilItIsLeft) {
     EXPECT_TRUE(visa.Frame[0]->isHidden());
     EXPECT_FALSE(visa.Frame[1]->isHidden());
     EXPECT_EQ(text(visa.Label_Rond), "Rond 0");
-    EXPECT_EQ(text(visa.Label_trafik), "Sekunder:3 Status:14");
+    EXPECT_EQ(text(visa.Label_trafik), "Sekunder:3 Status:124");
     // Shown again later (the payment window does): left at the next pass.
     visa.Frame_Show(0);
     pass();
@@ -214,7 +214,7 @@ TEST_F(Huvudloopen, MinuteLineAndMidnightReset) {
     EXPECT_EQ(data.Felräknare, 0);
     const std::string rad = logg();
     EXPECT_NE(rad.find("Ombrasko_Show * TIME CHECK * 2026-12-15 * Version  0.01.00 Mode:0 Tid:450 Rond:0 "
-                       "Frame: Error:0 RESULTAT Kvar:0 Klara:0 Blind:0 Alla:0***\r\n"),
+                       "Frame:1 Error:0 RESULTAT Kvar:0 Klara:0 Blind:0 Alla:0***\r\n"),
               std::string::npos)
         << rad;
     pass();

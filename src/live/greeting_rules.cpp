@@ -1,0 +1,46 @@
+#include "live/greeting_rules.h"
+
+#include "platform/text.h"
+
+namespace live {
+
+bool ny_tävling(Välkomstläge& l, std::int32_t Antal_uppdateringar, const std::string& filename) {
+    if (Antal_uppdateringar == l.sedd_uppdatering) return false;
+    l.sedd_uppdatering = Antal_uppdateringar;
+    if (platform::iequals(l.tävling, filename)) return false;
+    l.tävling = filename;
+    return true;
+}
+
+std::optional<int16> att_hälsa(int16 Antal_välkomna, int16& Senast_välkomnad, bool visas) {
+    if (Antal_välkomna <= Senast_välkomnad || visas) return std::nullopt;
+    Senast_välkomnad = Senast_välkomnad <= 0 ? Antal_välkomna : static_cast<int16>(Senast_välkomnad + 1);
+    return Senast_välkomnad;
+}
+
+std::optional<Hälsning> hälsning(const Parpost& post, int16 Tävlingstyp, const std::string& Klubb) {
+    if ((post.Förnamn1 + post.Efternamn1).empty()) return std::nullopt;
+    Hälsning h;
+    h.Label_spelare1 = post.Förnamn1 + " " + post.Efternamn1;
+    h.individuell = Tävlingstyp == 4 || Tävlingstyp == 6;
+    if (!h.individuell) {
+        h.Label_Välkommen = Klubb + platform::w(" hälsar paret");
+        h.Label_spelare2 = post.Förnamn2 + " " + post.Efternamn2;
+        h.rubrik = Klubb + platform::w(" hälsar nya spelare ") + h.Label_spelare1 + " och " + h.Label_spelare2 +
+                   platform::w(" välkomna");
+        h.Label_och = "och";
+    } else {
+        h.Label_Välkommen = Klubb + platform::w(" hälsar spelare");
+        h.Label_och = platform::w("välkommen!");
+        h.rubrik = Klubb + platform::w(" hälsar en ny spelare ") + h.Label_spelare1 + platform::w(" välkommen");
+    }
+    return h;
+}
+
+bool räkna_ned(Välkomstläge& l) {
+    if (l.Välkomsttid < 0) return false;
+    --l.Välkomsttid;
+    return l.Välkomsttid <= 0;
+}
+
+}  // namespace live

@@ -1,0 +1,50 @@
+#pragma once
+// The greeting of newly registered pairs: which pair is greeted, the texts of
+// the greeting, and how long it stays. Plain rules, no window.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/records.h"
+
+namespace live {
+
+// The greeting's own state on the window.
+struct Välkomstläge {
+    int16 Välkomsttid = 0;  // seconds left of the greeting on screen; negative when idle
+    // The competition whose pairs the counters count: its file name at the
+    // last reload seen, and that reload's number.
+    std::string tävling;
+    std::int32_t sedd_uppdatering = 0;
+};
+
+// True when a reload since the last pass brought another competition than the
+// one the counters count (and records it): the counters then start again, so
+// that a new evening never greets the last evening's pairs or skips its own.
+bool ny_tävling(Välkomstläge& l, std::int32_t Antal_uppdateringar, const std::string& filename);
+
+// The pair to greet in this pass, when the pairs announced have gone beyond the
+// one greeted last. Pairs that came together are greeted in turn, each once the
+// greeting before it has had its time (`visas`: a greeting is still on). With
+// none greeted yet in the competition (a start in the middle of an evening)
+// only the highest number is greeted. The pair counts as greeted
+// (Senast_välkomnad takes it) whether or not it has names to show.
+std::optional<int16> att_hälsa(int16 Antal_välkomna, int16& Senast_välkomnad, bool visas);
+// A greeting is still on: its countdown has seconds left.
+inline bool visas(const Välkomstläge& l) { return l.Välkomsttid > 0; }
+
+// The texts of a greeting (Windows-1252).
+struct Hälsning {
+    bool individuell = false;   // one player: the second name and the closing line are hidden
+    std::string Label_Välkommen, Label_spelare1, Label_och, Label_spelare2;
+    std::string rubrik;         // the caption of the greeting frame
+};
+// None when the entry's first player has neither a first nor a last name.
+// Competition kinds 4 and 6 are individual.
+std::optional<Hälsning> hälsning(const Parpost& post, int16 Tävlingstyp, const std::string& Klubb);
+
+// One second of the greeting's countdown: true when the greeting goes off the
+// screen in this pass. A negative time does not count.
+bool räkna_ned(Välkomstläge& l);
+
+}  // namespace live

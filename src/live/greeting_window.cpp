@@ -1,0 +1,46 @@
+// The greeting on the main page: a pair that has come onto the welcome list
+// since the last pass is greeted by name for a set number of seconds.
+#include <QFrame>
+#include <QLabel>
+
+#include "app/Ombrasko_visa.h"
+#include "live/greeting_rules.h"
+#include "platform/qt/qstring_text.h"
+
+using platform::qs;
+
+namespace {
+constexpr std::string_view kProc = "Ombrasko_visa:Timer1_Timer";
+}  // namespace
+
+void Ombrasko_visa::Välkomna_nya_par() {
+    // Another competition: its pairs are counted from the start.
+    if (live::ny_tävling(Välkomst, Utbyte.Antal_uppdateringar, filename)) {
+        Senast_välkomnad = 0;
+        Antal_välkomna = 0;
+    }
+    data.steg(kProc, [&] {
+        // The next pair with names to show; one without names counts as greeted.
+        std::optional<live::Hälsning> h;
+        while (!h) {
+            const std::optional<int16> p = live::att_hälsa(Antal_välkomna, Senast_välkomnad, live::visas(Välkomst));
+            if (!p) return;
+            if (*p > data.Partabell.övre()) data.Partabell.ändra_övre(*p);
+            h = live::hälsning(data.Partabell[*p], data.tävlingsfil.Tävlingstyp, Klubb);
+        }
+        Label_spelare1->setText(qs(h->Label_spelare1));
+        Label_Välkommen->setText(qs(h->Label_Välkommen));
+        Label_och->setText(qs(h->Label_och));
+        if (!h->individuell) Label_spelare2->setText(qs(h->Label_spelare2));
+        Label_spelare2->setVisible(!h->individuell);
+        Label_Välksist->setVisible(!h->individuell);
+        Frame_välkommen->setWindowTitle(qs(h->rubrik));
+        Välkomst.Välkomsttid = Tid_Välkommen;
+        Frame_välkommen->setVisible(true);
+        Frame_välkommen->raise();
+    });
+    Timer1_Visa("2");
+    data.steg(kProc, [&] {
+        if (live::räkna_ned(Välkomst)) Frame_välkommen->setVisible(false);
+    });
+}

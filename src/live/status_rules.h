@@ -1,0 +1,61 @@
+#pragma once
+// The status file through which a Slave show follows its Master: the lines a
+// Master writes, what a Slave takes from them, and which pending account file
+// a Master forwards next. Plain rules, no window.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/records.h"
+#include "live/forwarding.h"
+
+namespace live {
+
+// The status file's name in the show folder.
+inline constexpr const char* Statusfilnamn = "Ombrasko_Show.txt";
+
+// What a Master writes.
+struct Statusvärden {
+    int16 Klockläge = 0;
+    std::string Tid;          // the clock box's text; written trimmed
+    int16 Aktuell_rond = 0;
+    int16 Larmvärde = 0;
+    bool klockram = false;    // the clock frame is on show
+    std::string filename, Alert_version, Alert_ändrad, Alert_räknare;  // written as they are
+    int16 Antal_kaffe = 0, Antal_smorgas = 0, Antal_bulle = 0;         // each only when above 0
+};
+
+// The file's lines, in their order, without line ends.
+std::vector<std::string> statusrader(const Statusvärden& v);
+
+// What a Slave takes from the lines it read: each key that a line carried with
+// a value that converts; the last line of a key counts.
+struct Statusläsning {
+    std::optional<int16> Klockläge, Aktuell_rond, Larmvärde;
+    std::optional<std::string> Tid;
+    std::optional<std::string> Frame_akt;
+    std::optional<std::string> filename, Alert_version, Alert_ändrad, Alert_räknare;
+    std::optional<int16> Antal_kaffe, Antal_smorgas, Antal_bulle;
+    // The frame to show for the [frame] line: 2 when its value reads as the
+    // number 2, else 1 (none without a [frame] line).
+    std::optional<int> ram() const;
+};
+Statusläsning läs_statusrader(const std::vector<std::string>& rader);
+
+// The status file's own state on the window.
+struct Statusläge {
+    int16 Larmvärde = 0;                 // the [alert] value; a Master writes 0
+    Vidarebefordringsläge konto;         // the account forwarding's claim
+    // What was said, so that a fault that lasts is said once, not every second.
+    int skrivfel = 0;                    // the Master's last failing write of the status file
+    std::string kontofel;                // the last failure of the account forwarding
+    int läsfel = 0;                      // the Slave's last failing read (53: no file)
+};
+
+// Of the names in the Master's show folder, the pending account file to forward
+// in this pass (its name ending in ".obt.txt"): one whose claim is left from an
+// earlier pass or run comes first, then the first pending file in the order
+// given. Empty when nothing waits.
+std::string nästa_kontofil(const std::vector<std::string>& namn);
+
+}  // namespace live

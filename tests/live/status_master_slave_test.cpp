@@ -1,0 +1,219 @@
+// A Slave show following its Master through the status file and the copies in
+// the Master's show folder: clock, seconds, round, frame, café counts and the
+// competition, with the operator's manual view honoured on the Slave.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "evening_core.h"
+#include "live/clock_rules.h"
+#include "live/status_pair.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+using platform::w;
+
+namespace {
+
+std::string läs_fixtur(const std::string& namn) {
+    std::ifstream in(fixtures() / "live" / "fixtures" / namn, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class MasterOchSlav : public Showpar, public ::testing::Test {
+protected:
+    MasterOchSlav() {
+        dir.write("ombrasko/guidekort/Tre bord.txt", läs_fixtur("Tre bord.txt"));
+        dir.write("kalla/kvall.obt", läs_fixtur("kvall.obt"));
+        evening = kväll::läs_kväll("C:\\kalla", "kvall");
+        mappar = {dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+        mdata.Medlemsregister.skapa(10);
+        sdata.Medlemsregister.skapa(10);
+        // Boards still open in every round, as the main page's counts would
+        // leave them, so that the clock plays its rounds out by time.
+        for (Ombrasko_visa* v : {&mvisa, &svisa}) {
+            v->Resultat_kvar.skapa(100);
+            for (int b = 0; b <= 100; ++b) {
+                v->Resultat_kvar[b].skapa(100);
+                if (b < 3)
+                    for (int r = 0; r <= 100; ++r) v->Resultat_kvar[b][r] = 2;
+            }
+            v->Tid_rond = 450;
+            v->Tid_Varning = 60;
+        }
+    }
+    void rond(int r, long räknare) {
+        std::string fel;
+        ASSERT_TRUE(kväll::skriv_rond(mappar, evening, r, räknare, fel)) << fel;
+    }
+    static std::string tid(const Ombrasko_visa& v) { return platform::från_qs(v.Tid->text()); }
+    // The Slave shows what the Master shows.
+    void lika(const char* var) {
+        SCOPED_TRACE(var);
+        EXPECT_EQ(svisa.Klockläge, mvisa.Klockläge);
+        EXPECT_EQ(tid(svisa), tid(mvisa));
+        EXPECT_EQ(svisa.Aktuell_rond, mvisa.Aktuell_rond);
+        for (int ram : {1, 2}) EXPECT_EQ(synlig(svisa, ram), synlig(mvisa, ram)) << ram;
+    }
+    kväll::Kväll evening;
+    kväll::Klubbmappar mappar;
+};
+
+TEST_F(MasterOchSlav, TheSlaveFollowsClockRoundFrameAndCompetition) {
+    rond(1, 1);
+    pass();
+    // The Master took the competition on in this pass and wrote its status after
+    // the reload; the Slave read the new counter, and reloads one pass later.
+    ASSERT_EQ(mdata.tävlingsfil.Antal_par, 6);
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show.txt"),
+              "[mode]0\r\n[time]" + tid(mvisa) +
+                  "\r\n[rond]0\r\n[alert]0\r\n[frame]1\r\n[filename]kvall.obt\r\n[version]" +
+                  mvisa.Utbyte.Alert_version + "\r\n[modified]" + mvisa.Utbyte.Alert_ändrad +
+                  "\r\n[counter]1\r\n" + (mdata.Antal_kaffe > 0 ? "[coffee]" + std::to_string(mdata.Antal_kaffe) + "\r\n" : "") +
+                  (mdata.Antal_smorgas > 0 ? "[smorgas]" + std::to_string(mdata.Antal_smorgas) + "\r\n" : "") +
+                  (mdata.Antal_bulle > 0 ? "[bulle]" + std::to_string(mdata.Antal_bulle) + "\r\n" : ""));
+    EXPECT_EQ(svisa.Utbyte.Alert_räknare, "1");
+    EXPECT_EQ(svisa.filename, "kvall.obt");
+    EXPECT_EQ(svisa.Utbyte.Antal_uppdateringar, 0);
+    EXPECT_EQ(sdata.tävlingsfil.Antal_par, 0);
+    pass();
+    EXPECT_EQ(svisa.Utbyte.Antal_uppdateringar, 1);
+    EXPECT_EQ(sdata.tävlingsfil.Antal_par, 6);
+    EXPECT_EQ(svisa.Resultat_klara, mvisa.Resultat_klara);
+    EXPECT_EQ(svisa.Utbyte.Alert_version, mvisa.Utbyte.Alert_version);
+    EXPECT_EQ(svisa.Utbyte.Alert_ändrad, mvisa.Utbyte.Alert_ändrad);
+    EXPECT_EQ(sdata.Antal_kaffe, mdata.Antal_kaffe);
+    EXPECT_EQ(sdata.Antal_smorgas, mdata.Antal_smorgas);
+    EXPECT_EQ(sdata.Antal_bulle, mdata.Antal_bulle);
+    EXPECT_EQ(text(svisa.Label_cafe), text(mvisa.Label_cafe));
+
+    // The Master's operator starts the round clock: the Slave follows within a pass.
+    mvisa.Tid->setText("0");
+    mvisa.Knapp_Click(9);
+    ASSERT_EQ(mvisa.Klockläge, klocka::Spelar);
+    ASSERT_TRUE(synlig(mvisa, 2));
+    pass();
+    EXPECT_EQ(svisa.Frame_akt, "2");
+    lika("start");
+    for (int i = 0; i < 5; ++i) pass();
+    lika("five seconds on");
+    EXPECT_EQ(svisa.Klockläge, klocka::Spelar);
+    EXPECT_EQ(svisa.Aktuell_rond, 1);
+
+    // Paused, a minute taken off and resumed at the Master.
+    mvisa.Knapp_Click(8);
+    pass();
+    lika("paused");
+    EXPECT_EQ(svisa.Klockläge, klocka::Paus);
+    mvisa.Knapp_Click(7);
+    mvisa.Knapp_Click(8);
+    pass();
+    lika("resumed");
+
+    // The next round comes in: the Slave takes it on one pass after the Master.
+    rond(2, 2);
+    pass();
+    EXPECT_EQ(mvisa.Utbyte.Antal_uppdateringar, 2);
+    EXPECT_EQ(svisa.Utbyte.Antal_uppdateringar, 1);
+    pass();
+    EXPECT_EQ(svisa.Utbyte.Antal_uppdateringar, 2);
+    EXPECT_EQ(svisa.Resultat_klara, mvisa.Resultat_klara);
+    EXPECT_EQ(svisa.Resultat_klara, 18);
+    lika("second round");
+
+    // The Slave's operator switches to the results: the Slave holds its own view
+    // for the hold's seconds while the Master stays on the clock, then follows again.
+    svisa.Knapp_Click(10);
+    ASSERT_EQ(svisa.Vyspärr, 60);
+    for (int i = 0; i < 59; ++i) {
+        pass();
+        ASSERT_TRUE(synlig(svisa, 1)) << i;
+        ASSERT_FALSE(synlig(svisa, 2)) << i;
+        EXPECT_EQ(svisa.Frame_akt, "2");
+        EXPECT_EQ(tid(svisa), tid(mvisa));
+    }
+    pass();
+    EXPECT_EQ(svisa.Vyspärr, 0);
+    lika("hold over");
+    EXPECT_TRUE(synlig(svisa, 2));
+
+    // The Master's operator goes to the main page: the Slave follows.
+    mvisa.Knapp_Click(10);
+    pass();
+    lika("main page");
+    EXPECT_EQ(svisa.Frame_akt, "1");
+    EXPECT_EQ(mdata.Felräknare, 0) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_EQ(sdata.Felräknare, 0) << dir.read("ombrasko_slav/show/logg/Ombrasko-Show_felrapport.txt");
+    // The Slave leaves no files of its own in the Master's folder.
+    EXPECT_FALSE(dir.exists("ombrasko_slav/show/Ombrasko_Show.txt"));
+    EXPECT_FALSE(dir.exists("ombrasko_slav/show/Tvl_Show.obt"));
+}
+
+TEST_F(MasterOchSlav, TheStatusFileIsReplacedWholeAndAFailingWriteIsSaidOnce) {
+    rond(1, 1);
+    pass();
+    const std::string före = dir.read("ombrasko/show/Ombrasko_Show.txt");
+    ASSERT_FALSE(före.empty());
+    mvisa.Tid->setText("0");
+    mvisa.Knapp_Click(9);
+    // The write beside the file fails: the Slave goes on reading the last whole
+    // file, and the Master says so once.
+    platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
+        return o == platform::Filoperation::Skriv && p.find("Ombrasko_Show.txt") != std::string_view::npos ? 57 : 0;
+    });
+    for (int i = 0; i < 3; ++i) pass();
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show.txt"), före);
+    EXPECT_FALSE(dir.exists("ombrasko/show/Ombrasko_Show.txt.ny"));
+    EXPECT_EQ(mdata.Felräknare, 1);
+    EXPECT_EQ(svisa.Klockläge, 0);
+    EXPECT_FALSE(synlig(svisa, 2));
+    pass();
+    lika("written again");
+    EXPECT_EQ(svisa.Klockläge, klocka::Spelar);
+}
+
+TEST_F(MasterOchSlav, ASlaveWithoutAReadableFileKeepsItsStateAndSaysSoOnce) {
+    rond(1, 1);
+    mvisa.Tid->setText("0");
+    mvisa.Knapp_Click(9);
+    pass();
+    pass();
+    lika("running");
+    const int16 läge = svisa.Klockläge;
+
+    // The Master stops (its file goes): the Slave keeps its clock state and
+    // competition, and its log says so once.
+    fs::rename(dir.path() / "ombrasko/show/Ombrasko_Show.txt", dir.path() / "ombrasko/show/undan.txt");
+    for (int i = 0; i < 3; ++i) host.gå_fram_ms(1000), svisa.Timer1_Timer();
+    EXPECT_EQ(svisa.Klockläge, läge);
+    EXPECT_EQ(svisa.Utbyte.Alert_räknare, "1");
+    EXPECT_EQ(sdata.tävlingsfil.Antal_par, 6);
+    const std::string logg = dir.read("ombrasko_slav/show/logg/Ombrasko-logg_2026-12-14.txt");
+    const std::string saknas = w("Statusfil:Filen saknas: \\\\MASTER\\ombrasko\\show\\Ombrasko_Show.txt - läget behålls");
+    EXPECT_NE(logg.find(saknas), std::string::npos) << logg;
+    EXPECT_EQ(logg.find(saknas), logg.rfind(saknas));
+    EXPECT_EQ(sdata.Felräknare, 0);
+
+    // A file that cannot be read: an error said once.
+    fs::rename(dir.path() / "ombrasko/show/undan.txt", dir.path() / "ombrasko/show/Ombrasko_Show.txt");
+    platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
+        return o == platform::Filoperation::Läs && p.find("Ombrasko_Show.txt") != std::string_view::npos ? 70 : 0;
+    });
+    for (int i = 0; i < 3; ++i) host.gå_fram_ms(1000), svisa.Timer1_Timer();
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(sdata.Felräknare, 1);
+    EXPECT_EQ(svisa.Klockläge, läge);
+
+    // Readable again: followed at once.
+    pass();
+    lika("back");
+    EXPECT_NE(dir.read("ombrasko_slav/show/logg/Ombrasko-logg_2026-12-14.txt").find(w("Statusfil:Filen läses igen")),
+              std::string::npos);
+}
+
+}  // namespace
