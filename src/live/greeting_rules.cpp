@@ -1,5 +1,7 @@
 #include "live/greeting_rules.h"
 
+#include <cmath>
+
 #include "platform/text.h"
 
 namespace live {
@@ -35,6 +37,13 @@ std::optional<Hälsning> hälsning(const Parpost& post, int16 Tävlingstyp, cons
         h.rubrik = Klubb + platform::w(" hälsar en ny spelare ") + h.Label_spelare1 + platform::w(" välkommen");
     }
     return h;
+}
+
+double passande_storlek(const std::string& text, const platform::Typsnitt& font, double bredd,
+                        const platform::Textmätare& m) {
+    platform::Typsnitt f = font;
+    while (f.storlek > 6 && m.mät(text, f).bredd > bredd) f.storlek = std::floor(f.storlek - 1);
+    return f.storlek;
 }
 
 bool räkna_ned(Välkomstläge& l) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/records.h"
+#include "platform/measure.h"
 
 namespace live {
 
@@ -42,6 +43,12 @@ struct Hälsning {
 // None when the entry's first player has neither a first nor a last name.
 // Competition kinds 4 and 6 are individual.
 std::optional<Hälsning> hälsning(const Parpost& post, int16 Tävlingstyp, const std::string& Klubb);
+
+// The font size for a greeting line: the font's own size, or the largest whole
+// size below it at which the text fits the width (twips) of its label, so that
+// a long club or player name is never cut at the sides of a small screen.
+double passande_storlek(const std::string& text, const platform::Typsnitt& font, double bredd,
+                        const platform::Textmätare& m);
 
 // One second of the greeting's countdown: true when the greeting goes off the
 // screen in this pass. A negative time does not count.

@@ -5,6 +5,7 @@
 
 #include "app/Ombrasko_visa.h"
 #include "live/greeting_rules.h"
+#include "platform/qt/qt_measure.h"
 #include "platform/qt/qstring_text.h"
 
 using platform::qs;
@@ -32,6 +33,19 @@ void Ombrasko_visa::Välkomna_nya_par() {
         Label_Välkommen->setText(qs(h->Label_Välkommen));
         Label_och->setText(qs(h->Label_och));
         if (!h->individuell) Label_spelare2->setText(qs(h->Label_spelare2));
+        // Each line in its designed font, smaller where its text would not fit.
+        if (Textmätare) {
+            for (auto [etikett, modell] : {std::pair{Label_Välkommen, &Layout.Label_Välkommen},
+                                           std::pair{Label_spelare1, &Layout.Label_spelare1},
+                                           std::pair{Label_och, &Layout.Label_och},
+                                           std::pair{Label_spelare2, &Layout.Label_spelare2},
+                                           std::pair{Label_Välksist, &Layout.Label_Välksist}}) {
+                platform::Typsnitt font = modell->font;
+                font.storlek = live::passande_storlek(platform::från_qs(etikett->text()), font,
+                                                      etikett->width() * platform::Twips_per_pixel, *Textmätare);
+                etikett->setFont(platform::qfont(font));
+            }
+        }
         Label_spelare2->setVisible(!h->individuell);
         Label_Välksist->setVisible(!h->individuell);
         Frame_välkommen->setWindowTitle(qs(h->rubrik));

@@ -7,6 +7,7 @@
 #include "live/greeting_rules.h"
 #include "live/live_window.h"
 #include "platform/text.h"
+#include "support/fixed_measurer.h"
 
 using platform::w;
 
@@ -59,6 +60,16 @@ TEST(Hälsningsregel, CountdownLeavesTheGreetingUpForItsTimeLessTheGreetingPass)
     kvar.Välkomsttid = -3;  // a negative time never counts down
     EXPECT_FALSE(live::räkna_ned(kvar));
     EXPECT_EQ(kvar.Välkomsttid, -3);
+}
+
+TEST(Hälsningsregel, ALineThatWouldBeCutTakesTheLargestWholeSizeThatFits) {
+    const FastMätare m;  // 10 twips a character and point
+    platform::Typsnitt f;
+    f.storlek = 48;
+    EXPECT_EQ(live::passande_storlek("Anna Berg", f, 9 * 48 * 10, m), 48);      // fits as designed
+    EXPECT_EQ(live::passande_storlek("Anna Berg", f, 9 * 48 * 10 - 1, m), 47);  // one twip short
+    EXPECT_EQ(live::passande_storlek(std::string(40, 'x'), f, 12000, m), 30);   // 40 x 30 x 10 = 12000
+    EXPECT_EQ(live::passande_storlek(std::string(400, 'x'), f, 100, m), 6);     // never below 6 points
 }
 
 class Välkomsten : public Livefönster, public ::testing::Test {

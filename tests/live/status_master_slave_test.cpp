@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
 
+#include "checkin/betalning1.h"
 #include "evening_core.h"
 #include "live/clock_rules.h"
 #include "live/status_pair.h"
@@ -214,6 +216,50 @@ TEST_F(MasterOchSlav, ASlaveWithoutAReadableFileKeepsItsStateAndSaysSoOnce) {
     lika("back");
     EXPECT_NE(dir.read("ombrasko_slav/show/logg/Ombrasko-logg_2026-12-14.txt").find(w("Statusfil:Filen läses igen")),
               std::string::npos);
+}
+
+TEST_F(MasterOchSlav, ASlavesPaymentReachesTheScoringComputersJournalThroughTheMaster) {
+    rond(1, 1);
+    pass();
+    pass();
+    ASSERT_EQ(svisa.filename, "kvall.obt");
+    dir.write("ombrasko/redovisning/extern/kvall.obt.txt", "5-11000-30-Eva Gran\r\n");
+    dir.write("ombrasko/redovisning/kid/12.txt", "[namn]Anna Berg\r\n[saldo]100\r\n");
+    sdata.Medlemsregister[7].Förnamn() = w("Östen");
+    sdata.Medlemsregister[7].Efternamn() = "Ek";
+    sdata.Medlemsregister[10].Förnamn() = "Anna";
+    sdata.Medlemsregister[10].Efternamn() = "Berg";
+    sdata.Medlemsregister.ändra_övre(12);
+    sdata.Medlemsregister[12] = sdata.Medlemsregister[10];
+    svisa.Member1 = 12;
+    svisa.Member = 7;
+    svisa.Mapp_Speldator = "MASTER";  // the accounts are read on the Master's share
+
+    // At the Slave's keyboard Anna pays her fee (40 kronor in this competition) from her account.
+    svisa.Visa_betalning1();
+    betalning1* f = svisa.Betalningsfönster.data();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->bild[1]->isVisible());
+    QMouseEvent tryck(QEvent::MouseButtonPress, QPointF(4, 4), f->bild[1]->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->bild[1], &tryck);  // the fee
+    ASSERT_TRUE(f->Knapp_Betala[0]->isVisible());
+    f->Knapp_Betala[0]->click();                      // Anna pays
+    EXPECT_EQ(svisa.Retur, "1000-0000");
+    // The Slave left the lines in the Master's show folder, not in the journal.
+    EXPECT_EQ(dir.read("ombrasko/show/kvall.obt.txt"), w("12-11000-40-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_EQ(dir.read("ombrasko/redovisning/extern/kvall.obt.txt"), "5-11000-30-Eva Gran\r\n");
+
+    // The Master's next pass moves them on, once.
+    pass();
+    pass();
+    EXPECT_EQ(dir.read("ombrasko/redovisning/extern/kvall.obt.txt"),
+              w("5-11000-30-Eva Gran\r\n12-11000-40-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_FALSE(dir.exists("ombrasko/show/kvall.obt.txt"));
+    EXPECT_FALSE(dir.exists("ombrasko/show/kvall.obt.txt.vidare"));
+    EXPECT_EQ(mdata.Felräknare, 0);
+    EXPECT_EQ(sdata.Felräknare, 0) << dir.read("ombrasko_slav/show/logg/Ombrasko-Show_felrapport.txt");
+    if (svisa.Betalningsfönster) delete svisa.Betalningsfönster.data();
 }
 
 }  // namespace
