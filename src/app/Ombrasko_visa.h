@@ -230,7 +230,6 @@ public:
     std::string Guide_nr, Guide_Brickor, Guide_Ronder, Guide_Perrond, Guide_Nummer, Guide_Version,
         Guide_Frirondspar, Guide_Datum, Guide_Sign, Guide_Text;
     // The steps of Läs_Filer.
-    live::Vidarebefordringsläge Vidarebefordran;  // the registration forwarding's claim
     void vidarebefordra_registreringar();
     void läs_larmfil();
     bool läs_om_tävlingen();             // false: no reload (nothing cleared, counter not taken)
@@ -243,8 +242,8 @@ public:
     void Välkomna_nya_par();             // greeting of newly registered pairs
     int16 Senast_välkomnad = 0;          // the last pair greeted
     int16 Antal_välkomna = 0;            // pairs registered (the start list sets it)
-    // Their own state: the [alert] value, the account forwarding's claim and
-    // the faults said once; the greeting's countdown and competition.
+    // Their own state: the [alert] value and the faults said once; the
+    // greeting's countdown and competition.
     live::Statusläge Status;
     live::Välkomstläge Välkomst;
     void vidarebefordra_kontofil();      // Master: one pending account file to the accounts

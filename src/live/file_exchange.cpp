@@ -46,7 +46,7 @@ void Ombrasko_visa::vidarebefordra_registreringar() {
     krokar.spåra = [&] { Timer1_Visa("Enter"); };
     krokar.logga = [&](const std::string& rad) { data.steg(kProc, [&] { data.Logga(std::string(rad)); }); };
     live::Vidarebefordringsutfall u;
-    data.steg(kProc, [&] { u = live::vidarebefordra(källa, mål, Vidarebefordran, krokar); });
+    data.steg(kProc, [&] { u = live::vidarebefordra(källa, mål, krokar); });
     if (u.fel == 0) {
         Utbyte.rapporterad_vidarebefordran.clear();
         return;

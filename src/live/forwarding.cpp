@@ -1,5 +1,6 @@
 #include "live/forwarding.h"
 
+#include <charconv>
 #include <vector>
 
 #include "platform/errors.h"
@@ -30,19 +31,21 @@ std::string som_rader(const std::string& innehåll) {
     return ut;
 }
 
-bool slutar_med(const std::string& mål, const std::string& rader) {
+// True when the target holds exactly these lines from byte `från` on.
+bool har_rader_vid(const std::string& mål, std::uintmax_t från, const std::string& rader) {
     std::string innehåll;
     if (platform::läs_allt(mål, innehåll) != 0) return false;
-    return !rader.empty() && innehåll.size() >= rader.size() &&
-           innehåll.compare(innehåll.size() - rader.size(), rader.size(), rader) == 0;
+    return !rader.empty() && från <= innehåll.size() && innehåll.size() - från >= rader.size() &&
+           innehåll.compare(static_cast<std::size_t>(från), rader.size(), rader) == 0;
 }
 
 }  // namespace
 
 std::string anspråksnamn(const std::string& källa) { return källa + ".vidare"; }
+std::string märkesnamn(const std::string& källa) { return anspråksnamn(källa) + ".skickas"; }
 
 Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::string& mål,
-                                       Vidarebefordringsläge& läge, const Vidarebefordringskrokar& krokar) {
+                                       const Vidarebefordringskrokar& krokar) {
     Vidarebefordringsutfall u;
     auto fel = [&](int e, const char* steg) {
         u.fel = e;
@@ -50,10 +53,16 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
         return u;
     };
     const std::string anspråk = anspråksnamn(källa);
+    const std::string märke = märkesnamn(källa);
     const bool gammalt = platform::finns_fil(anspråk);
-    if (!gammalt && !platform::finns_fil(källa)) {
-        läge.skickat_anspråk.clear();
-        return u;
+    if (!gammalt) {
+        if (!platform::finns_fil(källa)) return u;
+        // A mark without its claim belongs to a forwarding that had finished.
+        if (platform::finns_fil(märke))
+            if (int e = platform::ta_bort_fil(märke)) {
+                u.hittad = true;
+                return fel(e, "delete");
+            }
     }
     u.hittad = true;
     if (krokar.spåra) krokar.spåra();
@@ -65,33 +74,37 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
         krokar.logga(öppna() + anspråk + " for Input");
     }
 
-    // A claim whose lines this run appended already: only the delete is left.
-    const auto storlek = platform::filstorlek(anspråk);
-    const bool redan_skickat = gammalt && läge.skickat_anspråk == anspråk && storlek == läge.skickat_storlek;
-    if (!redan_skickat) {
-        std::string innehåll;
-        if (int e = platform::läs_allt(anspråk, innehåll)) return fel(e, "read");
-        const std::string rader = som_rader(innehåll);
-        // Left by an earlier run that had appended it before it ended.
-        const bool i_målet = gammalt && läge.skickat_anspråk != anspråk && slutar_med(mål, rader);
-        if (!i_målet && !rader.empty()) {
-            if (krokar.logga) krokar.logga(öppna() + mål + " for Append");
-            const auto före = platform::filstorlek(mål);
-            if (int e = platform::lägg_till_rad(mål, std::string_view(rader).substr(0, rader.size() - 2))) {
-                // Leave the target as it was: a part written is taken away again.
-                const auto efter = platform::filstorlek(mål);
-                if (efter && efter != före) {
-                    const int e2 = före ? platform::korta_fil(mål, *före) : platform::ta_bort_fil(mål);
-                    if (e2) return fel(e2, "cut back");
-                }
-                return fel(e, "append");
+    std::string innehåll;
+    if (int e = platform::läs_allt(anspråk, innehåll)) return fel(e, "read");
+    const std::string rader = som_rader(innehåll);
+
+    // A mark says where the lines went when an earlier pass or run appended them.
+    bool skickat = false;
+    if (gammalt && platform::finns_fil(märke)) {
+        std::string längd;
+        if (int e = platform::läs_allt(märke, längd)) return fel(e, "read");
+        std::uintmax_t från = 0;
+        const auto [slut, ec] = std::from_chars(längd.data(), längd.data() + längd.size(), från);
+        skickat = ec == std::errc() && slut == längd.data() + längd.size() && har_rader_vid(mål, från, rader);
+    }
+    if (!skickat && !rader.empty()) {
+        const auto före = platform::filstorlek(mål);
+        if (int e = platform::ersätt_fil(märke, std::to_string(före.value_or(0)))) return fel(e, "mark");
+        if (krokar.logga) krokar.logga(öppna() + mål + " for Append");
+        if (int e = platform::lägg_till_rad(mål, std::string_view(rader).substr(0, rader.size() - 2))) {
+            // Leave the target as it was: a part written is taken away again.
+            const auto efter = platform::filstorlek(mål);
+            if (efter && efter != före) {
+                const int e2 = före ? platform::korta_fil(mål, *före) : platform::ta_bort_fil(mål);
+                if (e2) return fel(e2, "cut back");
             }
+            platform::ta_bort_fil(märke);  // left, it only makes the next pass look at the target
+            return fel(e, "append");
         }
-        läge.skickat_anspråk = anspråk;
-        läge.skickat_storlek = storlek.value_or(0);
     }
     if (int e = platform::ta_bort_fil(anspråk)) return fel(e, "delete");
-    läge.skickat_anspråk.clear();
+    // Left behind, the mark is removed before the next claim.
+    if (platform::finns_fil(märke)) platform::ta_bort_fil(märke);
     u.klar = true;
     return u;
 }

@@ -1,38 +1,34 @@
 #pragma once
-// Forwarding the registration lines that a Slave leaves in this program's show
-// folder to the scoring program's text folder, without ever losing or doubling
-// a line:
+// Forwarding the lines that a Slave leaves in this program's show folder
+// (registration lines, account lines) to the file where they belong, without
+// ever losing or doubling a line:
 //   1. the file is claimed first: renamed to a name of its own in the same
 //      folder, so that a Slave appending meanwhile starts a new file, which the
 //      next pass forwards;
-//   2. the claimed lines are appended to the target in one write; when that
-//      write fails the target is cut back to its earlier length (removed when it
-//      did not exist) and the claim waits for the next pass;
-//   3. only then is the claim deleted.
-// A claim left by an earlier run (the program ended between two steps) is
-// forwarded first, unless the target already ends with its lines: then the
-// earlier run had appended them and only the delete was missing.
-#include <cstdint>
+//   2. a mark beside the claim records the target's length, then the claimed
+//      lines are appended to the target in one write; when that write fails the
+//      target is cut back to its earlier length (removed when it did not exist)
+//      and the claim waits for the next pass;
+//   3. only then is the claim deleted, and after it the mark.
+// A claim left by an earlier pass or run (the program ended between two steps)
+// is forwarded first: when its mark is there and the target holds its lines at
+// the marked length, they were appended already and only the delete is left;
+// otherwise they are appended now. A mark without its claim is left from a
+// forwarding that had finished, and is removed before the next claim.
 #include <functional>
 #include <string>
 
 namespace live {
 
-// The claimed file's name beside the registration file.
+// The claimed file's name beside the file it was, and the mark beside the claim.
 std::string anspråksnamn(const std::string& källa);
-
-struct Vidarebefordringsläge {
-    // The claim whose lines this run appended but could not delete: never
-    // appended again, only deleted.
-    std::string skickat_anspråk;
-    std::uintmax_t skickat_storlek = 0;
-};
+std::string märkesnamn(const std::string& källa);
 
 struct Vidarebefordringsutfall {
     bool hittad = false;    // there was something to forward (a file or a claim)
     bool klar = false;      // the lines are in the target and the claim is gone
     int fel = 0;            // the error number of a failing step (0: none)
-    std::string felsteg;    // which step failed: "claim", "read", "append", "cut back", "delete"
+    std::string felsteg;    // which step failed: "claim", "read", "mark", "append", "cut back", "delete"
 };
 
 struct Vidarebefordringskrokar {
@@ -41,6 +37,6 @@ struct Vidarebefordringskrokar {
 };
 
 Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::string& mål,
-                                       Vidarebefordringsläge& läge, const Vidarebefordringskrokar& krokar);
+                                       const Vidarebefordringskrokar& krokar);
 
 }  // namespace live

@@ -42,10 +42,9 @@ struct Statusläsning {
 };
 Statusläsning läs_statusrader(const std::vector<std::string>& rader);
 
-// The status file's own state on the window.
+// The status file's and the account forwarding's own state on the window.
 struct Statusläge {
     int16 Larmvärde = 0;                 // the [alert] value; a Master writes 0
-    Vidarebefordringsläge konto;         // the account forwarding's claim
     // What was said, so that a fault that lasts is said once, not every second.
     int skrivfel = 0;                    // the Master's last failing write of the status file
     std::string kontofel;                // the last failure of the account forwarding

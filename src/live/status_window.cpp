@@ -65,7 +65,7 @@ void Ombrasko_visa::vidarebefordra_kontofil() {
     live::Vidarebefordringskrokar krokar;
     krokar.spåra = [&] { Timer1_Visa(".obt.txt"); };
     live::Vidarebefordringsutfall u;
-    data.steg(kProc, [&] { u = live::vidarebefordra(källa, mål, Status.konto, krokar); });
+    data.steg(kProc, [&] { u = live::vidarebefordra(källa, mål, krokar); });
     if (u.fel == 0) {
         Status.kontofel.clear();
         return;

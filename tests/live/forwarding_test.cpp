@@ -19,7 +19,7 @@ protected:
         dir.write("txt/.keep", "");
     }
     ~Vidarebefordran() override { platform::sätt_felinjektion({}); }
-    live::Vidarebefordringsutfall kör() { return live::vidarebefordra(Källa, Mål, läge, {}); }
+    live::Vidarebefordringsutfall kör() { return live::vidarebefordra(Källa, Mål, {}); }
     // Fails the first `gånger` operations of kind `op`.
     void misslyckas(platform::Filoperation op, int gånger, int fel = platform::Fel_enhet) {
         platform::sätt_felinjektion([=, kvar = gånger](platform::Filoperation o, std::string_view) mutable {
@@ -29,7 +29,6 @@ protected:
         });
     }
     TempDir dir;
-    live::Vidarebefordringsläge läge;
 };
 
 TEST_F(Vidarebefordran, ThreeLinesAreAppendedOnceAndTheFileGoes) {
@@ -105,21 +104,59 @@ TEST_F(Vidarebefordran, AnAppendThatFailsHalfWayIsCutBack) {
 }
 
 TEST_F(Vidarebefordran, AClaimLeftByAnEarlierRunIsForwardedFirstAndOnce) {
-    // The earlier run ended after its claim: the lines never reached the target.
-    dir.write("txt/Bridgeenter.txt", "tidigare\r\n");
+    // The earlier run ended after its claim: the lines never reached the target,
+    // even though the target happens to end with the same line.
+    dir.write("txt/Bridgeenter.txt", "tidigare\r\nrad 1\r\n");
     dir.write("show/Bridgeenter.txt.vidare", "rad 1\r\n");
     dir.write("show/Bridgeenter.txt", "rad 2\r\n");
     EXPECT_TRUE(kör().klar);
-    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\n");
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 1\r\n");
     EXPECT_TRUE(kör().klar);
-    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\n");
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 1\r\nrad 2\r\n");
 
-    // The earlier run ended after its append, before the delete: only the delete is left.
-    live::Vidarebefordringsläge nytt;
-    dir.write("show/Bridgeenter.txt.vidare", "rad 2\r\n");
-    EXPECT_TRUE(live::vidarebefordra(Källa, Mål, nytt, {}).klar);
-    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\n");
+    // The earlier run ended after its append, before the delete: its mark says
+    // where the lines went, and only the delete is left.
+    const std::string före = dir.read("txt/Bridgeenter.txt");
+    dir.write("txt/Bridgeenter.txt", före + "rad 3\r\n");
+    dir.write("show/Bridgeenter.txt.vidare", "rad 3\r\n");
+    dir.write("show/Bridgeenter.txt.vidare.skickas", std::to_string(före.size()));
+    EXPECT_TRUE(kör().klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), före + "rad 3\r\n");
     EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare.skickas"));
+
+    // It ended after the delete, before the mark went: the mark is no claim's,
+    // and the next file goes on whole even with the same lines at the same place.
+    dir.write("show/Bridgeenter.txt.vidare.skickas", std::to_string(före.size()));
+    dir.write("show/Bridgeenter.txt", "rad 3\r\n");
+    EXPECT_TRUE(kör().klar);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), före + "rad 3\r\nrad 3\r\n");
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare.skickas"));
+}
+
+TEST_F(Vidarebefordran, TheProgramEndingAfterAnyStepLosesAndDoublesNothing) {
+    // Each file operation in turn is the last one the program makes; a new run
+    // then forwards what is left.
+    for (int steg = 0;; ++steg) {
+        SCOPED_TRACE(steg);
+        dir.write("txt/Bridgeenter.txt", "tidigare\r\nrad 1\r\n");
+        dir.write("show/Bridgeenter.txt", "rad 1\r\n");
+        int kvar = steg;
+        bool slut = false;
+        platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view) {
+            if (o == platform::Filoperation::Läs) return 0;
+            if (kvar-- > 0) return 0;
+            slut = true;
+            return static_cast<int>(platform::Fel_enhet);
+        });
+        kör();
+        platform::sätt_felinjektion({});
+        kör();
+        kör();
+        EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 1\r\n");
+        EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));
+        if (!slut) break;
+    }
 }
 
 TEST_F(Vidarebefordran, AFailureThatLastsKeepsTheLinesWaiting) {

@@ -21,7 +21,7 @@ TEST(Kontofil, ALeftClaimComesFirstThenTheFirstPendingFile) {
              {{"a.obt.txt", "b.obt.txt"}, "a.obt.txt"},
              {{"a.obt.txt", "b.OBT.TXT.vidare"}, "b.OBT.TXT"},
              {{"B.OBT.TXT", "x.txt"}, "B.OBT.TXT"},
-             {{".obt.txt", "a.obt.txt.ny"}, ""},
+             {{".obt.txt", "a.obt.txt.ny", "a.obt.txt.vidare.skickas"}, ""},
          }) {
         EXPECT_EQ(live::nästa_kontofil(f.namn), f.väntat) << (f.namn.empty() ? "" : f.namn.front());
     }
