@@ -1,22 +1,31 @@
 #include "checkin/frame_rules.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/numbers.h"
 
 namespace incheckning {
 
+double förslagsskala(double sidbredd) {
+    const double rum = sidbredd - 2 * Sidmarginal;
+    if (rum >= Radbredd_tre) return 1;
+    // A page too narrow for any readable proposal still gets one, if cut.
+    return std::max(rum / Radbredd_tre, 0.2);
+}
+
 Förslagslayout förslagslayout(int n, double W, double H, double sidbredd, double text_rad_top,
-                              double text_val_höjd) {
+                              double text_val_höjd, double skala) {
     Förslagslayout l;
     const double C = sidbredd / 2;
+    const double g = Ram_mellanrum * skala;
     // Columns of a row of one, two and three frames.
     const double M = C - W / 2;
-    const double L2 = C - W - 400, R2 = C + 400;
-    const double L3 = C - 1.5 * W - 800, R3 = C + W / 2 + 800;
+    const double L2 = C - W - g / 2, R2 = C + g / 2;
+    const double L3 = C - 1.5 * W - g, R3 = C + W / 2 + g;
     const std::vector<double> kolumner[4] = {{}, {M}, {L2, R2}, {L3, M, R3}};
 
-    l.radavstånd = platform::till_int32(platform::avrunda(H + 100));
+    l.radavstånd = platform::till_int32(platform::avrunda(H + Rad_mellanrum * skala));
     const double P = l.radavstånd;
     const double T[4] = {0, text_rad_top - P, text_rad_top - 2 * P, text_rad_top - 3 * P};
 

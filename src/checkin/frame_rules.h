@@ -24,11 +24,26 @@ struct Förslagslayout {
     std::int32_t radavstånd = 0;                  // frame height + 100, rounded
 };
 
+// The gaps of the grid at the design size: between the frames of a row of
+// three, and under each row.
+inline constexpr double Ram_mellanrum = 800;
+inline constexpr double Rad_mellanrum = 100;
+// A row of three frames with their two gaps, at the design size (16405).
+inline constexpr double Radbredd_tre = 3 * Ram_bredd + 2 * Ram_mellanrum;
+// What a row of three keeps free at each side of the page.
+inline constexpr double Sidmarginal = 60;
+
+// The proposals' scale on a main page sidbredd twips wide: 1 where a row of
+// three frames fits with its margins (a page of 1102 pixels or more), else the
+// share that makes it fit, so that every selector stays on the page.
+double förslagsskala(double sidbredd);
+
 // The layout of n proposals. W and H: the size of a frame; sidbredd: the width of
 // the main page; text_rad_top: the top of the guidance line; text_val_höjd: the
-// height of the status line that moves above the grid.
+// height of the status line that moves above the grid; skala: the scale of the
+// gaps between the frames and rows (the frames' own size is W and H).
 Förslagslayout förslagslayout(int n, double W, double H, double sidbredd, double text_rad_top,
-                              double text_val_höjd);
+                              double text_val_höjd, double skala = 1);
 
 // One tick of the selectors' blink: the new counter (0..11) and whether the
 // selectors are to be hidden (false), shown (true) or left as they are.

@@ -60,16 +60,14 @@ protected:
                 n.push_back(platform::från_qs(visa.Text_Namn[static_cast<std::size_t>(i)]->text()));
         return n;
     }
-    // Every visible proposal lies inside the main page and between the status
-    // line above and the guidance line below.
+    // Every visible proposal, its selector with it, lies inside the main page and
+    // between the status line above and the guidance line below.
     void står_på_sidan() const {
         const QRect sida = visa.Frame[1]->rect();
         for (int i = 1; i <= 9; ++i) {
             QWidget* ram = visa.Frame_namn[static_cast<std::size_t>(i)];
             if (!ram->isVisibleTo(&visa)) continue;
-            if (GetParam().bredd >= 1920) {
-                EXPECT_TRUE(sida.contains(ram->geometry())) << "frame " << i;
-            }
+            EXPECT_TRUE(sida.contains(ram->geometry())) << "frame " << i;
             EXPECT_LT(ram->geometry().bottom(), visa.text_rad->y()) << "frame " << i;
             EXPECT_GT(ram->y(), visa.text_val->geometry().bottom()) << "frame " << i;
         }

@@ -2,6 +2,7 @@
 // selectors' blink cycle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "checkin/frame_rules.h"
@@ -79,6 +80,46 @@ TEST(Ramlayout, ARowOfThreeReachesPastANarrowPage) {
     const auto l = förslagslayout(3, 4935, 855, 12000, 7000, h);
     EXPECT_LT(l.ram[1]->left, 0);
     EXPECT_GT(l.ram[3]->left + 4935, 12000);
+}
+
+// Scaled by förslagsskala, every frame of every grid stands on the page, from a
+// page of 800 pixels to one of 1920; where the design fits, it is kept.
+TEST(Ramlayout, TheScaledGridStandsOnThePageFrom800To1920Pixels) {
+    using incheckning::förslagsskala;
+    for (int pixlar = 800; pixlar <= 1920; pixlar += 4) {
+        const double sida = pixlar * 15.0;
+        const double f = förslagsskala(sida);
+        ASSERT_GT(f, 0);
+        ASSERT_LE(f, 1);
+        if (pixlar >= 1102) {
+            EXPECT_EQ(f, 1) << pixlar;
+        }
+        const double W = incheckning::Ram_bredd * f, H = incheckning::Ram_höjd * f;
+        for (int n = 1; n <= 9; ++n) {
+            const auto l = förslagslayout(n, W, H, sida, 11580, h, f);
+            for (int i = 1; i <= n; ++i) {
+                const auto& r = l.ram[static_cast<std::size_t>(i)];
+                ASSERT_TRUE(r);
+                EXPECT_GE(r->left, 0) << pixlar << " px, n " << n << ", frame " << i;
+                EXPECT_LE(r->left + W, sida) << pixlar << " px, n " << n << ", frame " << i;
+            }
+        }
+    }
+    // A scale of 1 is the design grid.
+    const auto stor = förslagslayout(3, 4935, 855, 2 * C, 11580, h, förslagsskala(2 * C));
+    EXPECT_EQ(stor.ram[1], (Ramplats{L3, T1}));
+    EXPECT_EQ(stor.ram[3], (Ramplats{R3, T1}));
+    EXPECT_EQ(stor.radavstånd, 955);
+}
+
+TEST(Ramlayout, AScaledGridKeepsItsGapsInProportion) {
+    const double f = incheckning::förslagsskala(12000);  // 800 pixels
+    EXPECT_NEAR(f, (12000 - 120) / 16405.0, 1e-12);
+    const double W = 4935 * f;
+    const auto l = förslagslayout(9, W, 855 * f, 12000, 7000, h, f);
+    EXPECT_NEAR(l.ram[2]->left - (l.ram[1]->left + W), 800 * f, 1e-6);
+    EXPECT_NEAR(l.ram[1]->left, 60, 1e-6);
+    EXPECT_EQ(l.radavstånd, static_cast<int>(std::lround(955 * f)));
 }
 
 TEST(Blink, TwelveTicksHideFourTimesThenRest) {
