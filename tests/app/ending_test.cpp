@@ -95,7 +95,8 @@ TEST_P(Slutbox, NothingRunsWhileItIsOpenOrAfterItIsAnswered) {
     // no watcher; the folders are as they were when the box opened.
     EXPECT_EQ(tick_bakom_boxen, 0);
     EXPECT_EQ(filer(dir), vid_boxen);
-    EXPECT_EQ(antal(alla_loggar(dir), "START Program"), 0);
+    // No START block of this copy (the running copy's own stays the only one).
+    EXPECT_EQ(antal(alla_loggar(dir), "START Program"), GetParam().namn == std::string("SecondCopy") ? 1 : 0);
     EXPECT_EQ(data.Felräknare, 0);
     for (QTimer* t : timrar()) EXPECT_FALSE(t->isActive()) << t->interval();
 }
@@ -112,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                      d.write("ombrasko/show/Ombrasko_Show_Counter.txt", "41\r\n");
                      d.write("ombrasko/show/Ombrasko_Show_inst.txt", "[rond]300\r\n");
                      d.write("ombrasko/txt/ombrasko_inst.txt", "[KLUBBNAMN]Norr\r\n");
+                     d.write("ombrasko/show/logg/Ombrasko-logg_2026-12-14.txt",
+                             "2026-12-14 18:00:00 [Log  1] Ombrasko_Show **************************** START "
+                             "Program *** Version  0.01.00 **********\r\n");
                      h.under_paus = [&d](int) { d.write("ombrasko/show/Ombrasko_Show_Counter.txt", "42\r\n"); };
                  },
                  "Ombrasko Show programkontroll"}),
@@ -159,8 +163,13 @@ TEST_F(Avslut, CancelInTheStartUpsBoxEndsWithNothingAfterIt) {
     visa.Form_Load();
     visa.Timer7_Timer();
     host.svar.push_back(platform::Svar::Avbryt);
-    std::map<std::string, std::string> efter_svaret;
+    std::map<std::string, std::string> vid_svaret;
+    host.medan_box_öppen = [&](const Meddelandebox&) {
+        låt_timrar_gå(timrar(), 3000, &host);
+        vid_svaret = filer(dir);
+    };
     EXPECT_THROW(visa.Timer3_Timer(), ProgrammetAvslutat);
+    EXPECT_EQ(filer(dir), vid_svaret);
     EXPECT_EQ(alla_loggar(dir).find("End of settings"), std::string::npos);
     EXPECT_FALSE(dir.exists("ombrasko/show/ombrasko_inst.txt"));
 }
