@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -94,6 +95,16 @@ public:
             platser_[i] = {o, k, true};
         }
     }
+    // The key of a key text of at most 16 characters given as two words: its
+    // bytes in memory order, zero past its length. Tries the text as it stands;
+    // none when that is no key as the scoring program writes it.
+    const Nyckel* hitta_exakt(std::uint64_t w0, std::uint64_t w1, std::size_t längd) const {
+        Ord o;
+        o.w[0] = w0;
+        o.w[1] = w1;
+        o.längd = längd;
+        return sök(o);
+    }
     // The key of a file's key text (any case); none when the key is unknown.
     const Nyckel* hitta(std::string_view nyckel) const {
         if (nyckel.size() > kLängst) return nullptr;
@@ -159,7 +170,32 @@ double tal(std::string_view v) {
     return platform::tal(v);
 }
 
-int16 avrundat(std::string_view v) { return platform::till_int16(tal(v)); }
+// A value text into a text of the record. Within the text's memory this is a
+// plain copy, which is most of a result list.
+inline void tilldela(std::string& s, std::string_view v) {
+    if (v.size() > s.capacity()) {
+        s.assign(v);
+        return;
+    }
+    s.clear();
+    s.append(v.data(), v.size());
+}
+
+// A whole number with a short way for the plain integers of a result list
+// (pair numbers, row types): the same value the general way gives.
+int16 avrundat(std::string_view v) {
+    const std::size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
+    if (v.size() > i && v.size() - i <= 5) {
+        int n = 0;
+        std::size_t j = i;
+        for (; j < v.size() && v[j] >= '0' && v[j] <= '9'; ++j) n = n * 10 + (v[j] - '0');
+        if (j == v.size()) {
+            if (i) n = -n;
+            if (n >= -32768 && n <= 32767) return static_cast<int16>(n);
+        }
+    }
+    return platform::till_int16(tal(v));
+}
 int32 avrundat32(std::string_view v) { return platform::till_int32(tal(v)); }
 int16 heltal16(std::string_view v) { return platform::strikt_int16(v); }
 int32 heltal32(std::string_view v) { return platform::strikt_int32(v); }
@@ -179,6 +215,57 @@ template <class A>
 auto& element(A& a, long long i) {
     if (i < 0 || i >= static_cast<long long>(a.size())) throw Körfel(platform::Fel_index);
     return a[static_cast<std::size_t>(i)];
+}
+
+// The first "]" among 16 bytes and the bytes before it as two words (memory
+// order, zero past the key); längd 16 when none of them is a "]".
+struct Kort_nyckel {
+    std::uint64_t w0 = 0, w1 = 0;
+    std::size_t längd = 16;
+};
+
+// The lowest byte of `w` (in memory order) that is `c`, or 8.
+inline std::size_t första_byte(std::uint64_t w, unsigned char c) {
+    constexpr std::uint64_t ettor = 0x0101010101010101ull;
+    const std::uint64_t x = w ^ (ettor * c);
+    // A zero byte of x sets its high bit; a borrow can only mark bytes above
+    // the first zero byte, so the lowest mark is exact.
+    const std::uint64_t m = (x - ettor) & ~x & (ettor << 7);
+    if (m == 0) return 8;
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(m)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(m)) / 8;
+}
+
+// Keeps the first `n` bytes (memory order) of a word, 0 <= n < 8.
+inline std::uint64_t första_bytes(std::uint64_t w, std::size_t n) {
+    if (n == 0) return 0;
+    if constexpr (std::endian::native == std::endian::little)
+        return w & ((std::uint64_t{1} << (8 * n)) - 1);
+    else
+        return w & ~((~std::uint64_t{0}) >> (8 * n));
+}
+
+// `p` has at least 16 readable bytes.
+inline Kort_nyckel kort_nyckel(const char* p) {
+    Kort_nyckel k;
+    std::uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 8, 8);
+    const std::size_t i = första_byte(a, ']');
+    if (i < 8) {
+        k.w0 = första_bytes(a, i);
+        k.längd = i;
+        return k;
+    }
+    const std::size_t j = första_byte(b, ']');
+    if (j < 8) {
+        k.w0 = a;
+        k.w1 = första_bytes(b, j);
+        k.längd = 8 + j;
+    }
+    return k;
 }
 
 // The reader's state for one file.
@@ -204,23 +291,40 @@ struct Data::Tävlingsläsare {
 
     explicit Tävlingsläsare(Data& data) : d(data), t(data.tävlingsfil) {}
 
-    Parpost& par() { return d.Partabell[index_av(l.Aktuell_post)]; }
+    // The pair and the result row that the current position addresses, looked
+    // up once per position: a result row has some ten keys. A position without
+    // a place is never kept, so every key of it is refused as before. Whatever
+    // moves the position or may re-create the tables forgets them (glöm()).
+    Parpost* aktuellt_par = nullptr;
+    Resultatrad* aktuell_rad = nullptr;
+    void glöm() {
+        aktuellt_par = nullptr;
+        aktuell_rad = nullptr;
+    }
+
+    Parpost& par() {
+        if (!aktuellt_par) aktuellt_par = &d.Partabell[index_av(l.Aktuell_post)];
+        return *aktuellt_par;
+    }
     Lagpost& lag() { return d.Lagtabell[l.Aktuellt_lag]; }
     Matchpost& match() { return d.Matchtabell[index_av(l.Aktuell_post)]; }
     Tävlingsbricka& bricka() { return d.Bricktabell[index_av(l.Aktuell_bricka)]; }
-    Resultatrad& rad() { return bricka().Rader[index_av(l.Aktuell_rad)]; }
+    Resultatrad& rad() {
+        if (!aktuell_rad) aktuell_rad = &bricka().Rader[index_av(l.Aktuell_rad)];
+        return *aktuell_rad;
+    }
 
     // A text key that addresses the record of the list mode (REMARKS, SPECIAL).
     void listtext(std::string Parpost::*p, std::string Lagpost::*lg, std::string Tävlingsbricka::*b,
                   std::string Resultatrad::*r, std::string Matchpost::*m, std::string_view v) {
         switch (l.Listläge) {
-            case 1: par().*p = v; break;
-            case 2: lag().*lg = v; break;
+            case 1: tilldela(par().*p, v); break;
+            case 2: tilldela(lag().*lg, v); break;
             case 3:
-                if (l.Aktuell_rad == 0) bricka().*b = v;
-                else rad().*r = v;
+                if (l.Aktuell_rad == 0) tilldela(bricka().*b, v);
+                else tilldela(rad().*r, v);
                 break;
-            case 4: match().*m = v; break;
+            case 4: tilldela(match().*m, v); break;
             default: break;
         }
     }
@@ -234,63 +338,72 @@ struct Data::Tävlingsläsare {
 void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
     using enum Nyckel;
     switch (k) {
-        case VERSION: t.Filversion = v; break;
-        case CREATED: t.Skapad = v; break;
-        case MODIFIED: t.Ändrad = v; break;
-        case COUNTER: t.Tvl_räknare = v; break;
-        case TL: t.TL_namn = v; break;
+        // The keys that move the position or re-create the tables.
+        case NAMELIST: case PLAYER: case MATCH: case IMPRESULT: case RESULTLIST: case BOARD:
+        case ROW: case BRIFILE: case END:
+            glöm();
+            break;
+        default:
+            break;
+    }
+    switch (k) {
+        case VERSION: tilldela(t.Filversion, v); break;
+        case CREATED: tilldela(t.Skapad, v); break;
+        case MODIFIED: tilldela(t.Ändrad, v); break;
+        case COUNTER: tilldela(t.Tvl_räknare, v); break;
+        case TL: tilldela(t.TL_namn, v); break;
         case TLNUMBER: t.TL_nummer = heltal16(v); break;
-        case TL_ORGIN: t.TL_namn = v; break;
+        case TL_ORGIN: tilldela(t.TL_namn, v); break;
         case TLNUMBER_ORGIN: t.TL_nummer = heltal16(v); break;
-        case TLMID: t.TL_mid[0] = v; break;
+        case TLMID: tilldela(t.TL_mid[0], v); break;
         case TLMID1: case TLMID2: case TLMID3: case TLMID4:
         case TLMID5: case TLMID6: case TLMID7: case TLMID8:
-            t.TL_mid[static_cast<std::size_t>(k) - static_cast<std::size_t>(TLMID)] = v;
+            tilldela(t.TL_mid[static_cast<std::size_t>(k) - static_cast<std::size_t>(TLMID)], v);
             break;
         case BRIDGEMATE: t.Bridgemate_val = "0"; break;
-        case OMBRASKOINPUT: t.Inmatningsprogram = v; break;
-        case OMBRASKOSHOW: t.Visningsprogram = v; break;
-        case BRIORG: d.Briorg = v; break;
-        case HEADER: t.Rubrik = v; break;
-        case COMMENT: t.Kommentar = v; break;
-        case FOOTER: t.Sidfot = v; break;
-        case FEE: t.Pris_avgift = v; break;
-        case COFFEE: t.Pris_kaffe = v; break;
-        case SANDWICH: t.Pris_smorgas = v; break;
-        case BUN: t.Pris_bulle = v; break;
+        case OMBRASKOINPUT: tilldela(t.Inmatningsprogram, v); break;
+        case OMBRASKOSHOW: tilldela(t.Visningsprogram, v); break;
+        case BRIORG: tilldela(d.Briorg, v); break;
+        case HEADER: tilldela(t.Rubrik, v); break;
+        case COMMENT: tilldela(t.Kommentar, v); break;
+        case FOOTER: tilldela(t.Sidfot, v); break;
+        case FEE: tilldela(t.Pris_avgift, v); break;
+        case COFFEE: tilldela(t.Pris_kaffe, v); break;
+        case SANDWICH: tilldela(t.Pris_smorgas, v); break;
+        case BUN: tilldela(t.Pris_bulle, v); break;
         case TOURNAMENTFORM: t.Tävlingstyp = heltal16(v); break;
         case EXTREME: t.Extrem = heltal16(v); break;
         case BOARDSPERROUND: t.Brickor_per_rond = heltal16(v); break;
         case HALFPERROUND: t.Halvlek_per_rond = heltal16(v); break;
         case PROTOCOLL: t.Protokoll = heltal16(v); break;
-        case DATUMSCORE: t.Datumscore = v; break;
+        case DATUMSCORE: tilldela(t.Datumscore, v); break;
         case HANDICAP: t.Hcp_läge = heltal16(v); break;
         case MISSINGPAIR: t.Blindpar_nr = heltal16(v); break;
         case BLINDROUND: t.Blindrond_regel = heltal16(v); break;
         case RESULTSPERBOARD: t.Resultat_per_bricka = heltal16(v); break;
-        case SPECIALPOINTS: t.Specialpoäng = v; break;
-        case MAXPOINTS: t.Maxpoäng = v; break;
-        case AVERAGE: t.Medelvärde = v; break;
-        case CALCULATE: t.Beräkna = v; break;
-        case REGISTERPATH: t.Register_Sökväg = v; break;
-        case REGISTERFILE: t.Registernamn = v; break;
-        case ROUNDDATAPATH: t.Guidekort = v; break;
-        case ROUNDDATAFILE: t.Guidenamn = v; break;
-        case GREEN: d.Green = v; break;
+        case SPECIALPOINTS: tilldela(t.Specialpoäng, v); break;
+        case MAXPOINTS: tilldela(t.Maxpoäng, v); break;
+        case AVERAGE: tilldela(t.Medelvärde, v); break;
+        case CALCULATE: tilldela(t.Beräkna, v); break;
+        case REGISTERPATH: tilldela(t.Register_Sökväg, v); break;
+        case REGISTERFILE: tilldela(t.Registernamn, v); break;
+        case ROUNDDATAPATH: tilldela(t.Guidekort, v); break;
+        case ROUNDDATAFILE: tilldela(t.Guidenamn, v); break;
+        case GREEN: tilldela(d.Green, v); break;
         case SPECIALFUNC: t.Specialfunktion = heltal16(v); break;
-        case DECIMALSTOTAL: t.Decimaler_total = v; break;
-        case DECIMALSPROCENT: t.Decimaler_procent = v; break;
+        case DECIMALSTOTAL: tilldela(t.Decimaler_total, v); break;
+        case DECIMALSPROCENT: tilldela(t.Decimaler_procent, v); break;
         case NEXTROUND: t.Nästa_rond = heltal16(v); break;
-        case GREENLIFT: t.Greenlift = v; break;
+        case GREENLIFT: tilldela(t.Greenlift, v); break;
         case BAROMETER: t.Barometer = heltal16(v); break;
         case NEUBERGS: t.Neuberg = heltal16(v); break;
         case EQUALIZING: t.Nivellering = heltal16(v); break;
         case COUNTING: t.Räkna_under_tvl = heltal16(v); break;
         case ADJUST: t.Medel_justeras = heltal16(v); break;
-        case TOPSCORE: t.Toppoäng = v; break;
-        case TOURNAMENTNUMBER: t.Tävlingsnummer = v; break;
-        case CLUBH: t.Klubb_hemma = v; break;
-        case CLUBG: t.Klubb_borta = v; break;
+        case TOPSCORE: tilldela(t.Toppoäng, v); break;
+        case TOURNAMENTNUMBER: tilldela(t.Tävlingsnummer, v); break;
+        case CLUBH: tilldela(t.Klubb_hemma, v); break;
+        case CLUBG: tilldela(t.Klubb_borta, v); break;
 
         // The name list.
         case NAMELIST:
@@ -308,10 +421,10 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
             break;
         case MEMBER1: { const int32 x = heltal32(v); par().Medlem1 = x; break; }
         case MEMBER2: { const int32 x = heltal32(v); par().Medlem2 = x; break; }
-        case LASTNAME1: par().Efternamn1 = v; break;
-        case LASTNAME2: par().Efternamn2 = v; break;
-        case FORNAME1: par().Förnamn1 = v; break;
-        case FORNAME2: par().Förnamn2 = v; break;
+        case LASTNAME1: tilldela(par().Efternamn1, v); break;
+        case LASTNAME2: tilldela(par().Efternamn2, v); break;
+        case FORNAME1: tilldela(par().Förnamn1, v); break;
+        case FORNAME2: tilldela(par().Förnamn2, v); break;
         case HANDICAP1: { const double x = decimaltal(v); par().Hcp1 = x; break; }
         case HCPFSB1: { const double x = decimaltal(v); par().Hcpfsb1 = x; break; }
         case HANDICAP2: { const double x = decimaltal(v); par().Hcp2 = x; break; }
@@ -328,8 +441,8 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
             p.Parhcp = platform::avrunda(individuell ? summa : summa / 2, dec);
             break;
         }
-        case CLUB1: par().Klubb1 = v; break;
-        case CLUB2: par().Klubb2 = v; break;
+        case CLUB1: tilldela(par().Klubb1, v); break;
+        case CLUB2: tilldela(par().Klubb2, v); break;
         case TOTALHCP: { const double x = decimaltal(v); par().Totalhcp = x; break; }
         case ALTERNATE: { const int32 x = heltal32(v); par().Alternativ = x; break; }
 
@@ -345,7 +458,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
             lg.IMP = 0;
             break;
         }
-        case NAME: lag().Lagnamn = v; break;
+        case NAME: tilldela(lag().Lagnamn, v); break;
         case MEMBER: {
             const bool ok = d.steg(kProc, [&] {
                 const int16 x = heltal16(v);
@@ -380,11 +493,11 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         }
         case TEAM1: { const int16 x = avrundat(v); match().Lag1 = x; break; }
         case TEAM2: { const int16 x = avrundat(v); match().Lag2 = x; break; }
-        case MATCHRESULT: match().Matchresultat = v; break;
-        case HALFRESULT: match().Halvtid = v; break;
+        case MATCHRESULT: tilldela(match().Matchresultat, v); break;
+        case HALFRESULT: tilldela(match().Halvtid, v); break;
         case IMPRESULT: {
             Matchpost& m = match();
-            m.IMP_resultat = v;
+            tilldela(m.IMP_resultat, v);
             // A bye (no second team) is dropped.
             if (m.Lag2 == 0) {
                 m.Lag1 = 0;
@@ -446,14 +559,14 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case PAIREW: { const int16 x = avrundat(v); rad().Par_ÖV = x; break; }
         case INDNS: { const int16 x = avrundat(v); rad().Ind_NS = x; break; }
         case INDEW: { const int16 x = avrundat(v); rad().Ind_ÖV = x; break; }
-        case SCORENS: rad().Score_NS = v; break;
-        case SCOREEW: rad().Score_ÖV = v; break;
+        case SCORENS: tilldela(rad().Score_NS, v); break;
+        case SCOREEW: tilldela(rad().Score_ÖV, v); break;
         case POINTSNS: case POINTSEW: break;
-        case CONTRACT: rad().Kontrakt = v; break;
-        case DECLARER: rad().Spelförare = v; break;
-        case PLAYED: rad().Spelat = v; break;
-        case RESULT: rad().Resultat = v; break;
-        case LEADCARD: rad().Utspel = v; break;
+        case CONTRACT: tilldela(rad().Kontrakt, v); break;
+        case DECLARER: tilldela(rad().Spelförare, v); break;
+        case PLAYED: tilldela(rad().Spelat, v); break;
+        case RESULT: tilldela(rad().Resultat, v); break;
+        case LEADCARD: tilldela(rad().Utspel, v); break;
 
         // The deals.
         case BRIFILE: {
@@ -554,21 +667,42 @@ void Data::Hämta_tävling() {
     // A file that cannot be read is reported once; what was read stays.
     if (int e = platform::läs_allt(sökväg, innehåll)) rapportera(kProc, e, platform::felbeskrivning(e));
     const Nyckeltabell& tabell = nyckeltabell();
-    for (std::size_t start = 0; start < innehåll.size();) {
+    const char* const början = innehåll.data();
+    const std::size_t storlek = innehåll.size();
+    for (std::size_t start = 0; start < storlek;) {
         // Lines end in CR LF or LF.
-        std::size_t slut = innehåll.find('\n', start);
-        if (slut == std::string::npos) slut = innehåll.size();
-        std::string_view rad(innehåll.data() + start, slut - start);
+        const void* nl = std::memchr(början + start, '\n', storlek - start);
+        const std::size_t slut = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - början) : storlek;
+        std::string_view rad(början + start, slut - start);
         start = slut + 1;
         if (!rad.empty() && rad.back() == '\r') rad.remove_suffix(1);
         // "[key]value": the key up to the first "]", the value all after it.
         if (rad.empty() || rad[0] != '[') continue;
-        std::size_t slutparentes = 1;  // keys are short: look for the "]" by hand
-        while (slutparentes < rad.size() && rad[slutparentes] != ']') ++slutparentes;
-        if (slutparentes == rad.size()) continue;
-        const std::string_view nyckel = rad.substr(1, slutparentes - 1);
-        const std::string_view värde = rad.substr(slutparentes + 1);
-        const Nyckel* k = tabell.hitta(nyckel);
+        const Nyckel* k = nullptr;
+        std::string_view nyckel, värde;
+        bool hittad = false;
+        const std::size_t kvar = storlek - static_cast<std::size_t>(rad.data() + 1 - början);
+        if (kvar >= 16) {
+            // The 16 bytes after the "[" as two words: the "]" is found among
+            // them and the key looked up as it stands, without a byte loop.
+            const Kort_nyckel kn = kort_nyckel(rad.data() + 1);
+            if (kn.längd < 16) {
+                if (kn.längd + 1 >= rad.size()) continue;  // that "]" lies past the line: it has none
+                nyckel = rad.substr(1, kn.längd);
+                värde = rad.substr(kn.längd + 2);
+                k = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
+                if (!k) k = tabell.hitta(nyckel);
+                hittad = true;
+            }
+        }
+        if (!hittad) {
+            std::size_t slutparentes = 1;
+            while (slutparentes < rad.size() && rad[slutparentes] != ']') ++slutparentes;
+            if (slutparentes == rad.size()) continue;
+            nyckel = rad.substr(1, slutparentes - 1);
+            värde = rad.substr(slutparentes + 1);
+            k = tabell.hitta(nyckel);
+        }
         if (!k) {
             steg(kProc, [&] { läsare.okänd(nyckel, värde); });
             continue;

@@ -4,6 +4,8 @@
 // procedure's guard reports. Nothing is ever read or written past a table.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -85,13 +87,24 @@ private:
     // Makes elements från..n-1 new. The table keeps the elements that a smaller
     // table left behind in store, and knows below which index an element may
     // have been handed out for writing (höjd_); only those are made new again,
-    // in place, by assigning an empty element, which keeps their memory. The
+    // in place. The
     // competition tables (some 20,000 result rows) are emptied and re-created on
     // every reload, and most of their rows are never used.
     void töm_förråd(std::size_t från, std::size_t n) {
-        static const T tom{};
         const std::size_t till = std::min({n, v_.size(), höjd_});
-        for (std::size_t i = från; i < till; ++i) v_[i] = tom;
+        if constexpr (std::is_nothrow_default_constructible_v<T> && std::is_nothrow_destructible_v<T>) {
+            // An element that cannot fail to be made (a result row, a pair) is
+            // made new where it stands, which is cheaper than assigning an empty
+            // one; only a long text gives its memory back.
+            for (std::size_t i = från; i < till; ++i) {
+                T* p = &v_[i];
+                std::destroy_at(p);
+                std::construct_at(p);
+            }
+        } else {
+            static const T tom{};
+            for (std::size_t i = från; i < till; ++i) v_[i] = tom;
+        }
         if (n > v_.size()) v_.resize(n);
         if (höjd_ <= n && höjd_ > från) höjd_ = från;
     }
