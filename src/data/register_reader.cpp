@@ -43,15 +43,15 @@ std::vector<std::string> dela_rader(std::string_view innehåll) {
     std::vector<std::string> rader;
     std::size_t start = 0;
     const std::size_t n = innehåll.size();
+    const char* const p = innehåll.data();
     while (start < n) {
-        std::size_t slut = innehåll.find_first_of("\r\n", start);
-        if (slut == std::string_view::npos) {
-            rader.emplace_back(innehåll.substr(start));
-            break;
-        }
+        // A plain byte loop: the set search of find_first_of costs a call per byte.
+        std::size_t slut = start;
+        while (slut < n && p[slut] != '\r' && p[slut] != '\n') ++slut;
         rader.emplace_back(innehåll.substr(start, slut - start));
+        if (slut == n) break;
         start = slut + 1;
-        if (innehåll[slut] == '\r' && start < n && innehåll[start] == '\n') ++start;
+        if (p[slut] == '\r' && start < n && p[start] == '\n') ++start;
     }
     return rader;
 }

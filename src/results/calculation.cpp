@@ -125,8 +125,14 @@ struct Beräkning {
 
     Beräkning(Data& data) : d(data), t(data.tävlingsfil) {}
 
+    // The pair table's elements 0..par_övre, taken once per pass (the pass never
+    // re-creates the table): pp() checks a row's pair number against that bound
+    // itself, and is called a few times for every row.
+    Parpost* par_bas = nullptr;
+    int par_övre = -1;
+
     Parpost& pp(int nr) {
-        if (d.Partabell.inom(nr)) return d.Partabell[nr];
+        if (nr >= 0 && nr <= par_övre) return par_bas[nr];
         if (!fel_parnummer_rapporterat) {
             fel_parnummer_rapporterat = true;
             d.rapportera(kProc, platform::Körfel(platform::Fel_index));
@@ -158,6 +164,8 @@ struct Beräkning {
             utanför_tabell = true;
         }
         återställ = std::min(par + 2, std::max(0, d.Partabell.övre()));
+        par_övre = d.Partabell.övre();
+        par_bas = par_övre >= 0 ? &*d.Partabell.begin() : nullptr;
         if (utanför_tabell) d.rapportera(kProc, platform::Körfel(platform::Fel_index));
 
         dec_total = decimaler(t.Decimaler_total);
