@@ -139,6 +139,14 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Tidtagare = skapa<Autoetikett>(klocka, "Tidtagare", d.Tidtagare);
     Rondtext = skapa<Autoetikett>(klocka, "Rondtext", d.Rondtext);
     Label_Mode = skapa<Autoetikett>(klocka, "Label_Mode", d.Label_Mode);
+    // The clock frame is a dark board from the start, as its warning leaves it,
+    // with the round label in white on it; the wall clock is black on white, as
+    // its face colours it.
+    färg(klocka, QPalette::Window, Qt::black);
+    färg(Label_Rond, QPalette::WindowText, Qt::white);
+    färg(Label_Mode, QPalette::WindowText, Qt::black);
+    färg(Label_Mode, QPalette::Window, Qt::white);
+    Label_Mode->setAutoFillBackground(true);
 }
 
 // Before a pass: what other parts of the program have changed since the last

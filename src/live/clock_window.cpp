@@ -2,11 +2,15 @@
 // which reads the clock's inputs from the window, runs the step's two parts and
 // applies what they ask for to the clock frame and the main page.
 #include <QColor>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
 
 #include "app/Ombrasko_visa.h"
 #include "platform/host.h"
 #include "platform/qt/qstring_text.h"
+#include "platform/qt/qt_measure.h"
 
 using klocka::Etikett;
 using klocka::Åtgärd;
@@ -26,6 +30,30 @@ void sätt_färg(QWidget* w, QPalette::ColorRole roll, const QColor& c) {
     p.setColor(roll, c);
     w->setPalette(p);
     if (roll == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+// The results line, centred at the bottom of the clock frame, keeps clear of the
+// round label at its left and the wall clock at its right: a text too wide for
+// the room between them is drawn smaller than the layout's size, with its bottom
+// where the layout put it; a text that fits has the layout's size.
+void passa_resultatrad(Autoetikett* rad, const QWidget* ram, const platform::Typsnitt& design, int botten,
+                       std::initializer_list<const QWidget*> grannar) {
+    const int W = ram->width();
+    int halv = W / 2;
+    QFont f = platform::qfont(design);
+    const QFontMetricsF fm(f);
+    const int höjd = static_cast<int>(std::lround(fm.height()));
+    for (const QWidget* g : grannar) {
+        if (!g || g->isHidden() || g->y() >= botten || g->geometry().bottom() < botten - höjd) continue;
+        const int luft = 8;
+        if (g->geometry().center().x() < W / 2) halv = std::min(halv, W / 2 - (g->geometry().right() + luft));
+        else halv = std::min(halv, g->x() - luft - W / 2);
+    }
+    const double bredd = fm.horizontalAdvance(rad->text());
+    const double rum = std::max(2 * halv, 0);
+    if (bredd > rum && bredd > 0) f.setPointSizeF(std::max(design.storlek * rum / bredd, 4.0));
+    if (rad->font() != f) rad->setFont(f);
+    rad->move((W - rad->width()) / 2, botten - rad->height());
 }
 
 }  // namespace
@@ -127,7 +155,10 @@ void Ombrasko_visa::Klockåtgärder(const std::vector<Åtgärd>& åtgärder) {
                     // on the clock frame, as the layout pass placed it, rather
                     // than growing off the frame's right edge.
                     if (a.etikett == Etikett::Text_Antal && Text_Antal && Text_Antal->autosize())
-                        Text_Antal->move((Frame[2]->width() - Text_Antal->width()) / 2, Text_Antal->y());
+                        passa_resultatrad(Text_Antal, Frame[2], Layout.Text_Antal.font,
+                                          static_cast<int>(std::lround((Layout.Text_Antal.top + Layout.Text_Antal.height) /
+                                                                       platform::Twips_per_pixel)),
+                                          {Label_Rond, Label_Mode});
                     break;
                 case Åtgärd::Typ::Förgrund:
                     for (QWidget* w : kontroller(a.etikett)) sätt_färg(w, QPalette::WindowText, färg(a.text));

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
 #include "platform/qt/qstring_text.h"
+#include "platform/text.h"
 #include "support/demo_club.h"
 #include "support/fake_screens.h"
 #include "support/temp_dir.h"
@@ -48,13 +51,50 @@ protected:
         visa.Frame_Show(2);
     }
 
-    // The clock in a state, stepped once (and the fit of its labels), then drawn.
+    // The clock in a state, stepped once (and the fit of its labels), then drawn;
+    // every text on it must be readable there.
     QImage bild(const char* namn) {
         visa.Timer6_Timer();
         QImage b = visa.grab().toImage();
         if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP"))
             b.save(QString::fromUtf8(mapp) + QString("/klocka_%1_%2.png").arg(GetParam().bredd).arg(namn));
+        läsbar(b, namn);
         return b;
+    }
+    static double luminans(const QColor& c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    }
+    // Each label of the clock frame that shows a text stands out from what is
+    // under it (its lightest and darkest pixels differ by a contrast of 3 or
+    // more), lies on the frame and is clear of the others along the bottom.
+    void läsbar(const QImage& b, const char* namn) const {
+        const QRect ram = visa.Frame[2]->geometry();
+        for (const QLabel* l : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext),
+                                static_cast<const QLabel*>(visa.Text_Antal), static_cast<const QLabel*>(visa.Label_Rond),
+                                static_cast<const QLabel*>(visa.Label_Mode)}) {
+            if (!l->isVisibleTo(&visa) || l->text().trimmed().isEmpty()) continue;
+            const QRect r = QRect(l->mapTo(&visa, QPoint(0, 0)), l->size()).intersected(ram);
+            ASSERT_FALSE(r.isEmpty()) << namn << ": " << l->objectName().toStdString();
+            double ljus = 0, mörk = 1;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const double v = luminans(b.pixelColor(x, y));
+                    ljus = std::max(ljus, v);
+                    mörk = std::min(mörk, v);
+                }
+            EXPECT_GE((ljus + 0.05) / (mörk + 0.05), 3.0) << namn << ": " << l->objectName().toStdString();
+        }
+        const QLabel* rad = visa.Text_Antal;
+        if (rad->isVisibleTo(&visa) && !rad->text().isEmpty()) {
+            EXPECT_GE(rad->x(), 0) << namn;
+            EXPECT_LE(rad->geometry().right(), visa.Frame[2]->width()) << namn;
+            for (const QLabel* g : {static_cast<const QLabel*>(visa.Label_Rond), static_cast<const QLabel*>(visa.Label_Mode)})
+                if (g->isVisibleTo(&visa)) {
+                    EXPECT_FALSE(rad->geometry().intersects(g->geometry()))
+                        << namn << ": the results line over " << g->objectName().toStdString();
+                }
+        }
     }
     void klocka(int läge, const char* tid, int rond) {
         visa.Klockläge = static_cast<int16>(läge);
@@ -78,7 +118,8 @@ TEST_P(Klockbilder, MainStates) {
     ASSERT_EQ(visa.Frame[2]->width(), GetParam().bredd);
 
     klocka(0, "450", 0);
-    bild("0_idle");
+    // The clock frame is dark from the start, not only once a warning has come.
+    EXPECT_EQ(ram(bild("0_idle")), QColor(0, 0, 0));
     EXPECT_EQ(text(visa.Tidtagare), "17");
     EXPECT_EQ(text(visa.Rondtext), "53");
 
@@ -102,6 +143,18 @@ TEST_P(Klockbilder, MainStates) {
     klocka(2, "700", 1);
     bild("2_bord_kvar");
     EXPECT_EQ(text(visa.Text_Antal), "Bord nummer 5 kvar");
+    // Every result in: the longest results line.
+    visa.Resultat_kvar[1][1] = 0;
+    visa.Bord_kvar[5] = 0;
+    for (int b = 0; b < 3; ++b)
+        for (int r = 2; r <= 7; ++r) visa.Resultat_kvar[b][r] = 0;
+    klocka(2, "690", 1);
+    bild("2_alla_klara");
+    EXPECT_EQ(text(visa.Text_Antal), platform::w("Alla resultat klara på ronden"));
+    for (int b = 0; b < 3; ++b)
+        for (int r = 2; r <= 7; ++r) visa.Resultat_kvar[b][r] = 2;
+    visa.Bord_kvar[5] = 1;
+    visa.Resultat_kvar[1][1] = 1;
 
     klocka(3, "38", 1);
     const QImage larm = bild("3_varning_larm");
