@@ -67,13 +67,25 @@ void Autoetikett::anpassa() {
 void Autoetikett::paintEvent(QPaintEvent* e) {
     const QColor egen = palette().color(foregroundRole());
     const QColor färg = läsbar_färg(egen, bakgrund_under(this));
-    if (färg == egen || textFormat() == Qt::RichText) {
+    // A one-line text wider than a label of fixed size is drawn smaller, whole,
+    // rather than cut at the label's edges.
+    QFont f = font();
+    const bool enkel = textFormat() != Qt::RichText;
+    if (enkel && !autosize_ && !wordWrap() && !text().isEmpty()) {
+        // The drawn text may reach a little past its advance (hinting, overhang).
+        const QFontMetricsF fm(f, this);
+        const double bredd = std::max(fm.horizontalAdvance(text()), fm.boundingRect(text()).right()) + 3;
+        const double rum = contentsRect().width();
+        if (bredd > rum && rum > 0) f.setPointSizeF(std::max(f.pointSizeF() * rum / bredd * 0.98, 1.0));
+    }
+    if ((färg == egen && f == font()) || !enkel) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
+    p.setFont(f);
     QPalette pal = palette();
     pal.setColor(foregroundRole(), färg);
-    style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), pal, isEnabled(), text(),
-                          foregroundRole());
+    style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), pal,
+                          isEnabled(), text(), foregroundRole());
 }

@@ -27,8 +27,9 @@ public:
 
 protected:
     // The text in its own colour, or, where that colour would vanish into the
-    // background it stands on, in the readable colour of läsbar_färg. The
-    // label's colours stay as set.
+    // background it stands on, in the readable colour of läsbar_färg; with
+    // autosize off, a one-line text too wide for the label in a font just small
+    // enough to show it whole. The label's colours and font stay as set.
     void paintEvent(QPaintEvent* e) override;
 
 private:

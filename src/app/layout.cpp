@@ -71,7 +71,7 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Label_Port = skapa<QLabel>(this, "Label_Port", d.Label_Port);
     Label_medel = skapa<QLabel>(this, "Label_medel", d.Label_medel);
     Label_cafe = skapa<QLabel>(this, "Label_cafe", d.Label_cafe);
-    Label_trafik = skapa<QLabel>(this, "Label_trafik", d.Label_trafik);
+    Label_trafik = skapa<Autoetikett>(this, "Label_trafik", d.Label_trafik);
     Label_Monitor = skapa<QLabel>(this, "Label_Monitor", d.Label_Monitor);
 
     // Start screen.
@@ -97,15 +97,15 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     QFrame* huvud = Frame[1];
     Label_Fel = skapa<QLabel>(huvud, "Label_Fel", d.Label_Fel);
     färg(Label_Fel, QPalette::WindowText, QColor(192, 0, 0));
-    header = skapa<QLabel>(huvud, "header", d.header);
-    Headertxt = skapa<QLabel>(huvud, "Headertxt", d.Headertxt);
+    header = skapa<Autoetikett>(huvud, "header", d.header);
+    Headertxt = skapa<Autoetikett>(huvud, "Headertxt", d.Headertxt);
     Alert_text = skapa<QLabel>(huvud, "Alert_text", d.Alert_text);
     footer = skapa<QLabel>(huvud, "footer", d.footer);
-    Text_hjälp = skapa<QLabel>(huvud, "Text_hjälp", d.Text_hjälp);
-    text_rad = skapa<QLabel>(huvud, "text_rad", d.text_rad);
+    Text_hjälp = skapa<Autoetikett>(huvud, "Text_hjälp", d.Text_hjälp);
+    text_rad = skapa<Autoetikett>(huvud, "text_rad", d.text_rad);
     Frame_bak = skapa<QFrame>(huvud, "Frame_bak", d.Frame_bak);
     Frame_bak->setVisible(false);
-    text_val = skapa<QLabel>(huvud, "text_val", d.text_val);
+    text_val = skapa<Autoetikett>(huvud, "text_val", d.text_val);
     for (QLabel* l : {header, Headertxt, footer, text_val}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Frame_bordsplacering = skapa<QFrame>(huvud, "Frame_bordsplacering", d.Frame_bordsplacering);
     Frame_bordsplacering->setFrameShape(QFrame::Box);
