@@ -76,7 +76,15 @@ void Autoetikett::paintEvent(QPaintEvent* e) {
         const QFontMetricsF fm(f, this);
         const double bredd = std::max(fm.horizontalAdvance(text()), fm.boundingRect(text()).right()) + 3;
         const double rum = contentsRect().width();
-        if (bredd > rum && rum > 0) f.setPointSizeF(std::max(f.pointSizeF() * rum / bredd * 0.98, 1.0));
+        if (bredd > rum && rum > 0) {
+            // Fonts come in whole pixels: measure again at each smaller size.
+            double s = f.pointSizeF() * rum / bredd;
+            for (;; s -= 0.25) {
+                f.setPointSizeF(std::max(s, 1.0));
+                const QFontMetricsF m(f, this);
+                if (s <= 1 || std::max(m.horizontalAdvance(text()), m.boundingRect(text()).right()) + 3 <= rum) break;
+            }
+        }
     }
     if ((färg == egen && f == font()) || !enkel) {
         QLabel::paintEvent(e);

@@ -56,3 +56,40 @@ INSTANTIATE_TEST_SUITE_P(Färger, Läsbar, ::testing::ValuesIn(Färgfallen),
                          [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace
+
+#include <QImage>
+
+#include "app/qt_app.h"
+
+namespace {
+
+// A fixed-size line with a text too wide for it: the text is drawn whole, in a
+// smaller font, so the label's last columns stay clear; its font stays as set.
+TEST(Krympning, ATooWideLineIsDrawnWholeInASmallerFont) {
+    qt_app();
+    Autoetikett l;
+    l.resize(200, 30);
+    QFont f = l.font();
+    f.setPointSizeF(14);
+    l.setFont(f);
+    QPalette p = l.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    l.setPalette(p);
+    l.setAutoFillBackground(true);
+    l.setText("Mata in ytterligare bokstav för att minska antalet val");
+    const QImage b = l.grab().toImage();
+    auto mörk_i_kolumn = [&](int x) {
+        for (int y = 0; y < b.height(); ++y)
+            if (b.pixelColor(x, y).lightness() < 128) return true;
+        return false;
+    };
+    EXPECT_FALSE(mörk_i_kolumn(b.width() - 1));
+    EXPECT_FALSE(mörk_i_kolumn(b.width() - 2));
+    int skrivna = 0;
+    for (int x = 0; x < b.width(); ++x) skrivna += mörk_i_kolumn(x);
+    EXPECT_GT(skrivna, b.width() / 3);  // the text is there, across the line
+    EXPECT_EQ(l.font().pointSizeF(), 14);
+}
+
+}  // namespace
