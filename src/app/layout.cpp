@@ -107,6 +107,9 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Frame_bak->setVisible(false);
     text_val = skapa<Autoetikett>(huvud, "text_val", d.text_val);
     for (QLabel* l : {header, Headertxt, footer, text_val}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The status line stands on the footer's place: it covers the footer while
+    // it shows, rather than mixing the two lines' letters.
+    text_val->setAutoFillBackground(true);
     Frame_bordsplacering = skapa<QFrame>(huvud, "Frame_bordsplacering", d.Frame_bordsplacering);
     Frame_bordsplacering->setFrameShape(QFrame::Box);
     Frame_bordsplacering->setAutoFillBackground(true);
