@@ -4,15 +4,17 @@
 // run, sets the window size, writes the competition as it stands after the
 // round (with the evening tool's core, as the scoring program would) and waits
 // until the main loop has taken it on, then saves the window with the main page
-// in front as a PNG.
+// in front as a PNG. With --panel it then starts the round clock and saves the
+// operator's remote panel, as it mirrors the clock, as a second PNG.
 //
 //   ombrasko-screenshot --drive C=DIR --program-folder DIR --competition NAME
-//                       --round N --size WxH --out FILE.png
+//                       --round N --size WxH --out FILE.png [--panel FILE.png]
 //
 // Round 0 gives the start list (no result yet); the club folder is written to,
 // so give it a copy.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     platform::sätt_host(&host);
     platform::installera_typsnittsersättningar();
 
-    fs::path programmapp, ut;
+    fs::path programmapp, ut, panelbild;
     std::string tävling = "mandag", storlek = "800x600";
     int rond = 0;
     fs::path c_enhet;
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
             storlek = v;
         } else if (a == "--out") {
             ut = v;
+        } else if (a == "--panel") {
+            panelbild = v;
         } else {
             std::cerr << "unknown option " << a << "\n";
             return 2;
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
     const auto x = storlek.find('x');
     if (programmapp.empty() || ut.empty() || c_enhet.empty() || x == std::string::npos) {
         std::cerr << "usage: ombrasko-screenshot --drive C=DIR --program-folder DIR --competition NAME --round N "
-                     "--size WxH --out FILE.png\n";
+                     "--size WxH --out FILE.png [--panel FILE.png]\n";
         return 2;
     }
 
@@ -127,14 +131,31 @@ int main(int argc, char** argv) {
         }
         // Two more passes, so that everything the reload changed has been drawn.
         if (sedan.elapsed() < 2500 || visa.Loop.pågår) return;
-        visa.Frame[0]->setVisible(false);
-        visa.Frame[2]->setVisible(false);
-        visa.Frame[3]->setVisible(false);
-        visa.Frame[1]->setVisible(true);
-        const QPixmap bild = visa.grab();
-        svar = bild.save(QString::fromStdString(ut.string()), "PNG") ? 0 : 1;
-        std::cout << ut.string() << ": " << bild.width() << "x" << bild.height() << ", " << visa.Antal_deltagare
-                  << " entries, " << (visa.Resultat_finns ? "result page" : "start list") << std::endl;
+        if (steg == 2) {
+            visa.Frame[0]->setVisible(false);
+            visa.Frame[2]->setVisible(false);
+            visa.Frame[3]->setVisible(false);
+            visa.Frame[1]->setVisible(true);
+            const QPixmap bild = visa.grab();
+            svar = bild.save(QString::fromStdString(ut.string()), "PNG") ? 0 : 1;
+            std::cout << ut.string() << ": " << bild.width() << "x" << bild.height() << ", " << visa.Antal_deltagare
+                      << " entries, " << (visa.Resultat_finns ? "result page" : "start list") << std::endl;
+            if (panelbild.empty() || svar != 0) {
+                app.exit(svar);
+                return;
+            }
+            // The round clock started (a Tid of 0 starts without asking) and the
+            // panel shown; two passes later its mirror shows the running clock.
+            visa.Tid->setText("0");
+            visa.Knapp_Click(9);
+            visa.Visa_Remote();
+            steg = 3;
+            sedan.start();
+            return;
+        }
+        const QPixmap panel = visa.Fjärrpanelen.fönster->grab();
+        svar = panel.save(QString::fromStdString(panelbild.string()), "PNG") ? 0 : 1;
+        std::cout << panelbild.string() << ": " << panel.width() << "x" << panel.height() << std::endl;
         app.exit(svar);
     });
     vakt.start(100);

@@ -25,6 +25,8 @@
 #include "live/greeting_rules.h"
 #include "live/live_state.h"
 #include "live/status_rules.h"
+#include "live/remote_contact.h"
+#include "live/remote_panel.h"
 #include "platform/activity.h"
 #include "platform/sound.h"
 #include "platform/measure.h"
@@ -343,6 +345,11 @@ public:
     // Buttons 8 (pause) and 9 (start and stop), reporting under `proc`.
     void Pausknapp(const std::string& proc);
     void Startknapp(const std::string& proc);
+
+    // ---- Remote contact and remote panel (live/remote_*) --------------------------------
+    fjärr::Kontaktläge Fjärrkontakt;     // Timer5_Timer's level and countdowns
+    Fjärrpanel Fjärrpanelen;             // the operator's panel, made by Visa_Remote
+    int16 Update = 0;                    // the panel's "Update" toggle (nothing reads it)
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -289,6 +289,3 @@ void Ombrasko_visa::Layoutpass(bool ensam) {
     // The ticker; a running ticker keeps its rhythm.
     if (!Timer8.isActive()) Timer8.start();
 }
-
-// The remote panel's window is not built yet.
-void Ombrasko_visa::Visa_Remote() {}

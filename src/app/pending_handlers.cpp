@@ -5,8 +5,6 @@
 // folder and removes it from here.
 #include "app/Ombrasko_visa.h"
 
-void Ombrasko_visa::Timer5_Timer() {}
-
 // Until the windows exist, a question is answered "A": the entry is cancelled.
 void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }
 

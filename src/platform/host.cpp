@@ -100,7 +100,8 @@ Svar Host::meddelande(const std::string& text, const std::string& rubrik, Ikon, 
     switch (knappar) {
         case Knappar::JaNej:
         case Knappar::JaNejStandardNej:
-        case Knappar::JaNejAvbryt: return Svar::Ja;
+        case Knappar::JaNejAvbryt:
+        case Knappar::JaNejAvbrytStandardAvbryt: return Svar::Ja;
         default: return Svar::Ok;
     }
 }

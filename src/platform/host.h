@@ -21,8 +21,9 @@ struct Tidpunkt {
 };
 
 enum class Ikon { Ingen, Fel, Fråga, Varning, Information };
-// JaNejStandardNej: Yes and No with No as the default button.
-enum class Knappar { Ok, OkAvbryt, JaNej, JaNejAvbryt, JaNejStandardNej };
+// JaNejStandardNej: Yes and No with No as the default button; the two
+// ...StandardAvbryt sets have Cancel as the default button.
+enum class Knappar { Ok, OkAvbryt, JaNej, JaNejAvbryt, JaNejStandardNej, JaNejAvbrytStandardAvbryt, OkAvbrytStandardAvbryt };
 enum class Svar { Ok, Avbryt, Ja, Nej };
 
 class Host {

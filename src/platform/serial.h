@@ -45,7 +45,9 @@ public:
     // The RTS output line. Set while the port is closed, it takes effect when the
     // port opens.
     virtual void sätt_rts(bool på) = 0;
-    // The CTS input line; false while the port is closed.
+    // The CTS input line; false while the port is closed. A port whose lines can
+    // no longer be read (its device gone) is closed by the read: false, and
+    // är_öppen() false from then on.
     virtual bool cts() = 0;
 };
 

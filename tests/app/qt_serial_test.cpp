@@ -65,4 +65,27 @@ TEST_F(Qtport, AnOpenPortIsKeptAndABusyOneRefused) {
     close(master);
 }
 
+// A pseudo terminal has no modem lines: reading CTS fails as it does on a port
+// whose USB adapter was pulled out. The read closes the port, so the remote
+// contact sees it closed, and the port can be opened again later.
+TEST_F(Qtport, APortWhoseLinesCannotBeReadIsClosedByTheRead) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    platform::sätt_serieenhet(4, ptsname(master));
+
+    platform::QtSeriekontakt port;
+    port.välj_port(4);
+    ASSERT_EQ(felnummer([&] { port.öppna(); }), 0);
+    ASSERT_TRUE(port.är_öppen());
+    EXPECT_FALSE(port.cts());
+    EXPECT_FALSE(port.är_öppen());
+    EXPECT_FALSE(port.cts());
+    EXPECT_EQ(felnummer([&] { port.öppna(); }), 0);
+    EXPECT_TRUE(port.är_öppen());
+    port.stäng();
+    close(master);
+}
+
 }  // namespace

@@ -40,6 +40,11 @@ bool FakeSerie::cts() {
     if (!öppen_) return false;
     logg.push_back("cts " + std::to_string(vald_));
     switch (portar[vald_]) {
+        case Port::Saknas:
+            öppen_ = false;
+            logg.push_back("lost " + std::to_string(vald_));
+            return false;
+        case Port::Styrd: return nivå;
         case Port::Följer: return rts_;
         case Port::Hög: return true;
         case Port::Följer_två: return ändringar_ <= 2 ? rts_ : !rts_;

@@ -1,6 +1,7 @@
 #pragma once
 // A serial contact for tests: ports 1..50 that are missing, in use, or open with
-// a CTS line that follows RTS, stays high, stays low or follows only a few times.
+// a CTS line that follows RTS, stays high, stays low, follows only a few times or
+// is set by the test; a port can be pulled out while it is open.
 // It records what was done to each port.
 #include <map>
 #include <string>
@@ -17,10 +18,14 @@ public:
         Hög,         // CTS always on (a line held high)
         Låg,         // CTS always off (nothing wired)
         Följer_två,  // CTS follows RTS for the first two changes only
+        Styrd,       // CTS is `nivå`, set by the test: the contact moved by hand
     };
 
     std::map<int, Port> portar;      // port number -> kind; missing ones: Saknas
     std::vector<std::string> logg;   // "open 3", "close 3", "rts 3 1", "cts 3" ...
+    bool nivå = true;                // CTS of a Styrd port
+    // A port set to Saknas while it is open is a device pulled out: the next read
+    // of its lines closes it ("lost 3") and reads false.
 
     void välj_port(int nummer) override;
     int port() const override { return vald_; }

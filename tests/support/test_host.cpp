@@ -30,7 +30,8 @@ platform::Svar TestHost::meddelande(const std::string& text, const std::string& 
     switch (knappar) {
         case platform::Knappar::JaNej:
         case platform::Knappar::JaNejStandardNej:
-        case platform::Knappar::JaNejAvbryt: return platform::Svar::Ja;
+        case platform::Knappar::JaNejAvbryt:
+        case platform::Knappar::JaNejAvbrytStandardAvbryt: return platform::Svar::Ja;
         default: return platform::Svar::Ok;
     }
 }

@@ -36,6 +36,14 @@ void ställ_in(QMessageBox& box, const std::string& text, const std::string& rub
         case Knappar::JaNejAvbryt:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        case Knappar::JaNejAvbrytStandardAvbryt:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Knappar::OkAvbrytStandardAvbryt:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
     }
 }
 

@@ -45,7 +45,18 @@ void QtSeriekontakt::sätt_rts(bool på) {
 
 bool QtSeriekontakt::cts() {
     if (!är_öppen()) return false;
-    return (port_objekt_->pinoutSignals() & QSerialPort::ClearToSendSignal) != 0;
+    // A device that has gone (a USB adapter pulled out) fails every read of its
+    // lines from then on: the port is closed, so that är_öppen() tells, and a
+    // later öppna() finds the device again once it is back.
+    const auto förlorad = [this] {
+        port_objekt_->close();
+        port_objekt_->clearError();
+        return false;
+    };
+    if (port_objekt_->error() == QSerialPort::ResourceError) return förlorad();
+    const QSerialPort::PinoutSignals linjer = port_objekt_->pinoutSignals();
+    if (port_objekt_->error() != QSerialPort::NoError) return förlorad();
+    return (linjer & QSerialPort::ClearToSendSignal) != 0;
 }
 
 }  // namespace platform
