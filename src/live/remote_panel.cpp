@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Ombrasko_visa.h"
@@ -75,6 +76,33 @@ QCheckBox* kryss(QWidget* förälder, const char* namn, const char* text, int l,
     c->setObjectName(QString::fromUtf8(namn));
     plats(c, l, t, b, h);
     return c;
+}
+
+// The panel's places are small: a caption wider than its control is shown in a
+// smaller font (down to 6 points) rather than cut; a check box whose control
+// has room for two lines breaks its caption after its first words.
+void passa(QWidget* w, const QString& text) {
+    const int ram = qobject_cast<QCheckBox*>(w) ? 22 : qobject_cast<QPushButton*>(w) ? 6 : 0;
+    QFont f = w->font();
+    for (;;) {
+        const QFontMetrics fm(f);
+        int bredast = 0;
+        for (const QString& rad : text.split('\n')) bredast = std::max(bredast, fm.horizontalAdvance(rad));
+        if (bredast + ram <= w->width() || f.pointSizeF() <= 6) break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    w->setFont(f);
+}
+
+void passa_kryss(QCheckBox* c) {
+    QString t = c->text();
+    const QFontMetrics fm(c->font());
+    if (fm.horizontalAdvance(t) + 22 > c->width() && c->height() >= 2 * fm.height() - 6) {
+        const int mellanrum = t.lastIndexOf(' ');
+        if (mellanrum > 0) t = t.left(mellanrum) + '\n' + t.mid(mellanrum + 1);
+        c->setText(t);
+    }
+    passa(c, t);
 }
 
 // The panel's little picture: a hand-held remote.
@@ -184,7 +212,11 @@ Remote::Remote(Ombrasko_visa& h) : QWidget(nullptr), huvud(h) {
     plats(Knapp_Avsluta, 2700, 2460, 1215, 432);
     connect(Knapp_Avsluta, &QPushButton::clicked, this, [this] { Knapp_Avsluta_Click(); });
 
-    for (QPushButton* k : findChildren<QPushButton*>()) k->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* k : findChildren<QPushButton*>()) {
+        k->setFocusPolicy(Qt::NoFocus);
+        passa(k, k->text());
+    }
+    for (QCheckBox* c : {Check_HCP, Check_Reklam, Check_Resultat, Check_Rond}) passa_kryss(c);
 
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -242,7 +274,11 @@ void Remote::Timer1_Timer() {
     sätt_bakfärg(Knapp[13], huvud.Frame[0]->isHidden() ? Knappyta : Ljusblå);
     Tidtagare->setText(huvud.Tidtagare->text());
     Rondtext->setText(huvud.Rondtext->text());
-    Text_Antal->setText(huvud.Text_Antal->text());
+    if (Text_Antal->text() != huvud.Text_Antal->text()) {
+        Text_Antal->setText(huvud.Text_Antal->text());
+        Text_Antal->setFont(typsnitt(8.25, true));
+        passa(Text_Antal, Text_Antal->text());
+    }
     Tid->setText(huvud.Tid->text());
 }
 

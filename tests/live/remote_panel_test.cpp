@@ -150,7 +150,8 @@ TEST_F(Panel, HasNoButtons11And12AndItsOwnCaptions) {
     EXPECT_EQ(text(p.Label1), w("Fjärrkontroll till Ombrasko-Show"));
     EXPECT_EQ(text(p.Knapp[2]), w("Rond öka"));
     EXPECT_EQ(text(p.Knapp[0]), w("Inställningar tider mm"));
-    EXPECT_EQ(text(p.Check_Rond), "Visa  i rondtid");
+    // Shown on two lines where its place is too narrow for one.
+    EXPECT_EQ(platform::från_qs(p.Check_Rond->text().replace('\n', ' ')), "Visa  i rondtid");
     EXPECT_EQ(platform::från_qs(p.windowTitle()), "  Ombrasko_visa.Knapp_Click (0)");
     EXPECT_EQ(p.size(), QSize(263, 197));  // 3945 x 2955 twips
     EXPECT_FALSE(p.windowFlags() & Qt::WindowMaximizeButtonHint);
