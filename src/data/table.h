@@ -72,6 +72,13 @@ public:
         return v_[static_cast<std::size_t>(i)];
     }
 
+    // Element i where the caller has already kept i within 0..övre() (a loop
+    // over the table's own bounds): no check, the same bookkeeping.
+    T& utan_kontroll(std::size_t i) {
+        if (i >= höjd_) höjd_ = i + 1;
+        return v_[i];
+    }
+
     auto begin() {
         if (n_ > höjd_) höjd_ = n_;
         return v_.begin();

@@ -125,14 +125,19 @@ struct Beräkning {
 
     Beräkning(Data& data) : d(data), t(data.tävlingsfil) {}
 
-    // The pair table's elements 0..par_övre, taken once per pass (the pass never
-    // re-creates the table): pp() checks a row's pair number against that bound
+    // The pair table's upper bound, taken once per pass (the pass never
+    // re-creates the table): pp() checks a row's pair number against it
     // itself, and is called a few times for every row.
-    Parpost* par_bas = nullptr;
     int par_övre = -1;
 
+    // Row r of a board's result rows 0..Max_rad, a table of fixed size: the
+    // loops that use it keep r within 1..Max_rad (rader and sista never pass it).
+    static Resultatrad& rad_i(Tävlingsbricka& br, int r) {
+        return br.Rader.utan_kontroll(static_cast<std::size_t>(r));
+    }
+
     Parpost& pp(int nr) {
-        if (nr >= 0 && nr <= par_övre) return par_bas[nr];
+        if (nr >= 0 && nr <= par_övre) return d.Partabell.utan_kontroll(static_cast<std::size_t>(nr));
         if (!fel_parnummer_rapporterat) {
             fel_parnummer_rapporterat = true;
             d.rapportera(kProc, platform::Körfel(platform::Fel_index));
@@ -165,7 +170,6 @@ struct Beräkning {
         }
         återställ = std::min(par + 2, std::max(0, d.Partabell.övre()));
         par_övre = d.Partabell.övre();
-        par_bas = par_övre >= 0 ? &*d.Partabell.begin() : nullptr;
         if (utanför_tabell) d.rapportera(kProc, platform::Körfel(platform::Fel_index));
 
         dec_total = decimaler(t.Decimaler_total);
@@ -194,7 +198,7 @@ struct Beräkning {
             if (br.Brickstatus == 1) t.Brickor_klara += 1;
             br.Topp = 0;
             for (int r = 1; r <= rader; ++r) {
-                if (räknas(br.Rader[r].Resultattyp)) {
+                if (räknas(rad_i(br, r).Resultattyp)) {
                     br.Topp += 2;
                     Resultat_inmatade += 1;
                 }
@@ -203,7 +207,7 @@ struct Beräkning {
             if (br.Topp > Högsta_topp) Högsta_topp = br.Topp;
             br.Topp_60 = br.Topp * 0.6;
             for (int r = 0; r <= rensa; ++r) {
-                auto& rad = br.Rader[r];
+                auto& rad = rad_i(br, r);
                 rad.Poäng_NS = rad.Poäng_ÖV = rad.Poäng2_NS = rad.Poäng2_ÖV = 0;
             }
         }
@@ -226,7 +230,7 @@ struct Beräkning {
             if (t.Räkna_under_tvl == 0 && br.Brickstatus != 1) break;
             nådd[b] = true;
             for (int r = 1; r <= rader; ++r) {
-                const auto& rad = br.Rader[r];
+                const auto& rad = rad_i(br, r);
                 if (!räknas(rad.Resultattyp)) continue;
                 pp(rad.Par_NS).Resultat_räknade += 1;
                 pp(rad.Par_ÖV).Resultat_räknade += 1;
@@ -353,7 +357,7 @@ struct Beräkning {
 
     void läs_poäng(Tävlingsbricka& br, int sista) {
         for (int r = 1; r <= sista; ++r) {
-            const auto& rad = br.Rader[r];
+            const auto& rad = rad_i(br, r);
             typ[r] = rad.Resultattyp;
             ns[r] = poängtal(rad.Score_NS);
             öv[r] = poängtal(rad.Score_ÖV);
@@ -382,7 +386,7 @@ struct Beräkning {
         const int antal5 = static_cast<int>(rader5.size());
 
         for (int r = 1; r <= rader; ++r) {
-            auto& rad = br.Rader[r];
+            auto& rad = rad_i(br, r);
             switch (rad.Resultattyp) {
                 case 3: {
                     if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
@@ -458,7 +462,7 @@ struct Beräkning {
         }
 
         for (int r = 1; r <= rader; ++r) {
-            auto& rad = br.Rader[r];
+            auto& rad = rad_i(br, r);
             const int ty = rad.Resultattyp;
             if (t.Neuberg == 1 && N != n && (ty == 3 || ty == 5)) {
                 const double f = static_cast<double>(N) / n;
@@ -712,7 +716,7 @@ struct Beräkning {
         for (int b = 1; b <= brickor; ++b) {
             auto& br = d.Bricktabell[b];
             for (int r = 1; r <= rader; ++r) {
-                auto& rad = br.Rader[r];
+                auto& rad = rad_i(br, r);
                 pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
                 pp(rad.Par_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
                 rad.Poäng_NS = avr(rad.Poäng_NS + kPuff);
