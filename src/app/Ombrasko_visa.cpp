@@ -117,6 +117,7 @@ Ombrasko_visa::Ombrasko_visa(Data& d, QWidget* parent)
     for (auto& r : Resultat_inne) r.skapa(100);
     for (auto& r : Resultat_kvar) r.skapa(100);
     skapa_förslagsramar();
+    skapa_parbortruta();
 }
 
 Ombrasko_visa::~Ombrasko_visa() = default;

@@ -37,6 +37,9 @@
 
 class QCloseEvent;
 class betalning1;
+class Form_Parbort;
+class Show_Cafe;
+class Show_Kaffe;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -322,6 +325,22 @@ public:
     // checkin/: the payment window (betalning1.cpp). The window of the last
     // payment; it deletes itself when it has closed.
     QPointer<betalning1> Betalningsfönster;
+
+    // checkin/: the café questions and the pair removal (cafe_window.cpp,
+    // removal_window.cpp). The windows while they are open; each deletes itself
+    // when it has closed.
+    QPointer<Show_Cafe> Cafefönster;
+    QPointer<Show_Kaffe> Kaffefönster;
+    QPointer<Form_Parbort> Parbortfönster;
+    // The lines "Blev det fel?", "Tag bort par" and "Klicka här!" in Frame_delete;
+    // a click on any of them or on the box opens the removal window.
+    std::array<QLabel*, 3> Label_Delete{};
+    void skapa_parbortruta();            // makes them (the constructor calls it)
+    void Label_Delete_Click(int16 Index);
+    void Frame_delete_Click();
+    // Disables the main window and shows the removal window, which enables it
+    // again when it closes.
+    void Tag_Bort_Par();
 
     // settings/: the settings dialog, opened and closed by operator button 0.
     void Öppna_Show_Inst();              // shows it without waiting (its load fills it)

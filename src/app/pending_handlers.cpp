@@ -5,7 +5,3 @@
 // folder and removes it from here.
 #include "app/Ombrasko_visa.h"
 
-// Until the windows exist, a question is answered "A": the entry is cancelled.
-void Ombrasko_visa::Visa_Show_Cafe(const std::string&) { Retur = "A"; }
-
-void Ombrasko_visa::Visa_Show_Kaffe(const std::string&) { Retur = "A"; }

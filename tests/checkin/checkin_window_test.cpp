@@ -9,6 +9,7 @@
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
+#include "checkin/cafe_window.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
@@ -261,10 +262,14 @@ TEST_F(Incheckningsfönster, AClickOnAnEmptySelectorIsReportedAndSendsNoKey) {
 }
 
 TEST_F(Incheckningsfönster, AQuestionCancelledByItsWindowWritesNothingAndEnablesTheWindow) {
-    // The café question's window answers "A" until it is built.
+    // The sandwich question's window is closed without an answer.
     visa.KeyPreview = true;
     visa.SHOW_Funktion = 0;
+    host.under_paus = [&](int) {
+        if (visa.Cafefönster && visa.Cafefönster->isVisible()) visa.Cafefönster->close();
+    };
     for (int k : {Qt::Key_A, Qt::Key_N, Qt::Key_N, Qt::Key_1, Qt::Key_B, Qt::Key_O, Qt::Key_1}) tryck(k);
+    host.under_paus = nullptr;
     EXPECT_EQ(visa.Member1, 0);
     EXPECT_EQ(visa.Inmatat, "");
     EXPECT_TRUE(visa.isEnabled());
