@@ -61,6 +61,17 @@ Ombrasko_visa::Ombrasko_visa(Data& d, QWidget* parent)
         p.setColor(QPalette::Window, Qt::black);
         Frame[3]->setPalette(p);
     }
+    // While a check-in question or the payment window has the window disabled,
+    // the room still reads the big screen: disabled widgets draw in the colours
+    // of enabled ones instead of greying out.
+    {
+        QPalette p = palette();
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto roll = static_cast<QPalette::ColorRole>(r);
+            p.setColor(QPalette::Disabled, roll, p.color(QPalette::Active, roll));
+        }
+        setPalette(p);
+    }
 
     // The start-up box fills the small start-up window of 5400 x 1450 twips.
     Frame_uppstart = new QFrame(Frame[0]);

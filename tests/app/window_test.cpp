@@ -406,3 +406,21 @@ TEST_F(Fönster, ClosingWithYesLogsTheEndLineEvenWithLoggingOff) {
 }
 
 }  // namespace
+
+namespace {
+
+class Gråtoning : public Fönster {};
+
+// A check-in question or the payment window disables the main window while the
+// room still reads it: its texts must look as they did, not greyed out.
+TEST_F(Gråtoning, ADisabledWindowDrawsItsTextsAsAnEnabledOneDoes) {
+    visa.resize(800, 600);
+    visa.Label_txt->setText(QStringLiteral("Välkomna till bridgespel"));
+    const QImage påslagen = visa.Label_txt->grab().toImage();
+    visa.setEnabled(false);
+    ASSERT_FALSE(visa.Label_txt->isEnabled());
+    const QImage avslagen = visa.Label_txt->grab().toImage();
+    EXPECT_EQ(påslagen, avslagen);
+}
+
+}  // namespace
