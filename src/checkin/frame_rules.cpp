@@ -49,6 +49,11 @@ Förslagslayout förslagslayout(int n, double W, double H, double sidbredd, doub
     return l;
 }
 
+double förslagens_topp(double sidbredd, double text_rad_top, double text_val_höjd) {
+    const double f = förslagsskala(sidbredd);
+    return förslagslayout(0, Ram_bredd * f, Ram_höjd * f, sidbredd, text_rad_top, text_val_höjd, f).text_val_top;
+}
+
 Blinksteg blinksteg(std::int16_t räknare) {
     Blinksteg b;
     b.räknare = static_cast<std::int16_t>(räknare + 1);

@@ -45,6 +45,12 @@ double förslagsskala(double sidbredd);
 Förslagslayout förslagslayout(int n, double W, double H, double sidbredd, double text_rad_top,
                               double text_val_höjd, double skala = 1);
 
+// The top of the room the proposals take on a page sidbredd twips wide at the
+// page's scale: the place of the status line above three full rows (where it
+// stands while no proposal is shown). Nothing else of the page's middle is to be
+// put below it.
+double förslagens_topp(double sidbredd, double text_rad_top, double text_val_höjd);
+
 // One tick of the selectors' blink: the new counter (0..11) and whether the
 // selectors are to be hidden (false), shown (true) or left as they are.
 struct Blinksteg {

@@ -1,5 +1,6 @@
 #include "screens/pictures_rules.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/files.h"
@@ -45,6 +46,7 @@ Bildplats passa_bild(int16 typ, double bredd, double höjd, const Bildytor& y) {
     const double H = y.Headertxt_topp + y.Headertxt_höjd;
     double L = 0, U = 0;
     if (typ == Lista_utan_par || typ == Lista_bredvid) L = y.footer_topp;
+    if (typ == Lista_utan_par && y.Förslag_topp > 0) L = std::min(L, y.Förslag_topp);
     if (typ == Lista_bredvid) U = y.Mini3_har_text ? y.Mini3_topp + y.Mini3_höjd : y.Mini2_topp + y.Mini2_höjd;
     if (typ == Rondbild) {
         U = H + 100;

@@ -70,6 +70,10 @@ struct Bildytor {
     double Mini2_topp = 0, Mini2_höjd = 0;
     double Mini3_topp = 0, Mini3_höjd = 0;
     bool Mini3_har_text = false;  // the caption of Tidtagare_Mini3 is not empty
+    // The top of the room the check-in's proposals and their status line take
+    // above the guidance line (0: the page has none). The list picture shown
+    // while nobody is registered ends above it.
+    double Förslag_topp = 0;
 };
 
 struct Bildplats {
@@ -81,7 +85,8 @@ struct Bildplats {
 // kind: while it does not fit, the factor f (from 1) goes down by 0.001 and the
 // current size is multiplied by f, at most until f falls below 0.1 (900 passes);
 // a picture that fits at once keeps its size (never enlarged). Then it is placed
-// as its kind is.
+// as its kind is. The list picture of a page where nobody is registered yet fits
+// between the title and the footer, or the proposals' room when that is higher.
 Bildplats passa_bild(int16 typ, double bredd, double höjd, const Bildytor& y);
 
 // ---- The channels ---------------------------------------------------------------

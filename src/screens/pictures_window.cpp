@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Ombrasko_visa.h"
+#include "checkin/frame_rules.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -85,6 +86,8 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
         y.Mini3_topp = twips(Tidtagare_Mini3->y());
         y.Mini3_höjd = twips(Tidtagare_Mini3->height());
         y.Mini3_har_text = !Tidtagare_Mini3->text().isEmpty();
+        y.Förslag_topp = incheckning::förslagens_topp(Layout.Frame[1].width, Layout.text_rad.top,
+                                                      Layout.text_val.height);
     });
 
     // Draw until a picture loads; one that cannot be read is said once and left out.

@@ -119,6 +119,31 @@ TEST_P(Incheckningsbilder, PartnerProposals) {
     bild("partner");
 }
 
+// While nobody is registered the list picture stands centred under the title;
+// the proposals of a check-in come up above the guidance line on the same page.
+// The picture leaves the proposals' rows free, so no proposal is drawn over it.
+TEST_P(Incheckningsbilder, ListPictureClearOfProposals) {
+    ASSERT_EQ(visa.Uppstart_klar, -1);
+    ASSERT_EQ(data.tävlingsfil.Antal_par, 0);
+    for (int i = 0; i < 400 && !visa.Image2->isVisibleTo(&visa); ++i) visa.Timer6_Timer();
+    ASSERT_TRUE(visa.Image2->isVisibleTo(&visa)) << "the list picture never came up";
+    EXPECT_GE(visa.Image2->y(), visa.Headertxt->geometry().bottom()) << "the picture reaches into the title";
+    for (const char* tangenter : {"s", "47"}) {
+        skriv(tangenter);
+        ASSERT_FALSE(namn().empty()) << tangenter;
+        står_på_sidan();
+        for (int i = 1; i <= 9; ++i) {
+            QWidget* ram = visa.Frame_namn[static_cast<std::size_t>(i)];
+            if (!ram->isVisibleTo(&visa)) continue;
+            EXPECT_FALSE(visa.Image2->geometry().intersects(ram->geometry()))
+                << "'" << tangenter << "': proposal " << i << " lies over the list picture";
+        }
+        bild((std::string("lista_") + tangenter).c_str());
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&visa, &esc);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skärmar, Incheckningsbilder, ::testing::Values(Storlek{1920, 1080}, Storlek{800, 600}),
                          [](const auto& info) {
                              return std::to_string(info.param.bredd) + "x" + std::to_string(info.param.höjd);

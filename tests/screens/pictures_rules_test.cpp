@@ -3,6 +3,7 @@
 // simulated seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -149,10 +150,13 @@ TEST_P(Passning, ShrinksUntilItFitsAndPlacesByKind) {
             EXPECT_GT(std::max(p.width / y.Frame3_bredd, p.height / y.Frame3_höjd), 0.9);
             EXPECT_DOUBLE_EQ(p.left, (y.Frame3_bredd - p.width) / 2);
             break;
-        case Lista_utan_par:
-            EXPECT_LT(p.height, y.footer_topp - H);
-            EXPECT_DOUBLE_EQ(p.top, H + (y.footer_topp - H) / 2 - p.height / 2);
+        case Lista_utan_par: {
+            const double L = y.Förslag_topp > 0 ? std::min(y.footer_topp, y.Förslag_topp) : y.footer_topp;
+            EXPECT_LT(p.height, L - H);
+            EXPECT_GT(p.height, (L - H) * 0.9);
+            EXPECT_DOUBLE_EQ(p.top, H + (L - H) / 2 - p.height / 2);
             break;
+        }
         case Lista_bredvid: {
             const double U = y.Mini3_har_text ? y.Mini3_topp + y.Mini3_höjd : y.Mini2_topp + y.Mini2_höjd;
             EXPECT_LT(p.height, y.footer_topp - U);
@@ -186,6 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         Passningsfall{"NoPairsPictureCentredUnderTheTitle", Lista_utan_par, 3000, 3000, {}, true, 4500,
                       1275 + (7450 - 1275) / 2.0 - 1500},
         Passningsfall{"NoPairsTallPictureShrinks", Lista_utan_par, 3000, 9000, {}, false, 0, 0},
+        Passningsfall{"NoPairsPictureCentredAboveTheProposals", Lista_utan_par, 3000, 3000,
+                      [](Bildytor& y) { y.Förslag_topp = 5000; }, true, 4500, 1275 + (5000 - 1275) / 2.0 - 1500},
+        Passningsfall{"NoPairsPictureShrinksAboveTheProposals", Lista_utan_par, 3000, 4000,
+                      [](Bildytor& y) { y.Förslag_topp = 5000; }, false, 0, 0},
+        Passningsfall{"NoPairsProposalsBelowTheFooterChangeNothing", Lista_utan_par, 3000, 3000,
+                      [](Bildytor& y) { y.Förslag_topp = 9000; }, true, 4500, 1275 + (7450 - 1275) / 2.0 - 1500},
         Passningsfall{"ListPictureUnderTheThirdSmallClock", Lista_bredvid, 4000, 12000, {}, false, 0, 0},
         Passningsfall{"ListPictureUnderTheSecondWhenTheThirdIsEmpty", Lista_bredvid, 4000, 12000,
                       [](Bildytor& y) { y.Mini3_har_text = false; }, false, 0, 0},

@@ -122,6 +122,23 @@ TEST(Ramlayout, AScaledGridKeepsItsGapsInProportion) {
     EXPECT_EQ(l.radavstånd, static_cast<int>(std::lround(955 * f)));
 }
 
+// The proposals' room: every frame of every grid, and the status line above
+// it, lies below its top, on a page of any width from 800 to 1920 pixels.
+TEST(Ramlayout, EveryGridAndItsStatusLineStandBelowTheProposalsTop) {
+    using incheckning::förslagsskala;
+    for (int pixlar = 800; pixlar <= 1920; pixlar += 8) {
+        const double sida = pixlar * 15.0;
+        const double f = förslagsskala(sida);
+        const double topp = incheckning::förslagens_topp(sida, 11580, h);
+        EXPECT_LT(topp, 11580 - 3 * (855 * f));
+        for (int n = 0; n <= 9; ++n) {
+            const auto l = förslagslayout(n, incheckning::Ram_bredd * f, incheckning::Ram_höjd * f, sida, 11580, h, f);
+            EXPECT_GE(l.text_val_top, topp) << pixlar << " px, n " << n;
+            for (int i = 1; i <= n; ++i) EXPECT_GT(l.ram[static_cast<std::size_t>(i)]->top, topp) << pixlar << " px, n " << n;
+        }
+    }
+}
+
 TEST(Blink, TwelveTicksHideFourTimesThenRest) {
     std::int16_t r = 0;
     std::vector<int> räknare;
