@@ -1,6 +1,10 @@
 #include "app/settings_file.h"
 
+#include <algorithm>
+
+#include "platform/errors.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 using V = Visningsinställningar;
@@ -150,7 +154,41 @@ double strikt_värde(std::string_view värde) {
     return platform::strikt_double(t);
 }
 
+bool är_värdnamn(std::string_view namn) {
+    if (namn.empty() || namn.size() > 253) return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slut = std::min(namn.find('.', start), namn.size());
+        const std::string_view etikett = namn.substr(start, slut - start);
+        if (etikett.empty() || etikett.size() > 63 || etikett.front() == '-' || etikett.back() == '-')
+            return false;
+        for (char c : etikett) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                            c == '-' || c == '_';
+            if (!ok) return false;
+        }
+        if (slut == namn.size()) return true;
+        start = slut + 1;
+    }
+}
+
+// A computer name read from the file that may not be used: one that is given
+// (an empty name builds no computer into a path) and is not a host name with at
+// most one share. The account computer may also be this computer, "C:".
+bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde) {
+    if (nyckel != "mapp" && nyckel != "spelmapp") return false;
+    if (värde.empty()) return false;
+    if (nyckel == "spelmapp" && platform::iequals(värde, "C:")) return false;
+    return !är_datornamn(värde);
+}
+
 }  // namespace
+
+bool är_datornamn(std::string_view namn) {
+    const std::size_t p = namn.find('\\');
+    if (p == std::string_view::npos) return är_värdnamn(namn);
+    return är_värdnamn(namn.substr(0, p)) && platform::är_rent_filnamn(namn.substr(p + 1));
+}
 
 std::int16_t inställningstal(std::string_view värde) { return platform::till_int16(strikt_värde(värde)); }
 
@@ -178,6 +216,10 @@ std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::stri
         for (const auto& n : Inställningsnycklar)
             if (n.nyckel == nyckel) { k = &n; break; }
         if (!k) continue;
+        if (oanvändbart_datornamn(nyckel, värde)) {
+            d.rapportera(procedur, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer));
+            continue;
+        }
 
         if (k->text) s.*k->text = värde;
         else if (k->datatext) datafält(d, k->datatext) = värde;

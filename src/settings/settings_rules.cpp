@@ -35,24 +35,6 @@ std::string tal_efter(std::string_view text, char tecken) {
     return platform::text_tal(platform::tal(rest));
 }
 
-bool är_värdnamn(std::string_view namn) {
-    if (namn.empty() || namn.size() > 253) return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slut = std::min(namn.find('.', start), namn.size());
-        const std::string_view etikett = namn.substr(start, slut - start);
-        if (etikett.empty() || etikett.size() > 63 || etikett.front() == '-' || etikett.back() == '-')
-            return false;
-        for (char c : etikett) {
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                            c == '-' || c == '_';
-            if (!ok) return false;
-        }
-        if (slut == namn.size()) return true;
-        start = slut + 1;
-    }
-}
-
 constexpr std::string_view kSpara = "Ombrasko_Show_Inst:Knapp_spara_Click";
 
 }  // namespace
@@ -80,12 +62,6 @@ std::string datortips(int option) {
     return w("Valt 'Slave' ovan i nätverk. Ange från vilken dator programmet 'Ombrasko_Show' körs. T.ex. "
              "'VISNINGSDATOR' så programmet vet var data finns. Allt data hämtas då från denna dators mapp "
              "'\\ombrasko\\show'");
-}
-
-bool är_datornamn(std::string_view namn) {
-    const std::size_t p = namn.find('\\');
-    if (p == std::string_view::npos) return är_värdnamn(namn);
-    return är_värdnamn(namn.substr(0, p)) && platform::är_rent_filnamn(namn.substr(p + 1));
 }
 
 std::optional<std::string> provmapp(int knapp, std::string_view dator, std::string_view speldator) {

@@ -45,10 +45,9 @@ Modeläge modeläge(int option);
 // The tooltip of the computer-name box for a mode option (Windows-1252).
 std::string datortips(int option);
 
-// A computer name that may be joined into a network path "\\" + name + "\...":
-// a host name (letters, digits, "-" and "_" in labels separated by "."), or a
-// host name followed by "\" and one share name ("KASSA\c", "KASSA\c$").
-bool är_datornamn(std::string_view namn);
+// A computer name that may be joined into a network path: the own settings
+// file's rule (app/settings_file.h), which the start-up's reader applies too.
+using ::är_datornamn;
 
 // The folder that a folder test lists, from the boxes as typed: test 0 the
 // scoring program's share on the computer named in the first box, test 1 the

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/settings_file.h"
+#include "platform/errors.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -125,8 +126,8 @@ TEST_F(Inställningsfil, ReportsCarryTheConversionErrorsNumberAndDescription) {
 }
 
 TEST_F(Inställningsfil, TextsAreTakenUnchangedAndTheLaterLineWins) {
-    läs({"[mapp]M ", "[INFOTEXT] Hej ] igen ", "[size]3", "[Size]5", "[]9", "[okänd]1", "[width]"});
-    EXPECT_EQ(d.Mapp_Dator, "M ");
+    läs({"[mapp]M", "[INFOTEXT] Hej ] igen ", "[size]3", "[Size]5", "[]9", "[okänd]1", "[width]"});
+    EXPECT_EQ(d.Mapp_Dator, "M");
     EXPECT_EQ(s.Infotext, " Hej ] igen ");
     EXPECT_EQ(s.Size_screen, "5");
     EXPECT_EQ(s.Size_Width, "");
@@ -163,6 +164,63 @@ TEST_F(Inställningsfil, ModeBeforeMappUsesTheComputerNameReadSoFar) {
     EXPECT_EQ(d.Grund_Mapp, "\\ombrasko");
     EXPECT_EQ(d.Text_Mapp, "\\ombrasko\\txt\\");
 }
+
+// The computer names of a hand-edited file pass the settings dialog's check
+// before they are taken: a name that fails is reported as a bad value and the
+// setting keeps what it had, so it never reaches a path.
+struct Namnfall {
+    const char* namn;
+    std::vector<std::string> rader;
+    std::string dator;      // Mapp_Dator after the lines
+    std::string speldator;  // Mapp_Speldator after the lines
+    int rapporter;
+};
+
+void PrintTo(const Namnfall& f, std::ostream* os) { *os << f.namn; }
+
+class Datornamn : public Inställningsfil, public ::testing::WithParamInterface<Namnfall> {};
+
+TEST_P(Datornamn, OnlyNamesTheDialogWouldSaveAreTaken) {
+    const Namnfall& f = GetParam();
+    d.Loggflagga = "0";
+    s.Mapp_Speldator = "SPELDATOR\\c";  // as the start-up sets it before reading
+    läs(f.rader);
+    EXPECT_EQ(d.Mapp_Dator, f.dator);
+    EXPECT_EQ(s.Mapp_Speldator, f.speldator);
+    EXPECT_EQ(d.Felräknare, f.rapporter);
+    if (f.rapporter > 0) {
+        EXPECT_NE(rapporter().find("Proc -  52 - " + platform::felbeskrivning(platform::Fel_filnummer)),
+                  std::string::npos)
+            << rapporter();
+    }
+    // The shares built from the name stay on the computer named.
+    EXPECT_EQ(d.Grund_Mapp.find(".."), std::string::npos) << d.Grund_Mapp;
+    EXPECT_EQ(d.Text_Mapp.find(".."), std::string::npos) << d.Text_Mapp;
+    EXPECT_EQ(d.Grund_Mapp.find("evil"), std::string::npos) << d.Grund_Mapp;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, Datornamn,
+    ::testing::Values(
+        Namnfall{"Host", {"[mapp]KASSA"}, "KASSA", "SPELDATOR\\c", 0},
+        Namnfall{"HostWithShare", {"[mapp]KASSA\\c$"}, "KASSA\\c$", "SPELDATOR\\c", 0},
+        Namnfall{"DottedHost", {"[mapp]server.klubb.se"}, "server.klubb.se", "SPELDATOR\\c", 0},
+        Namnfall{"EmptyName", {"[mapp]"}, "", "SPELDATOR\\c", 0},
+        Namnfall{"ParentFolderAsShare", {"[mapp]KASSA\\.."}, "", "SPELDATOR\\c", 1},
+        Namnfall{"TwoFolders", {"[mapp]KASSA\\c\\windows"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"TrailingBlank", {"[mapp]KASSA "}, "", "SPELDATOR\\c", 1},
+        Namnfall{"Drive", {"[mapp]C:"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"NetworkPathInside", {"[mapp]\\\\evil\\x"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"Slash", {"[mapp]KASSA/c"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"BadLaterLineKeepsTheGoodName", {"[mapp]KASSA", "[mapp]..\\..\\evil"}, "KASSA",
+                 "SPELDATOR\\c", 1},
+        Namnfall{"BadNameNeverReachesTheRoot", {"[mapp]..\\..\\evil", "[mode]1"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"AccountComputerIsThisOne", {"[spelmapp]c:"}, "", "c:", 0},
+        Namnfall{"AccountComputerWithShare", {"[spelmapp]KASSA\\c"}, "", "KASSA\\c", 0},
+        Namnfall{"AccountComputerClimbs", {"[spelmapp]KASSA\\..\\..\\x"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"AccountComputerDriveFolder", {"[spelmapp]C:\\temp"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"BothBad", {"[MAPP]a b", "[SpelMapp]x\\y\\z"}, "", "SPELDATOR\\c", 2}),
+    [](const ::testing::TestParamInfo<Namnfall>& i) { return std::string(i.param.namn); });
 
 TEST_F(Inställningsfil, CompanionsAreConvertedOnTheirOwn) {
     läs({"[startupp]7", "[reklamvisa]40", "[reklamstarttid]90"});

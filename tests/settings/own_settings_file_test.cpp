@@ -38,7 +38,8 @@ protected:
         grundvärden(s, d);
     }
     // Writes s and d, then reads the file as the start-up does into fresh settings.
-    void skriv_och_läs_tillbaka() {
+    // `rapporter`: the values the reader is to report.
+    void skriv_och_läs_tillbaka(int rapporter = 0) {
         ASSERT_EQ(platform::ersätt_fil(inställningsfilens_sökväg(d.Show_Mapp),
                                        inställningsfilens_innehåll(s, datainställningar(d))),
                   0);
@@ -49,7 +50,7 @@ protected:
         std::vector<std::string> rader;
         ASSERT_EQ(platform::läs_rader(inställningsfilens_sökväg(d.Show_Mapp), rader), 0);
         läs_egna_inställningar(rader, s2, d2, "Test");
-        EXPECT_EQ(d2.Felräknare, 0);
+        EXPECT_EQ(d2.Felräknare, rapporter);
     }
 
     TempDir dir;
@@ -104,6 +105,7 @@ TEST_F(Skrivare, EverySettingChangedReadsBackAsWritten) {
     }
     t.Mode = "2";
     t.Mapp_Dator = "KASSA";
+    s.Mapp_Speldator = "KASSA2\\d";
     s.Sound_var = "0101";
     s.Infotext_Forecolor = "255";
     s.Infotext_Backcolor = "16777215";
@@ -141,10 +143,12 @@ TEST_F(Skrivare, TextsAreTrimmedExceptTheComputerNamesModeAndPort) {
     EXPECT_EQ(rader[57], "[antalfel]3");
     EXPECT_EQ(rader[59], "[loggreport]0");
 
-    skriv_och_läs_tillbaka();
+    // Read back, the names with their blanks are no computer names: each is
+    // reported and left out, so neither reaches a path.
+    skriv_och_läs_tillbaka(2);
     EXPECT_EQ(s2.Infotext, w("Välkomna"));
-    EXPECT_EQ(d2.Mapp_Dator, " MASTER ");
-    EXPECT_EQ(s2.Mapp_Speldator, " KASSA\\c ");
+    EXPECT_EQ(d2.Mapp_Dator, "");
+    EXPECT_EQ(s2.Mapp_Speldator, "SPELDATOR\\c");
 }
 
 TEST_F(Skrivare, TwoWritesWithoutChangesGiveTheSameFile) {
