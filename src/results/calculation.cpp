@@ -31,7 +31,8 @@ bool räknas(int typ) { return typ >= 3 && typ <= 7; }
 // numbers such as "-420", read here directly; every other text goes the general way.
 double poängtal(const std::string& text) {
     const std::size_t n = text.size();
-    std::size_t i = (n > 0 && text[0] == '-') ? 1 : 0;
+    if (n == 0) return 0;  // as the general way reads an empty text
+    std::size_t i = text[0] == '-' ? 1 : 0;
     if (n == i || n - i > 9) return tal(text);
     long v = 0;
     for (std::size_t j = i; j < n; ++j) {
@@ -116,19 +117,30 @@ struct Beräkning {
     double Senaste_topp_60 = 0;
     int M = 0;
     int Max_spelade = 0;
+    bool blindrader = false;  // a row of type 8 (the blind pair's) on some board
     bool fel_parnummer_rapporterat = false;
     Parpost utanför;  // takes what rows give pair numbers outside the table
 
-    // Score numbers of the rows of the board being scored.
+    // Score numbers of the rows of the board being scored; är_hel[r] tells that
+    // ns[r] is a whole number below a billion, held in ns_hel[r] too.
     std::array<double, Max_rad + 1> ns{}, öv{};
     std::array<int, Max_rad + 1> typ{};
+    std::array<bool, Max_rad + 1> är_hel{};
+    std::array<int, Max_rad + 1> ns_hel{};
+    // What a row of type 3 or 4 earns against the other rows of its type.
+    std::array<double, Max_rad + 1> mot_typ_ns{}, mot_typ_öv{};
+    std::array<int, Max_rad + 1> lista{};
 
     Beräkning(Data& data) : d(data), t(data.tävlingsfil) {}
 
     // The pair table's upper bound, taken once per pass (the pass never
     // re-creates the table): pp() checks a row's pair number against it
-    // itself, and is called a few times for every row.
+    // itself, and is called a few times for every row. Pairs 0..par_direkt-1
+    // are those the pass resets anyway, already in the table's record of used
+    // elements, so pp() reaches them directly through par_bas.
     int par_övre = -1;
+    unsigned par_direkt = 0;
+    Parpost* par_bas = nullptr;
 
     // Row r of a board's result rows 0..Max_rad, a table of fixed size: the
     // loops that use it keep r within 1..Max_rad (rader and sista never pass it).
@@ -137,6 +149,10 @@ struct Beräkning {
     }
 
     Parpost& pp(int nr) {
+        if (static_cast<unsigned>(nr) < par_direkt) return par_bas[nr];
+        return pp_övriga(nr);
+    }
+    [[gnu::noinline]] Parpost& pp_övriga(int nr) {
         if (nr >= 0 && nr <= par_övre) return d.Partabell.utan_kontroll(static_cast<std::size_t>(nr));
         if (!fel_parnummer_rapporterat) {
             fel_parnummer_rapporterat = true;
@@ -170,6 +186,12 @@ struct Beräkning {
         }
         återställ = std::min(par + 2, std::max(0, d.Partabell.övre()));
         par_övre = d.Partabell.övre();
+        if (återställ <= par_övre) {
+            // The same elements återställ_par() takes through the table.
+            d.Partabell.utan_kontroll(static_cast<std::size_t>(återställ));
+            par_direkt = static_cast<unsigned>(återställ) + 1;
+            par_bas = &d.Partabell.utan_kontroll(0);
+        }
         if (utanför_tabell) d.rapportera(kProc, platform::Körfel(platform::Fel_index));
 
         dec_total = decimaler(t.Decimaler_total);
@@ -185,49 +207,32 @@ struct Beräkning {
         }
         Resultat_på_bricka.assign(static_cast<std::size_t>(brickor) + 1, 0);
         nådd.assign(static_cast<std::size_t>(brickor) + 1, false);
+        // The board loop takes no memory of its own, so it cannot stop halfway
+        // with some boards not yet prepared.
+        for (auto* g : {&g3, &g4}) g->reserve(Max_rad + 1);
+        värden.reserve(Max_rad + 1);
+        rader3.reserve(Max_rad + 1);
+        rader5.reserve(Max_rad + 1);
     }
 
-    // ---- Board preparation --------------------------------------------------------
-    void förbered_brickor() {
+    // ---- Board preparation and the board loop -----------------------------------------
+    // One pass over the boards: each board is prepared (its top, its row scores
+    // cleared) and then scored while its rows are at hand. The scoring stops at
+    // the first unfinished board unless the competition counts during play; the
+    // boards after it are prepared all the same.
+    void brickor_och_brickslinga() {
         t.Brickor_klara = 0;
         Högsta_topp = 0;
         Resultat_inmatade = 0;
-        const int rensa = std::min(rader + 2, Max_rad);
+        bool stoppad = false;
         for (int b = 1; b <= brickor; ++b) {
             auto& br = d.Bricktabell[b];
-            if (br.Brickstatus == 1) t.Brickor_klara += 1;
-            br.Topp = 0;
-            for (int r = 1; r <= rader; ++r) {
-                if (räknas(rad_i(br, r).Resultattyp)) {
-                    br.Topp += 2;
-                    Resultat_inmatade += 1;
-                }
+            förbered_bricka(br);
+            if (stoppad) continue;
+            if (t.Räkna_under_tvl == 0 && br.Brickstatus != 1) {
+                stoppad = true;
+                continue;
             }
-            if (br.Topp > 2) br.Topp -= 2;
-            if (br.Topp > Högsta_topp) Högsta_topp = br.Topp;
-            br.Topp_60 = br.Topp * 0.6;
-            for (int r = 0; r <= rensa; ++r) {
-                auto& rad = rad_i(br, r);
-                rad.Poäng_NS = rad.Poäng_ÖV = rad.Poäng2_NS = rad.Poäng2_ÖV = 0;
-            }
-        }
-    }
-
-    void återställ_par() {
-        for (int p = 1; p <= återställ; ++p) {
-            auto& q = d.Partabell[p];
-            q.Brickor_spelade = 0;
-            q.Resultat_räknade = 0;
-            q.Blindtillägg = 0;
-            q.Poängkolumn.fill(0);
-        }
-    }
-
-    // ---- Board loop ------------------------------------------------------------------
-    void brickslinga() {
-        for (int b = 1; b <= brickor; ++b) {
-            auto& br = d.Bricktabell[b];
-            if (t.Räkna_under_tvl == 0 && br.Brickstatus != 1) break;
             nådd[b] = true;
             for (int r = 1; r <= rader; ++r) {
                 const auto& rad = rad_i(br, r);
@@ -244,6 +249,37 @@ struct Beräkning {
                 matchpoäng_bricka(br);
             else
                 imp_bricka(br);
+        }
+    }
+
+    void förbered_bricka(Tävlingsbricka& br) {
+        if (br.Brickstatus == 1) t.Brickor_klara += 1;
+        br.Topp = 0;
+        for (int r = 1; r <= rader; ++r) {
+            const int ty = rad_i(br, r).Resultattyp;
+            if (räknas(ty)) {
+                br.Topp += 2;
+                Resultat_inmatade += 1;
+            }
+            if (ty == 8) blindrader = true;
+        }
+        if (br.Topp > 2) br.Topp -= 2;
+        if (br.Topp > Högsta_topp) Högsta_topp = br.Topp;
+        br.Topp_60 = br.Topp * 0.6;
+        const int rensa = std::min(rader + 2, Max_rad);
+        for (int r = 0; r <= rensa; ++r) {
+            auto& rad = rad_i(br, r);
+            rad.Poäng_NS = rad.Poäng_ÖV = rad.Poäng2_NS = rad.Poäng2_ÖV = 0;
+        }
+    }
+
+    void återställ_par() {
+        for (int p = 1; p <= återställ; ++p) {
+            auto& q = d.Partabell[p];
+            q.Brickor_spelade = 0;
+            q.Resultat_räknade = 0;
+            q.Blindtillägg = 0;
+            q.Poängkolumn.fill(0);
         }
     }
 
@@ -301,7 +337,7 @@ struct Beräkning {
     };
     std::vector<Grupp> g3, g4;
     std::vector<double> värden;
-    std::vector<int> rader5;
+    std::vector<int> rader3, rader5;
 
     void gruppera(std::vector<Grupp>& g, int typ_, int sista) {
         värden.clear();
@@ -359,8 +395,50 @@ struct Beräkning {
         for (int r = 1; r <= sista; ++r) {
             const auto& rad = rad_i(br, r);
             typ[r] = rad.Resultattyp;
-            ns[r] = poängtal(rad.Score_NS);
+            const double v = poängtal(rad.Score_NS);
+            ns[r] = v;
             öv[r] = poängtal(rad.Score_ÖV);
+            är_hel[r] = std::fabs(v) < 1e9 && static_cast<double>(static_cast<int>(v)) == v;
+            ns_hel[r] = är_hel[r] ? static_cast<int>(v) : 0;
+        }
+    }
+
+    // The matchpoints of every row of one type against the other rows of the
+    // type, into mot_typ_ns and mot_typ_öv. Whole scores (nearly every board)
+    // are counted pair by pair without branches: a row beats the lower ones and
+    // ties with the equal ones, itself left out. Other scores go by groups.
+    void matchpoäng_typ(std::vector<Grupp>& g, int typ_) {
+        int antal = 0;
+        bool alla_hela = true;
+        for (int r = 1; r <= rader; ++r) {
+            if (typ[r] != typ_) continue;
+            lista[antal++] = ns_hel[r];
+            alla_hela = alla_hela && är_hel[r];
+        }
+        if (antal == 0) return;
+        if (!alla_hela) {
+            gruppera(g, typ_, rader);
+            matchpoäng_grupper(g);
+            for (int r = 1; r <= rader; ++r) {
+                if (typ[r] != typ_) continue;
+                const Grupp& x = grupp(g, ns[r]);
+                mot_typ_ns[r] = x.ns;
+                mot_typ_öv[r] = x.öv;
+            }
+            return;
+        }
+        const int* v = lista.data();
+        for (int r = 1; r <= rader; ++r) {
+            if (typ[r] != typ_) continue;
+            const int x = ns_hel[r];
+            int under = 0, lika = 0;
+            for (int j = 0; j < antal; ++j) {
+                under += v[j] < x;
+                lika += v[j] == x;
+            }
+            const int över = antal - under - lika;
+            mot_typ_ns[r] = 2.0 * under + (lika - 1);
+            mot_typ_öv[r] = 2.0 * över + (lika - 1);
         }
     }
 
@@ -370,19 +448,18 @@ struct Beräkning {
         int N = 0, n = 0, K = 0;
         double c1 = 0, c2 = 0, c3 = 0;  // whole numbers: the code values rounded
         läs_poäng(br, rader);
-        gruppera(g3, 3, rader);
-        gruppera(g4, 4, rader);
-        matchpoäng_grupper(g3);
-        matchpoäng_grupper(g4);
+        matchpoäng_typ(g3, 3);
+        matchpoäng_typ(g4, 4);
         rader5.clear();
-        int antal67 = 0;
+        rader3.clear();
+        int antal67 = 0, antal4 = 0;
         for (int r = 1; r <= rader; ++r) {
+            if (typ[r] == 3) rader3.push_back(r);
+            if (typ[r] == 4) ++antal4;
             if (typ[r] == 5) rader5.push_back(r);
             if (typ[r] == 6 || typ[r] == 7) ++antal67;
         }
-        int antal3 = 0, antal4 = 0;
-        for (const auto& x : g3) antal3 += x.antal;
-        for (const auto& x : g4) antal4 += x.antal;
+        const int antal3 = static_cast<int>(rader3.size());
         const int antal5 = static_cast<int>(rader5.size());
 
         for (int r = 1; r <= rader; ++r) {
@@ -392,9 +469,8 @@ struct Beräkning {
                     if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
                     ++N;
                     ++n;
-                    const Grupp& g = grupp(g3, ns[r]);
-                    rad.Poäng_NS = rad.Poäng2_NS = g.ns;
-                    rad.Poäng_ÖV = rad.Poäng2_ÖV = g.öv;
+                    rad.Poäng_NS = rad.Poäng2_NS = mot_typ_ns[r];
+                    rad.Poäng_ÖV = rad.Poäng2_ÖV = mot_typ_öv[r];
                     for (int q : rader5) delad(rad, heltal(ns[r] - ns[q]), heltal(ns[r] - öv[q]));
                     rad.Poäng_NS += antal4 + antal67;
                     rad.Poäng_ÖV += antal4 + antal67;
@@ -427,9 +503,8 @@ struct Beräkning {
                             c3 = lagrad;
                         }
                     }
-                    const Grupp& g = grupp(g4, x);
-                    rad.Poäng_NS = rad.Poäng2_NS = g.ns;
-                    rad.Poäng_ÖV = rad.Poäng2_ÖV = g.öv;
+                    rad.Poäng_NS = rad.Poäng2_NS = mot_typ_ns[r];
+                    rad.Poäng_ÖV = rad.Poäng2_ÖV = mot_typ_öv[r];
                     rad.Poäng_NS += antal3 + antal5 + antal67;
                     rad.Poäng_ÖV += antal3 + antal5 + antal67;
                     break;
@@ -437,9 +512,8 @@ struct Beräkning {
                 case 5:
                     ++N;
                     ++n;
-                    for (const auto& g : g3)
-                        for (int i = 0; i < g.antal; ++i)
-                            delad(rad, heltal(ns[r] - g.värde), heltal(öv[r] - g.värde));
+                    // Whole points added one by one: the order of the rows does not matter.
+                    for (int q : rader3) delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - ns[q]));
                     for (int q : rader5)
                         if (q != r) delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - öv[q]));
                     rad.Poäng_NS += antal4 + antal67;
@@ -619,7 +693,10 @@ struct Beräkning {
         for (int p = 1; p <= återställ; ++p) d.Partabell[p].Poängkolumn[0] = 0;
     }
 
+    // The running sums of column 0 serve the blind round only, whose rows are
+    // those of type 8; the score columns are summed again afterwards.
     void löpande_summor() {
+        if (!blindrader) return;
         nollställ_kolumn0();
         for (int b = 1; b <= brickor; ++b) {
             const auto& br = d.Bricktabell[b];
@@ -643,6 +720,7 @@ struct Beräkning {
     }
 
     void blindrond() {
+        if (!blindrader) return;
         const double per_rond = std::nearbyint(
             blind != 0 ? t.Brickor_per_rond * (par - 2) / 2.0 : t.Brickor_per_rond * par / 2.0);
         const double spelade_ronder = per_rond == 0 ? 1 : Resultat_inmatade / per_rond;
@@ -962,9 +1040,8 @@ void Räkna_Ut_Resultat(Data& d) {
     if (!d.steg(kProc, [&] { p.gränser(); })) return;
     if (p.brickor == 0 || p.rader == 0) return;
 
-    d.steg(kProc, [&] { p.förbered_brickor(); });
     d.steg(kProc, [&] { p.återställ_par(); });
-    d.steg(kProc, [&] { p.brickslinga(); });
+    d.steg(kProc, [&] { p.brickor_och_brickslinga(); });
     if (t.Tävlingstyp == 6 && t.Antal_matcher > 0) d.steg(kProc, [&] { Lagmatcher(d); });
 
     d.steg(kProc, [&] { p.räkna_maxvärden(); });
