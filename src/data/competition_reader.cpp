@@ -652,7 +652,8 @@ void Data::Hämta_tävling() {
         return;
     }
     const std::string sökväg = t.Tvl_Mapp + "\\" + Tävlingsnamn + ".obt";
-    if (!platform::finns_fil(sökväg)) {
+    platform::Läsfil fil(sökväg);
+    if (!fil.finns()) {
         platform::host().meddelande(platform::w("VARNING! FILEN FINNS EJ! Filen var:") + sökväg,
                                     "Ombrasko - VARNING! FIL fattas!", platform::Ikon::Fel,
                                     platform::Knappar::Ok);
@@ -665,7 +666,7 @@ void Data::Hämta_tävling() {
     Tävlingsläsare läsare(*this);
     std::string innehåll;
     // A file that cannot be read is reported once; what was read stays.
-    if (int e = platform::läs_allt(sökväg, innehåll)) rapportera(kProc, e, platform::felbeskrivning(e));
+    if (int e = fil.läs_allt(innehåll)) rapportera(kProc, e, platform::felbeskrivning(e));
     const Nyckeltabell& tabell = nyckeltabell();
     const char* const början = innehåll.data();
     const std::size_t storlek = innehåll.size();
@@ -712,13 +713,14 @@ void Data::Hämta_tävling() {
 
     // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
     const std::string café = Grund_Mapp + "\\cafe\\" + Tävlingsnamn + ".txt";
-    if (platform::finns_fil(café)) {
+    platform::Läsfil caféfil(café);
+    if (caféfil.finns()) {
         Logga("Open Input file " + café);
         Antal_kaffe = 0;
         Antal_smorgas = 0;
         Antal_bulle = 0;
         std::vector<std::string> caférader;
-        if (int e = platform::läs_rader(café, caférader)) rapportera(kProc, e, platform::felbeskrivning(e));
+        if (int e = caféfil.läs_rader(caférader)) rapportera(kProc, e, platform::felbeskrivning(e));
         for (const std::string& rad : caférader) {
             const std::size_t tab1 = rad.find('\t');
             if (tab1 == std::string::npos) continue;

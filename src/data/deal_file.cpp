@@ -17,10 +17,11 @@ void Data::Brifil_läs(int16& val) {
         // The competition name is joined into the path: a bare file name only.
         if (!platform::är_rent_filnamn(Tävlingsnamn)) throw platform::Körfel(platform::Fel_filnummer);
         sökväg = platform::to_lower(tävlingsfil.Tvl_Mapp + "\\" + Tävlingsnamn + ".bri");
-        if (!platform::finns_fil(sökväg)) return;
+        platform::Läsfil fil(sökväg);
+        if (!fil.finns()) return;
         Giv_inlästa = false;
         Logga("Open Binary Access Read file " + sökväg);
-        if (int e = platform::läs_allt(sökväg, innehåll)) throw platform::Körfel(e);
+        if (int e = fil.läs_allt(innehåll)) throw platform::Körfel(e);
         läst = true;
     });
     if (!läst) return;

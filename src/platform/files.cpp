@@ -12,10 +12,9 @@
 #include <system_error>
 #include <utility>
 
-#if !defined(_WIN32)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -49,9 +48,9 @@ int open_error(const fs::path& p, int saved_errno) {
 
 int write_file(std::string_view sökväg, std::string_view data, bool append) {
     if (int e = injicerat(append ? Filoperation::Lägg_till : Filoperation::Skriv, sökväg)) return e;
-    const fs::path p = native_path(sökväg);
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) return Fel_åtkomst;
+    const Upplöst u = upplös(sökväg);
+    const fs::path& p = u.väg;
+    if (u.typ == fs::file_type::directory) return Fel_åtkomst;
     errno = 0;
     std::ofstream out(p, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!out) {
@@ -91,34 +90,85 @@ bool till_disken(const fs::path& p) {
 #endif
 }
 
-}  // namespace
+// A file opened for reading on one look-up of its path: the path as it
+// stands is opened at once, and only when nothing is there are its components
+// found without regard to case. `typ` is what the open file is; when it could
+// not be opened, `fel` holds the system's error (errno) and `typ` what lies at
+// the path; fel_nummer() turns it into the error number when it is asked for.
+struct Öppning {
+    int fd = -1;
+    int fel = 0;
+    fs::path väg;
+    fs::file_type typ = fs::file_type::not_found;
+    std::uint64_t storlek = 0;
+    int fel_nummer() const { return open_error(väg, fel); }
+};
 
-int läs_allt(std::string_view sökväg, std::string& innehåll) {
-    if (int e = injicerat(Filoperation::Läs, sökväg)) return e;
-    const fs::path p = native_path(sökväg);
-    std::error_code ec;
-    if (fs::is_directory(p, ec)) return Fel_åtkomst;
-    errno = 0;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return open_error(p, errno);
-    // Read in large blocks: a competition file at the record's limits is a few
-    // megabytes and is read again on every reload.
-    const auto storlek = fs::file_size(p, ec);
-    innehåll.assign(ec ? 0 : static_cast<std::size_t>(storlek), '\0');
-    in.read(innehåll.data(), static_cast<std::streamsize>(innehåll.size()));
-    innehåll.resize(static_cast<std::size_t>(in.gcount()));
-    if (in) {  // the file grew meanwhile, or its size was unknown: read on to its end
-        char block[1 << 16];
-        while (in.read(block, sizeof block) || in.gcount() > 0)
-            innehåll.append(block, static_cast<std::size_t>(in.gcount()));
+Öppning öppna(std::string_view sökväg, bool utan_väntan) {
+    const int flaggor = O_RDONLY | O_CLOEXEC | (utan_väntan ? O_NONBLOCK : 0);
+    Öppning ö;
+    fs::path p = native_path_som_given(sökväg);
+    int fd = ::open(p.c_str(), flaggor);
+    int fel = fd < 0 ? errno : 0;
+    if (fd < 0 && (fel == ENOENT || fel == ENOTDIR)) {
+        fs::path q = native_path_efter_miss(sökväg);
+        if (q != p) {
+            p = std::move(q);
+            fd = ::open(p.c_str(), flaggor);
+            fel = fd < 0 ? errno : 0;
+        }
     }
-    return in.bad() ? Fel_enhet : 0;
+    if (fd < 0) {
+        // Nothing there, or something that cannot be opened: a file without
+        // the right to read it is still a file.
+        if (fel != ENOENT && fel != ENOTDIR) {
+            struct stat st;
+            if (::stat(p.c_str(), &st) == 0)
+                ö.typ = S_ISREG(st.st_mode)   ? fs::file_type::regular
+                        : S_ISDIR(st.st_mode) ? fs::file_type::directory
+                                              : fs::file_type::unknown;
+        }
+        ö.fel = fel;
+        ö.väg = std::move(p);
+        return ö;
+    }
+    ö.fd = fd;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        // Opened, but its status unknown: read as a file of unknown size.
+        ö.typ = fs::file_type::regular;
+        return ö;
+    }
+    ö.typ = S_ISREG(st.st_mode)   ? fs::file_type::regular
+            : S_ISDIR(st.st_mode) ? fs::file_type::directory
+                                  : fs::file_type::unknown;
+    ö.storlek = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    return ö;
 }
 
-int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
-    std::string all;
-    rader.clear();
-    if (int e = läs_allt(sökväg, all)) return e;
+// Reads an open file to its end and closes it. The buffer holds the size the
+// file had when opened and one byte more, so that a file of that size is read
+// in one call and its end seen in the next; a file that grew meanwhile, or
+// whose size was unknown, is read on to its end.
+int läs_och_stäng(int fd, std::uint64_t storlek, std::string& innehåll) {
+    innehåll.resize(static_cast<std::size_t>(storlek) + 1);
+    std::size_t läst = 0;
+    int fel = 0;
+    for (;;) {
+        if (läst == innehåll.size()) innehåll.resize(läst + (1 << 16));
+        const ssize_t n = ::read(fd, innehåll.data() + läst, innehåll.size() - läst);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fel = Fel_enhet;
+        if (n <= 0) break;
+        läst += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    innehåll.resize(läst);
+    return fel;
+}
+
+// The lines of a text, without their ends; lines end in CR LF or LF.
+void dela_i_rader(const std::string& all, std::vector<std::string>& rader) {
     std::size_t start = 0;
     while (start < all.size()) {
         std::size_t end = all.find('\n', start);
@@ -129,6 +179,69 @@ int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
         rader.emplace_back(all, start, len);
         start = end + 1;
     }
+}
+
+}  // namespace
+
+int läs_allt(std::string_view sökväg, std::string& innehåll) {
+    if (int e = injicerat(Filoperation::Läs, sökväg)) return e;
+    // A pipe or a device is read as it comes: a pipe waits for its writer.
+    Öppning ö = öppna(sökväg, false);
+    if (ö.fd < 0) return ö.fel_nummer();
+    if (ö.typ == fs::file_type::directory) {
+        ::close(ö.fd);
+        return Fel_åtkomst;
+    }
+    return läs_och_stäng(ö.fd, ö.storlek, innehåll);
+}
+
+int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
+    std::string all;
+    rader.clear();
+    if (int e = läs_allt(sökväg, all)) return e;
+    dela_i_rader(all, rader);
+    return 0;
+}
+
+Läsfil::Läsfil(std::string_view sökväg) : sökväg_(sökväg) {
+    // Without waiting: a pipe or a device at the path is not a file to read, and
+    // must not hold the program until someone writes to it.
+    Öppning ö = öppna(sökväg, true);
+    fd_ = ö.fd;
+    storlek_ = ö.storlek;
+    finns_ = ö.typ == fs::file_type::regular;
+    if (fd_ >= 0 && !finns_) {
+        ::close(fd_);
+        fd_ = -1;
+        fel_ = Fel_åtkomst;
+    } else if (fd_ < 0) {
+        // The error number needs looks of its own: taken only when the file is read.
+        väg_ = std::move(ö.väg);
+        systemfel_ = ö.fel;
+    }
+}
+
+Läsfil::~Läsfil() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int Läsfil::läs_allt(std::string& innehåll) {
+    innehåll.clear();
+    if (int e = injicerat(Filoperation::Läs, sökväg_)) return e;
+    if (fd_ < 0) {
+        if (fel_) return fel_;
+        if (systemfel_) return open_error(väg_, systemfel_);
+        return Fel_åtkomst;  // read already
+    }
+    const int fd = std::exchange(fd_, -1);
+    return läs_och_stäng(fd, storlek_, innehåll);
+}
+
+int Läsfil::läs_rader(std::vector<std::string>& rader) {
+    std::string all;
+    rader.clear();
+    if (int e = läs_allt(all)) return e;
+    dela_i_rader(all, rader);
     return 0;
 }
 
@@ -213,15 +326,9 @@ std::optional<std::uintmax_t> filstorlek(std::string_view sökväg) {
 
 Felinjektion sätt_felinjektion(Felinjektion f) { return std::exchange(injektion(), std::move(f)); }
 
-bool finns_fil(std::string_view sökväg) {
-    std::error_code ec;
-    return fs::is_regular_file(native_path(sökväg), ec);
-}
+bool finns_fil(std::string_view sökväg) { return upplös(sökväg).typ == fs::file_type::regular; }
 
-bool finns_mapp(std::string_view sökväg) {
-    std::error_code ec;
-    return fs::is_directory(native_path(sökväg), ec);
-}
+bool finns_mapp(std::string_view sökväg) { return upplös(sökväg).typ == fs::file_type::directory; }
 
 int skapa_mapp(std::string_view sökväg) {
     const fs::path p = native_path(sökväg);

@@ -4,6 +4,7 @@
 // run-time error number of what went wrong (53 file not found, 76 path not
 // found, 70 permission denied, 75 path/file access error, 57 device I/O error).
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,32 @@ namespace platform {
 int läs_rader(std::string_view sökväg, std::vector<std::string>& rader);
 // The file's bytes.
 int läs_allt(std::string_view sökväg, std::string& innehåll);
+// One file read on one look-up of its path: what finns_fil and then läs_allt
+// (or läs_rader) do on the same path, without the file vanishing or turning
+// into a folder between the two. Opening asks nothing of the failure injection;
+// reading asks it as läs_allt does. The file is read once.
+class Läsfil {
+public:
+    explicit Läsfil(std::string_view sökväg);
+    ~Läsfil();
+    Läsfil(const Läsfil&) = delete;
+    Läsfil& operator=(const Läsfil&) = delete;
+    // As finns_fil: a file (not a folder) lies at the path.
+    bool finns() const { return finns_; }
+    // As läs_allt and läs_rader, with the same error numbers.
+    int läs_allt(std::string& innehåll);
+    int läs_rader(std::vector<std::string>& rader);
+
+private:
+    std::string sökväg_;
+    int fd_ = -1;
+    int fel_ = 0;
+    int systemfel_ = 0;
+    std::filesystem::path väg_;
+    bool finns_ = false;
+    std::uint64_t storlek_ = 0;
+};
+
 // Appends text and CR LF, creating the file when missing (not its folder).
 int lägg_till_rad(std::string_view sökväg, std::string_view rad);
 // Writes the lines, each followed by CR LF, replacing the file.

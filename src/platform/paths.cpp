@@ -1,11 +1,18 @@
 #include "platform/paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <map>
 #include <system_error>
 #include <vector>
 
 #include "platform/text.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -56,29 +63,145 @@ std::vector<std::string> split_components(std::string_view text, std::size_t fas
     return parts;
 }
 
-// Appends each component (Windows-1252) to base, finding a component that does
-// not exist with this exact case among the folder's entries without regard to case.
-fs::path resolve(fs::path base, const std::vector<std::string>& parts) {
-    bool base_exists = true;
-    for (const std::string& part : parts) {
-        const std::string native_name = utf8_from_cp1252(part);
-        fs::path next = base / native_name;
-        std::error_code ec;
-        if (base_exists && !fs::exists(next, ec)) {
-            bool found = false;
-            for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-                const std::string entry = cp1252_from_utf8(it->path().filename().string());
-                if (iequals(entry, part)) {
-                    next = it->path();
-                    found = true;
-                    break;
-                }
-            }
-            if (!found) base_exists = false;
+// What lies at a native path, following symbolic links: not_found when nothing
+// does or it cannot be looked at.
+fs::file_type slag(const fs::path& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return fs::file_type::not_found;
+    if (S_ISREG(st.st_mode)) return fs::file_type::regular;
+    if (S_ISDIR(st.st_mode)) return fs::file_type::directory;
+    return fs::file_type::unknown;
+}
+
+// One pass over a folder's entries for a name: the entry with exactly that
+// name (native bytes) when there is one, else the first whose name equals it
+// without regard to case (Windows-1252).
+struct Sökning {
+    bool listad = false;  // the folder could be opened and read
+    std::optional<std::string> träff;
+};
+
+Sökning sök_i_mapp(const fs::path& mapp, std::string_view namn, std::string_view native_namn) {
+    Sökning s;
+    auto pröva = [&](const char* post) {
+        const std::string_view entry(post);
+        if (entry == native_namn) {
+            s.träff = std::string(entry);
+            return true;  // exact: nothing better can come
         }
-        base = next;
+        if (!s.träff && entry != "." && entry != ".." && iequals(cp1252_from_utf8(entry), namn))
+            s.träff = std::string(entry);
+        return false;
+    };
+#if defined(__linux__)
+    // The raw listing: an open, its blocks of entries and a close, where a
+    // directory stream would ask for the folder's status and flags besides.
+    const int fd = ::open(mapp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return s;
+    alignas(8) char block[16384];
+    s.listad = true;
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n < 0) s.listad = false;
+            break;
+        }
+        bool exakt = false;
+        for (ssize_t pos = 0; pos < n && !exakt;) {
+            const auto* d = reinterpret_cast<const struct dirent64*>(block + pos);
+            exakt = pröva(d->d_name);
+            pos += d->d_reclen;
+        }
+        if (exakt) break;
     }
-    return base;
+    ::close(fd);
+#else
+    DIR* dir = ::opendir(mapp.c_str());
+    if (!dir) return s;
+    s.listad = true;
+    while (const struct dirent* d = ::readdir(dir))
+        if (pröva(d->d_name)) break;
+    ::closedir(dir);
+#endif
+    if (!s.listad) s.träff.reset();
+    return s;
+}
+
+// Appends each component (Windows-1252) to base, finding a component that does
+// not exist with this exact case among the folder's entries without regard to
+// case, as Windows would. The path as it stands is tried first, in one look;
+// only when nothing is there are the components walked, from the last folder
+// back towards the root as far as the folders are missing.
+class Upplösare {
+public:
+    Upplösare(fs::path base, const std::vector<std::string>& parts) : base_(std::move(base)), parts_(parts) {
+        native_.reserve(parts_.size());
+        for (const std::string& part : parts_) native_.push_back(utf8_from_cp1252(part));
+    }
+
+    // The path with every component as given.
+    fs::path exakt(std::size_t k) const {
+        fs::path p = base_;
+        for (std::size_t i = 0; i < k; ++i) p /= native_[i];
+        return p;
+    }
+    fs::path exakt() const { return exakt(parts_.size()); }
+
+    // The path found for all the components, where nothing lies at exakt().
+    fs::path efter_miss() const { return gå(parts_.size()).väg; }
+
+private:
+    struct Svar {
+        fs::path väg;
+        bool finns;
+    };
+
+    // The first k components, when nothing lies at exakt(k).
+    Svar gå(std::size_t k) const {
+        if (k == 0) return {base_, true};
+        const std::string& namn = parts_[k - 1];
+        const std::string& native_namn = native_[k - 1];
+        const fs::path förälder = exakt(k - 1);
+        // The folder as it stands is listed at once: listing it is the look
+        // that says whether it is there.
+        const Sökning här = sök_i_mapp(förälder, namn, native_namn);
+        if (här.listad)
+            return {förälder / (här.träff ? *här.träff : native_namn), här.träff.has_value()};
+        const Svar upp = gå(k - 1);
+        if (!upp.finns || upp.väg == förälder) return {upp.väg / native_namn, false};
+        const Sökning där = sök_i_mapp(upp.väg, namn, native_namn);
+        if (där.träff) return {upp.väg / *där.träff, true};
+        return {upp.väg / native_namn, false};
+    }
+
+    fs::path base_;
+    const std::vector<std::string>& parts_;
+    std::vector<std::string> native_;
+};
+
+enum class Rot { Nätverk, Enhet, Native, Relativ };
+
+struct Delad {
+    Rot rot;
+    fs::path base;
+    std::vector<std::string> parts;
+};
+
+Delad dela(std::string_view text) {
+    if (text.size() >= 2 && (text[0] == '\\' || text[0] == '/') && (text[1] == '\\' || text[1] == '/') &&
+        !(text[0] == '/' && text[1] == '/')) {
+        // \\computer\share: the computer and its share are the root.
+        return {Rot::Nätverk, nätverksrot(), split_components(text.substr(2), 2)};
+    }
+    if (text.size() >= 2 && text[1] == ':' &&
+        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+        return {Rot::Enhet, enhetsmapp(text[0]), split_components(text.substr(2))};
+    }
+    if (!text.empty() && text[0] == '/') {
+        return {Rot::Native, fs::path(utf8_from_cp1252(text)).lexically_normal(), {}};
+    }
+    return {Rot::Relativ, fs::path("."), split_components(text)};
 }
 
 }  // namespace
@@ -110,19 +233,36 @@ void sätt_nätverksrot(const fs::path& mapp) {
 void återställ_rötter() { roots() = Roots{}; }
 
 fs::path native_path(std::string_view text) {
-    if (text.size() >= 2 && (text[0] == '\\' || text[0] == '/') && (text[1] == '\\' || text[1] == '/') &&
-        !(text[0] == '/' && text[1] == '/')) {
-        // \\computer\share: the computer and its share are the root.
-        return resolve(nätverksrot(), split_components(text.substr(2), 2));
-    }
-    if (text.size() >= 2 && text[1] == ':' &&
-        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
-        return resolve(enhetsmapp(text[0]), split_components(text.substr(2)));
-    }
-    if (!text.empty() && text[0] == '/') {
-        return fs::path(utf8_from_cp1252(text)).lexically_normal();
-    }
-    return resolve(fs::path("."), split_components(text));
+    Delad d = dela(text);
+    if (d.rot == Rot::Native) return d.base;
+    const Upplösare u(std::move(d.base), d.parts);
+    fs::path p = u.exakt();
+    if (slag(p) != fs::file_type::not_found) return p;
+    return u.efter_miss();
+}
+
+Upplöst upplös(std::string_view text) {
+    Delad d = dela(text);
+    if (d.rot == Rot::Native) return {d.base, slag(d.base)};
+    const Upplösare u(std::move(d.base), d.parts);
+    fs::path p = u.exakt();
+    if (const fs::file_type t = slag(p); t != fs::file_type::not_found) return {p, t};
+    fs::path q = u.efter_miss();
+    // Only a path found under another case needs a look of its own.
+    const fs::file_type t = q == p ? fs::file_type::not_found : slag(q);
+    return {std::move(q), t};
+}
+
+fs::path native_path_som_given(std::string_view text) {
+    Delad d = dela(text);
+    if (d.rot == Rot::Native) return d.base;
+    return Upplösare(std::move(d.base), d.parts).exakt();
+}
+
+fs::path native_path_efter_miss(std::string_view text) {
+    Delad d = dela(text);
+    if (d.rot == Rot::Native) return d.base;
+    return Upplösare(std::move(d.base), d.parts).efter_miss();
 }
 
 std::string windows_path(const fs::path& native) {

@@ -24,6 +24,21 @@ namespace platform {
 // the working folder for a relative text.
 std::filesystem::path native_path(std::string_view text);
 
+// native_path and what lies there, from the same look: the kind of file
+// (following symbolic links), not_found when nothing is there.
+struct Upplöst {
+    std::filesystem::path väg;
+    std::filesystem::file_type typ = std::filesystem::file_type::not_found;
+};
+Upplöst upplös(std::string_view text);
+
+// For a caller whose own operation is the look (opening a file): the native
+// path with every component as given, without asking the file system; and,
+// when that operation found nothing there, native_path without trying that
+// path again. The two together give what native_path gives.
+std::filesystem::path native_path_som_given(std::string_view text);
+std::filesystem::path native_path_efter_miss(std::string_view text);
+
 // The Windows path text of a native path, when it lies under a drive's folder
 // ("C:\..."), under the network root ("\\computer\share\...") or, failing
 // both, the native path itself with slashes turned to backslashes.

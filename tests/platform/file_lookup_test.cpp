@@ -1,0 +1,271 @@
+// Finding and reading a file from a Windows path text: the path as it stands,
+// a component in another case at any level, a missing folder on the way, a
+// folder where a file was asked for, and the failure injection on each read.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "support/temp_dir.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The club folder of every case below (names on disk in UTF-8):
+//   Klubb/Tävlingar/Kväll.OBT       the file, "kväll\r\nrad 2"
+//   Klubb/Tävlingar/Mapp.obt/x      a folder named like a file
+//   Klubb/show/
+//   network/DATOR1/dela/Kväll.obt   a file on a share
+const char* const kInnehåll = "kv\xE4ll\r\nrad 2";
+
+struct Uppslag {
+    const char* namn;
+    const char* text;   // the path text, UTF-8 here, Windows-1252 when used
+    const char* väg;    // where it leads, below the test folder
+    fs::file_type typ;  // what lies there
+    int läsfel;         // what reading it gives
+};
+
+void PrintTo(const Uppslag& u, std::ostream* os) { *os << u.text; }
+
+class Filuppslag : public ::testing::TestWithParam<Uppslag> {
+protected:
+    TempDir d;
+    void SetUp() override {
+        d.write("Klubb/T\xC3\xA4vlingar/Kv\xC3\xA4ll.OBT", kInnehåll);
+        d.write("Klubb/T\xC3\xA4vlingar/Mapp.obt/x", "");
+        fs::create_directories(d.path() / "Klubb" / "show");
+        d.write("network/DATOR1/dela/Kv\xC3\xA4ll.obt", kInnehåll);
+    }
+};
+
+TEST_P(Filuppslag, EveryWayToTheFileFindsItOrSaysWhyNot) {
+    const Uppslag& u = GetParam();
+    const std::string text = w(u.text);
+    const fs::path väntad = d.path() / fs::path(u.väg);
+
+    EXPECT_EQ(native_path(text), väntad);
+    const Upplöst upplöst = upplös(text);
+    EXPECT_EQ(upplöst.väg, väntad);
+    EXPECT_EQ(upplöst.typ, u.typ);
+    EXPECT_EQ(finns_fil(text), u.typ == fs::file_type::regular);
+    EXPECT_EQ(finns_mapp(text), u.typ == fs::file_type::directory);
+
+    // What a read gives: the bytes, or nothing and the error.
+    const std::string väntat = u.läsfel == 0 ? kInnehåll : "";
+    const std::vector<std::string> väntade =
+        u.läsfel == 0 ? std::vector<std::string>{"kv\xE4ll", "rad 2"} : std::vector<std::string>{};
+    std::string innehåll = "gammalt";
+    EXPECT_EQ(läs_allt(text, innehåll), u.läsfel);
+    if (u.läsfel == 0) {
+        EXPECT_EQ(innehåll, väntat);
+    }
+
+    Läsfil fil(text);
+    EXPECT_EQ(fil.finns(), u.typ == fs::file_type::regular);
+    innehåll = "gammalt";
+    EXPECT_EQ(fil.läs_allt(innehåll), u.läsfel);
+    EXPECT_EQ(innehåll, väntat);
+    // Read once: a second read has nothing left to give.
+    EXPECT_NE(fil.läs_allt(innehåll), 0);
+    EXPECT_EQ(innehåll, "");
+
+    std::vector<std::string> rader{"gammal"};
+    EXPECT_EQ(läs_rader(text, rader), u.läsfel);
+    EXPECT_EQ(rader, väntade);
+    Läsfil radfil(text);
+    rader = {"gammal"};
+    EXPECT_EQ(radfil.läs_rader(rader), u.läsfel);
+    EXPECT_EQ(rader, väntade);
+}
+
+constexpr auto Fil = fs::file_type::regular;
+constexpr auto Mapp = fs::file_type::directory;
+constexpr auto Inget = fs::file_type::not_found;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Filuppslag,
+    ::testing::Values(
+        Uppslag{"Exact", "C:\\Klubb\\Tävlingar\\Kväll.OBT", "Klubb/Tävlingar/Kväll.OBT", Fil, 0},
+        Uppslag{"LastInOtherCase", "C:\\Klubb\\Tävlingar\\KVÄLL.obt", "Klubb/Tävlingar/Kväll.OBT", Fil, 0},
+        Uppslag{"MiddleInOtherCase", "C:\\Klubb\\TÄVLINGAR\\Kväll.OBT", "Klubb/Tävlingar/Kväll.OBT", Fil, 0},
+        Uppslag{"FirstInOtherCase", "C:\\KLUBB\\Tävlingar\\Kväll.OBT", "Klubb/Tävlingar/Kväll.OBT", Fil, 0},
+        Uppslag{"AllInOtherCase", "c:\\klubb\\tävlingar\\kväll.obt", "Klubb/Tävlingar/Kväll.OBT", Fil, 0},
+        Uppslag{"FirstAndLastInOtherCase", "C:\\klubb\\Tävlingar\\kväll.obt", "Klubb/Tävlingar/Kväll.OBT", Fil,
+                0},
+        Uppslag{"ClimbingBackInOtherCase", "C:\\KLUBB\\SHOW\\..\\.\\tävlingar\\Kväll.obt",
+                "Klubb/Tävlingar/Kväll.OBT", Fil, 0},
+        Uppslag{"OnAShare", "\\\\dator1\\DELA\\KVÄLL.OBT", "network/DATOR1/dela/Kväll.obt", Fil, 0},
+        // Missing names keep the case they were given.
+        Uppslag{"MissingFile", "C:\\klubb\\tävlingar\\Saknas.obt", "Klubb/Tävlingar/Saknas.obt", Inget,
+                Fel_fil_saknas},
+        Uppslag{"MissingMiddleFolder", "C:\\klubb\\Borta\\Kväll.OBT", "Klubb/Borta/Kväll.OBT", Inget,
+                Fel_sökväg_saknas},
+        Uppslag{"MissingFirstFolder", "C:\\Borta\\Tävlingar\\Kväll.OBT", "Borta/Tävlingar/Kväll.OBT", Inget,
+                Fel_sökväg_saknas},
+        Uppslag{"MissingShare", "\\\\DATOR1\\annan\\kväll.obt", "network/DATOR1/annan/kväll.obt", Inget,
+                Fel_sökväg_saknas},
+        Uppslag{"AFileInPlaceOfAFolder", "C:\\klubb\\tävlingar\\kväll.obt\\x.txt",
+                "Klubb/Tävlingar/Kväll.OBT/x.txt", Inget, Fel_sökväg_saknas},
+        Uppslag{"AFolder", "C:\\Klubb\\Tävlingar\\Mapp.obt", "Klubb/Tävlingar/Mapp.obt", Mapp, Fel_åtkomst},
+        Uppslag{"AFolderInOtherCase", "C:\\klubb\\tävlingar\\MAPP.OBT", "Klubb/Tävlingar/Mapp.obt", Mapp,
+                Fel_åtkomst}),
+    [](const ::testing::TestParamInfo<Uppslag>& i) { return std::string(i.param.namn); });
+
+TEST(Files, TheNameAsGivenWinsOverOneInAnotherCase) {
+    TempDir d;
+    d.write("show/a.txt", "small");
+    d.write("Show/a.txt", "large");
+    d.write("Lista/B.txt", "B");
+    d.write("Lista/b.txt", "b");
+    for (const auto& [text, väntat] : std::vector<std::pair<std::string, std::string>>{
+             {"C:\\show\\a.txt", "small"},
+             {"C:\\Show\\a.txt", "large"},
+             {"C:\\Lista\\B.txt", "B"},
+             {"C:\\Lista\\b.txt", "b"},
+             // The folder only in another case: the name given exactly below it.
+             {"C:\\LISTA\\b.txt", "b"},
+             {"C:\\lista\\B.txt", "B"}}) {
+        std::string innehåll;
+        EXPECT_EQ(läs_allt(text, innehåll), 0) << text;
+        EXPECT_EQ(innehåll, väntat) << text;
+        Läsfil fil(text);
+        ASSERT_TRUE(fil.finns()) << text;
+        EXPECT_EQ(fil.läs_allt(innehåll), 0) << text;
+        EXPECT_EQ(innehåll, väntat) << text;
+    }
+}
+
+TEST(Files, AFileWrittenAfterAMissIsFoundOnTheNextLook) {
+    TempDir d;
+    fs::create_directories(d.path() / "tvl");
+    const std::string text = "C:\\Ombrasko\\Cafe\\kvall.txt";
+    std::string innehåll;
+    EXPECT_FALSE(finns_fil(text));
+    EXPECT_FALSE(Läsfil(text).finns());
+    EXPECT_EQ(läs_allt(text, innehåll), Fel_sökväg_saknas);
+
+    // The scoring program makes the folders and the file, in its own case.
+    d.write("ombrasko/CAFE/KVALL.TXT", "2\t3\r\n");
+    EXPECT_TRUE(finns_fil(text));
+    Läsfil fil(text);
+    ASSERT_TRUE(fil.finns());
+    EXPECT_EQ(fil.läs_allt(innehåll), 0);
+    EXPECT_EQ(innehåll, "2\t3\r\n");
+
+    // Replaced by a file in the case asked for: that one is read.
+    d.write("Ombrasko/Cafe/kvall.txt", "9\t9\r\n");
+    EXPECT_EQ(läs_allt(text, innehåll), 0);
+    EXPECT_EQ(innehåll, "9\t9\r\n");
+
+    fs::remove_all(d.path() / "ombrasko");
+    fs::remove_all(d.path() / "Ombrasko");
+    EXPECT_FALSE(finns_fil(text));
+    EXPECT_EQ(Läsfil(text).läs_allt(innehåll), Fel_sökväg_saknas);
+}
+
+TEST(Files, FilesOfEverySizeAreReadWhole) {
+    TempDir d;
+    for (std::size_t storlek : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                std::size_t{65537}, std::size_t{300001}}) {
+        std::string data(storlek, '\0');
+        for (std::size_t i = 0; i < storlek; ++i) data[i] = static_cast<char>('a' + i % 26);
+        d.write("f.bin", data);
+        std::string innehåll = "gammalt";
+        ASSERT_EQ(läs_allt("C:\\F.BIN", innehåll), 0) << storlek;
+        EXPECT_EQ(innehåll, data) << storlek;
+        Läsfil fil("C:\\f.bin");
+        ASSERT_TRUE(fil.finns());
+        innehåll = "gammalt";
+        ASSERT_EQ(fil.läs_allt(innehåll), 0) << storlek;
+        EXPECT_EQ(innehåll, data) << storlek;
+    }
+    // A file whose size the system gives as 0 is read to its end all the same.
+    std::string status;
+    ASSERT_EQ(läs_allt("/proc/self/status", status), 0);
+    EXPECT_NE(status.find("Name:"), std::string::npos);
+}
+
+TEST(Files, APipeIsNoFileAndHoldsNothingUp) {
+    TempDir d;
+    ASSERT_EQ(::mkfifo((d.path() / "kvall.obt").c_str(), 0600), 0);
+    const auto början = std::chrono::steady_clock::now();
+    EXPECT_FALSE(finns_fil("C:\\kvall.obt"));
+    Läsfil fil("C:\\KVALL.OBT");
+    EXPECT_FALSE(fil.finns());
+    std::string innehåll;
+    EXPECT_EQ(fil.läs_allt(innehåll), Fel_åtkomst);
+    EXPECT_LT(std::chrono::steady_clock::now() - början, std::chrono::seconds(5));
+}
+
+// Every read asks the injection first, with the path text as given; opening a
+// Läsfil and asking whether the file is there asks nothing.
+TEST(Files, EveryReadAsksTheInjectionAndOnlyTheRead) {
+    TempDir d;
+    d.write("tvl/Kvall.obt", "[HEADER]x\r\n");
+    std::vector<std::pair<Filoperation, std::string>> frågor;
+    int svar = Fel_enhet;
+    sätt_felinjektion([&](Filoperation op, std::string_view sökväg) {
+        frågor.emplace_back(op, std::string(sökväg));
+        return svar;
+    });
+    struct Återställ {
+        ~Återställ() { sätt_felinjektion({}); }
+    } återställ;
+    const std::string fil = "C:\\TVL\\kvall.obt";
+    const std::string saknas = "C:\\tvl\\saknas.obt";
+    using Frågor = std::vector<std::pair<Filoperation, std::string>>;
+
+    std::string innehåll = "gammalt";
+    EXPECT_EQ(läs_allt(fil, innehåll), Fel_enhet);
+    EXPECT_EQ(läs_allt(saknas, innehåll), Fel_enhet);  // asked before the file is looked for
+    std::vector<std::string> rader;
+    EXPECT_EQ(läs_rader(fil, rader), Fel_enhet);
+    EXPECT_TRUE(rader.empty());
+    EXPECT_EQ(frågor, (Frågor{{Filoperation::Läs, fil}, {Filoperation::Läs, saknas}, {Filoperation::Läs, fil}}));
+
+    frågor.clear();
+    {
+        Läsfil l(fil);
+        Läsfil m(saknas);
+        EXPECT_TRUE(l.finns());
+        EXPECT_FALSE(m.finns());
+        EXPECT_TRUE(frågor.empty());
+        innehåll = "gammalt";
+        EXPECT_EQ(l.läs_allt(innehåll), Fel_enhet);
+        EXPECT_TRUE(innehåll.empty());
+        EXPECT_EQ(m.läs_allt(innehåll), Fel_enhet);
+        EXPECT_EQ(frågor, (Frågor{{Filoperation::Läs, fil}, {Filoperation::Läs, saknas}}));
+    }
+
+    // The injection answering 0 lets the read through.
+    svar = 0;
+    frågor.clear();
+    Läsfil l(fil);
+    EXPECT_EQ(l.läs_rader(rader), 0);
+    EXPECT_EQ(rader, std::vector<std::string>{"[HEADER]x"});
+    EXPECT_EQ(frågor, (Frågor{{Filoperation::Läs, fil}}));
+}
+
+TEST(Files, WritesFindTheirFolderInAnotherCaseAndRefuseAFolder) {
+    TempDir d;
+    fs::create_directories(d.path() / "Ombrasko" / "Show" / "logg");
+    EXPECT_EQ(lägg_till_rad("C:\\ombrasko\\show\\LOGG\\rad.txt", "a"), 0);
+    EXPECT_EQ(lägg_till_rad("C:\\OMBRASKO\\SHOW\\logg\\RAD.TXT", "b"), 0);
+    EXPECT_EQ(d.read("Ombrasko/Show/logg/rad.txt"), "a\r\nb\r\n");
+    EXPECT_EQ(skriv_allt("C:\\ombrasko\\show\\logg", "x"), Fel_åtkomst);
+    EXPECT_EQ(lägg_till_rad("C:\\OMBRASKO\\show", "x"), Fel_åtkomst);
+    EXPECT_EQ(skriv_allt("C:\\ombrasko\\borta\\x.txt", "x"), Fel_sökväg_saknas);
+}
+
+}  // namespace
