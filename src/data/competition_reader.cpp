@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "data/Data.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -218,25 +222,34 @@ auto& element(A& a, long long i) {
 }
 
 // The first "]" among 16 bytes and the bytes before it as two words (memory
-// order, zero past the key); längd 16 when none of them is a "]".
+// order, zero past the key); längd 16 when none of them is a "]" or a line end
+// comes first (the line has no key that fits).
 struct Kort_nyckel {
     std::uint64_t w0 = 0, w1 = 0;
     std::size_t längd = 16;
 };
 
-// The lowest byte of `w` (in memory order) that is `c`, or 8.
-inline std::size_t första_byte(std::uint64_t w, unsigned char c) {
-    constexpr std::uint64_t ettor = 0x0101010101010101ull;
-    const std::uint64_t x = w ^ (ettor * c);
-    // A zero byte of x sets its high bit; a borrow can only mark bytes above
-    // the first zero byte, so the lowest mark is exact.
-    const std::uint64_t m = (x - ettor) & ~x & (ettor << 7);
+constexpr std::uint64_t kEttor = 0x0101010101010101ull;
+
+// The high bit of each byte of `w` that is `c` (and maybe of bytes above the
+// lowest such byte: a borrow only marks bytes above the first zero byte, so the
+// lowest mark is exact).
+inline std::uint64_t märk_byte(std::uint64_t w, unsigned char c) {
+    const std::uint64_t x = w ^ (kEttor * c);
+    return (x - kEttor) & ~x & (kEttor << 7);
+}
+
+// The index (memory order) of the lowest marked byte of a mark word, or 8.
+inline std::size_t lägsta_märkta(std::uint64_t m) {
     if (m == 0) return 8;
     if constexpr (std::endian::native == std::endian::little)
         return static_cast<std::size_t>(std::countr_zero(m)) / 8;
     else
         return static_cast<std::size_t>(std::countl_zero(m)) / 8;
 }
+
+// The lowest byte of `w` (in memory order) that is `c`, or 8.
+inline std::size_t första_byte(std::uint64_t w, unsigned char c) { return lägsta_märkta(märk_byte(w, c)); }
 
 // Keeps the first `n` bytes (memory order) of a word, 0 <= n < 8.
 inline std::uint64_t första_bytes(std::uint64_t w, std::size_t n) {
@@ -247,25 +260,71 @@ inline std::uint64_t första_bytes(std::uint64_t w, std::size_t n) {
         return w & ~((~std::uint64_t{0}) >> (8 * n));
 }
 
+#if defined(__SSE2__)
+// The bytes of 16 at `p` that are `c`, as the low 16 bits of a mask.
+inline unsigned märk16(const char* p, char c) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))));
+}
+#endif
+
 // `p` has at least 16 readable bytes.
 inline Kort_nyckel kort_nyckel(const char* p) {
     Kort_nyckel k;
     std::uint64_t a, b;
     std::memcpy(&a, p, 8);
     std::memcpy(&b, p + 8, 8);
+#if defined(__SSE2__)
+    const unsigned hak = märk16(p, ']');
+    if (hak == 0) return k;
+    const unsigned i = static_cast<unsigned>(std::countr_zero(hak));
+    if (märk16(p, '\n') & ((1u << i) - 1)) return k;  // the line ends before it
+    if (i < 8) {
+        k.w0 = första_bytes(a, i);
+    } else {
+        k.w0 = a;
+        k.w1 = första_bytes(b, i - 8);
+    }
+    k.längd = i;
+    return k;
+#else
     const std::size_t i = första_byte(a, ']');
     if (i < 8) {
+        if (första_byte(a, '\n') < i) return k;
         k.w0 = första_bytes(a, i);
         k.längd = i;
         return k;
     }
+    if (första_byte(a, '\n') < 8) return k;
     const std::size_t j = första_byte(b, ']');
     if (j < 8) {
+        if (första_byte(b, '\n') < j) return k;
         k.w0 = a;
         k.w1 = första_bytes(b, j);
         k.längd = 8 + j;
     }
     return k;
+#endif
+}
+
+// The first line end ("\n") at or after `p`, or `slut`.
+inline const char* radslut(const char* p, const char* slut) {
+    // Most values are a few bytes: a block at a time before the library's search.
+#if defined(__SSE2__)
+    while (slut - p >= 16) {
+        if (const unsigned m = märk16(p, '\n')) return p + std::countr_zero(m);
+        p += 16;
+    }
+#else
+    while (slut - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (const std::uint64_t m = märk_byte(w, '\n')) return p + lägsta_märkta(m);
+        p += 8;
+    }
+#endif
+    const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(slut - p));
+    return nl ? static_cast<const char*>(nl) : slut;
 }
 
 // The reader's state for one file.
@@ -337,15 +396,9 @@ struct Data::Tävlingsläsare {
 
 void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
     using enum Nyckel;
-    switch (k) {
-        // The keys that move the position or re-create the tables.
-        case NAMELIST: case PLAYER: case MATCH: case IMPRESULT: case RESULTLIST: case BOARD:
-        case ROW: case BRIFILE: case END:
-            glöm();
-            break;
-        default:
-            break;
-    }
+    // The keys that move the position or re-create the tables (NAMELIST, PLAYER,
+    // MATCH, IMPRESULT, RESULTLIST, BOARD, ROW, BRIFILE, END) forget the pair and
+    // the row looked up, first of all.
     switch (k) {
         case VERSION: tilldela(t.Filversion, v); break;
         case CREATED: tilldela(t.Skapad, v); break;
@@ -407,10 +460,12 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
 
         // The name list.
         case NAMELIST:
+            glöm();
             l.Listläge = 1;
             t.Antal_par = 0;
             break;
         case PLAYER:
+            glöm();
             l.Aktuell_post = tal(v);
             // A number without a place in the pair table is not counted: the
             // lines that follow it are refused, and the count never points past
@@ -482,6 +537,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
 
         // The matches.
         case MATCH: {
+            glöm();
             l.Listläge = 4;
             l.Aktuell_post = tal(v);
             // A match number without a place in the match table does not
@@ -496,6 +552,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case MATCHRESULT: tilldela(match().Matchresultat, v); break;
         case HALFRESULT: tilldela(match().Halvtid, v); break;
         case IMPRESULT: {
+            glöm();
             Matchpost& m = match();
             tilldela(m.IMP_resultat, v);
             // A bye (no second team) is dropped.
@@ -513,6 +570,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
 
         // The result list.
         case RESULTLIST: {
+            glöm();
             d.steg(kProc, [&] {
                 d.Guidehuvud.Guidefil = t.Guidenamn;
                 int16 val = 2;
@@ -523,6 +581,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
             break;
         }
         case BOARD:
+            glöm();
             l.Aktuell_bricka = tal(v);
             l.Aktuell_rad = 0;
             // As with PLAYER: a board without a place is not counted.
@@ -554,7 +613,10 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
                      &Resultatrad::Special, &Matchpost::Special, v);
             break;
         case MAXSCORE: (void)decimaltal(v); break;
-        case ROW: l.Aktuell_rad = tal(v); break;
+        case ROW:
+            glöm();
+            l.Aktuell_rad = tal(v);
+            break;
         case PAIRNS: { const int16 x = avrundat(v); rad().Par_NS = x; break; }
         case PAIREW: { const int16 x = avrundat(v); rad().Par_ÖV = x; break; }
         case INDNS: { const int16 x = avrundat(v); rad().Ind_NS = x; break; }
@@ -570,6 +632,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
 
         // The deals.
         case BRIFILE: {
+            glöm();
             const int16 n = heltal16(v);
             if (n < 0) throw Körfel(platform::Fel_index);
             d.Givtabell.skapa(n);
@@ -579,7 +642,10 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         }
         case BRICONTENT: giv(v); break;
         case FILENAME: break;
-        case END: handikapp(); break;
+        case END:
+            glöm();
+            handikapp();
+            break;
     }
 }
 
@@ -668,42 +734,52 @@ void Data::Hämta_tävling() {
     // A file that cannot be read is reported once; what was read stays.
     if (int e = fil.läs_allt(innehåll)) rapportera(kProc, e, platform::felbeskrivning(e));
     const Nyckeltabell& tabell = nyckeltabell();
-    const char* const början = innehåll.data();
-    const std::size_t storlek = innehåll.size();
-    for (std::size_t start = 0; start < storlek;) {
-        // Lines end in CR LF or LF.
-        const void* nl = std::memchr(början + start, '\n', storlek - start);
-        const std::size_t slut = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - början) : storlek;
-        std::string_view rad(början + start, slut - start);
-        start = slut + 1;
-        if (!rad.empty() && rad.back() == '\r') rad.remove_suffix(1);
-        // "[key]value": the key up to the first "]", the value all after it.
-        if (rad.empty() || rad[0] != '[') continue;
+    const char* p = innehåll.data();
+    const char* const filslut = p + innehåll.size();
+    // Lines end in CR LF or LF; a line is "[key]value", the key up to the
+    // first "]", the value all after it up to the line end (without its CR).
+    // Any other line is passed over.
+    while (p < filslut) {
+        if (*p != '[') {
+            p = radslut(p, filslut) + 1;
+            continue;
+        }
         const Nyckel* k = nullptr;
         std::string_view nyckel, värde;
-        bool hittad = false;
-        const std::size_t kvar = storlek - static_cast<std::size_t>(rad.data() + 1 - början);
-        if (kvar >= 16) {
+        const char* nästa;
+        if (filslut - (p + 1) >= 16) {
             // The 16 bytes after the "[" as two words: the "]" is found among
             // them and the key looked up as it stands, without a byte loop.
-            const Kort_nyckel kn = kort_nyckel(rad.data() + 1);
+            const Kort_nyckel kn = kort_nyckel(p + 1);
             if (kn.längd < 16) {
-                if (kn.längd + 1 >= rad.size()) continue;  // that "]" lies past the line: it has none
-                nyckel = rad.substr(1, kn.längd);
-                värde = rad.substr(kn.längd + 2);
+                const char* const v = p + 2 + kn.längd;
+                const char* const nl = radslut(v, filslut);
+                nästa = nl + 1;
+                const char* ve = nl;
+                if (ve > v && ve[-1] == '\r') --ve;
+                nyckel = std::string_view(p + 1, kn.längd);
+                värde = std::string_view(v, static_cast<std::size_t>(ve - v));
                 k = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
                 if (!k) k = tabell.hitta(nyckel);
-                hittad = true;
+                goto läst;
             }
         }
-        if (!hittad) {
-            std::size_t slutparentes = 1;
-            while (slutparentes < rad.size() && rad[slutparentes] != ']') ++slutparentes;
-            if (slutparentes == rad.size()) continue;
+        {
+            const char* const nl = radslut(p, filslut);
+            nästa = nl + 1;
+            std::string_view rad(p, static_cast<std::size_t>(nl - p));
+            if (!rad.empty() && rad.back() == '\r') rad.remove_suffix(1);
+            const std::size_t slutparentes = rad.find(']');
+            if (slutparentes == std::string_view::npos) {
+                p = nästa;
+                continue;
+            }
             nyckel = rad.substr(1, slutparentes - 1);
             värde = rad.substr(slutparentes + 1);
             k = tabell.hitta(nyckel);
         }
+    läst:
+        p = nästa;
         if (!k) {
             steg(kProc, [&] { läsare.okänd(nyckel, värde); });
             continue;
