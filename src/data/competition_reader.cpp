@@ -92,12 +92,22 @@ public:
         {"BRIFILE", BRIFILE}, {"BRICONTENT", BRICONTENT}, {"FILENAME", FILENAME},
         {"END", END},
     };
-        for (const auto& [namn, k] : nycklar) {
-            const Ord o = ord(namn);
-            std::size_t i = hash(o) & (kPlatser - 1);
-            while (platser_[i].används) i = (i + 1) & (kPlatser - 1);
-            platser_[i] = {o, k, true};
+        // A multiplier under which every key has a place of its own, so that a
+        // lookup is one multiplication and one comparison. Found once, in a few
+        // tries: the places are some 36 times as many as the keys.
+        static_assert(std::size(nycklar) <= 128);
+        for (std::uint64_t m = 0x9E3779B97F4A7C15ull;; m += 0x2545F4914F6CDD1Dull) {
+            multiplikator_ = m | 1;
+            platser_.fill(kTom);
+            bool krock = false;
+            for (std::size_t i = 0; i < std::size(nycklar) && !krock; ++i) {
+                std::uint8_t& p = platser_[plats(ord(nycklar[i].first))];
+                krock = p != kTom;
+                p = static_cast<std::uint8_t>(i);
+            }
+            if (!krock) break;
         }
+        for (std::size_t i = 0; i < std::size(nycklar); ++i) nycklar_[i] = {ord(nycklar[i].first), nycklar[i].second};
     }
     // The key of a key text of at most 16 characters given as two words: its
     // bytes in memory order, zero past its length. Tries the text as it stands;
@@ -121,8 +131,9 @@ public:
     }
 
 private:
-    static constexpr std::size_t kPlatser = 512;
+    static constexpr std::size_t kPlatser = 4096;
     static constexpr std::size_t kLängst = 16;  // no known key is longer
+    static constexpr std::uint8_t kTom = 255;
     // A key of at most 16 characters as two words, padded with zero bytes (a
     // zero byte inside a key from a file is told apart by the length).
     struct Ord {
@@ -131,9 +142,8 @@ private:
         bool operator==(const Ord&) const = default;
     };
     const Nyckel* sök(const Ord& o) const {
-        for (std::size_t i = hash(o) & (kPlatser - 1); platser_[i].används; i = (i + 1) & (kPlatser - 1))
-            if (platser_[i].ord == o) return &platser_[i].nyckel;
-        return nullptr;
+        const std::uint8_t i = platser_[plats(o)];
+        return i != kTom && nycklar_[i].ord == o ? &nycklar_[i].nyckel : nullptr;
     }
     static Ord ord(std::string_view s) {
         Ord o;
@@ -143,16 +153,17 @@ private:
         o.längd = s.size();
         return o;
     }
-    struct Plats {
+    std::size_t plats(const Ord& o) const {
+        const std::uint64_t x = o.w[0] ^ std::rotl(o.w[1], 29) ^ o.längd;
+        return static_cast<std::size_t>((x * multiplikator_) >> 52);  // 12 bits
+    }
+    struct Post {
         Ord ord;
         Nyckel nyckel{};
-        bool används = false;
     };
-    static std::uint32_t hash(const Ord& o) {
-        const std::uint64_t h = (o.w[0] * 0x9E3779B97F4A7C15ull) ^ (o.w[1] * 0xC2B2AE3D27D4EB4Full) ^ o.längd;
-        return static_cast<std::uint32_t>(h >> 40);
-    }
-    std::array<Plats, kPlatser> platser_{};
+    std::uint64_t multiplikator_ = 0;
+    std::array<std::uint8_t, kPlatser> platser_{};  // index into nycklar_, or kTom
+    std::array<Post, 128> nycklar_{};
 };
 
 const Nyckeltabell& nyckeltabell() {

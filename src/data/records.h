@@ -75,6 +75,24 @@ struct Resultatrad {
     double Poäng_NS = 0, Poäng_ÖV = 0, Poäng2_NS = 0, Poäng2_ÖV = 0;
     int16 Rad_IMP = 0;
     std::string Kontrakt, Spelat, Resultat, Spelförare, Utspel, Anmärkning, Special;
+
+    // Makes the row as new in place (a field added above is reset here too). A
+    // reload empties every row it used, some 20,000 in the largest competition;
+    // a text keeps its memory for the next reload.
+    void nollställ() noexcept {
+        Par_NS = Par_ÖV = Ind_NS = Ind_ÖV = Resultattyp = Rad_IMP = 0;
+        Poäng_NS = Poäng_ÖV = Poäng2_NS = Poäng2_ÖV = 0;
+        Score_NS.clear();
+        Score_ÖV.clear();
+        Kontrakt.clear();
+        Spelat.clear();
+        Resultat.clear();
+        Spelförare.clear();
+        Utspel.clear();
+        Anmärkning.clear();
+        Special.clear();
+    }
+    bool operator==(const Resultatrad&) const = default;
 };
 
 constexpr int Max_bricka = 200;  // boards 1..200 (element 0 is never a board)

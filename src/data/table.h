@@ -99,7 +99,10 @@ private:
     // every reload, and most of their rows are never used.
     void töm_förråd(std::size_t från, std::size_t n) {
         const std::size_t till = std::min({n, v_.size(), höjd_});
-        if constexpr (std::is_nothrow_default_constructible_v<T> && std::is_nothrow_destructible_v<T>) {
+        if constexpr (requires(T& t) { t.nollställ(); }) {
+            // An element that knows how to make itself new does so in place.
+            for (std::size_t i = från; i < till; ++i) v_[i].nollställ();
+        } else if constexpr (std::is_nothrow_default_constructible_v<T> && std::is_nothrow_destructible_v<T>) {
             // An element that cannot fail to be made (a result row, a pair) is
             // made new where it stands, which is cheaper than assigning an empty
             // one; only a long text gives its memory back.

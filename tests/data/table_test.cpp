@@ -112,4 +112,22 @@ TEST(Tabell, TheBoardTableReCreatedAfterAReloadIsEmpty) {
     EXPECT_EQ(b[3].Rader.övre(), Max_rad);
 }
 
+TEST(Tabell, EveryFieldOfAResultRowIsNewAfterTheBoardIsReCreated) {
+    Tabell<Tävlingsbricka> b(2);
+    Resultatrad& r = b[2].Rader[7];
+    // Binding every field by name: a field added to the row stops this test
+    // from compiling until it is written here (and reset with the others).
+    auto& [par_ns, par_öv, ind_ns, ind_öv, typ, score_ns, score_öv, p_ns, p_öv, p2_ns, p2_öv, imp, kontrakt,
+           spelat, resultat, spelförare, utspel, anmärkning, special] = r;
+    par_ns = 1, par_öv = 2, ind_ns = 3, ind_öv = 4, typ = 5, imp = 6;
+    p_ns = 1.5, p_öv = 2.5, p2_ns = 3.5, p2_öv = 4.5;
+    for (std::string* t : {&score_ns, &score_öv, &kontrakt, &spelat, &resultat, &spelförare, &utspel,
+                           &anmärkning, &special})
+        *t = "a text longer than a short string keeps in place";
+    ASSERT_FALSE(r == Resultatrad{});
+    b.skapa(0);
+    b.skapa(2);
+    EXPECT_TRUE(b[2].Rader[7] == Resultatrad{});
+}
+
 }  // namespace
