@@ -400,6 +400,31 @@ struct Data::Tävlingsläsare {
     }
 
     void rad_in(Nyckel k, std::string_view v);
+
+    // The keys of the result row already looked up (aktuell_rad), written as
+    // rad_in writes them; false for any other key.
+    bool rad_direkt(Nyckel k, std::string_view v) {
+        using enum Nyckel;
+        Resultatrad& r = *aktuell_rad;
+        switch (k) {
+            case PAIRNS: r.Par_NS = avrundat(v); return true;
+            case PAIREW: r.Par_ÖV = avrundat(v); return true;
+            case INDNS: r.Ind_NS = avrundat(v); return true;
+            case INDEW: r.Ind_ÖV = avrundat(v); return true;
+            case FUNCTION:
+                if (l.Listläge != 3 || l.Aktuell_rad == 0) return false;
+                r.Resultattyp = avrundat(v);
+                return true;
+            case SCORENS: tilldela(r.Score_NS, v); return true;
+            case SCOREEW: tilldela(r.Score_ÖV, v); return true;
+            case CONTRACT: tilldela(r.Kontrakt, v); return true;
+            case DECLARER: tilldela(r.Spelförare, v); return true;
+            case PLAYED: tilldela(r.Spelat, v); return true;
+            case RESULT: tilldela(r.Resultat, v); return true;
+            case LEADCARD: tilldela(r.Utspel, v); return true;
+            default: return false;
+        }
+    }
     void okänd(std::string_view nyckel, std::string_view v);
     void giv(std::string_view v);
     void handikapp();
@@ -795,7 +820,12 @@ void Data::Hämta_tävling() {
             steg(kProc, [&] { läsare.okänd(nyckel, värde); });
             continue;
         }
-        steg(kProc, [&] { läsare.rad_in(*k, värde); });
+        steg(kProc, [&] {
+            // Most lines are the keys of a result row whose row is already
+            // looked up: those are written here, the rest through rad_in.
+            if (läsare.aktuell_rad && läsare.rad_direkt(*k, värde)) return;
+            läsare.rad_in(*k, värde);
+        });
     }
 
     // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
