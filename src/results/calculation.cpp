@@ -428,6 +428,34 @@ struct Beräkning {
             return;
         }
         const int* v = lista.data();
+        int minst = v[0], störst = v[0];
+        bool tiotal = true;
+        for (int j = 0; j < antal; ++j) {
+            minst = std::min(minst, v[j]);
+            störst = std::max(störst, v[j]);
+            tiotal = tiotal && v[j] % 10 == 0;
+        }
+        // Bridge scores are tens: their spread over a board is a few hundred
+        // steps, and counting them in a table of steps is cheaper than comparing
+        // every row with every other.
+        const long long spann = (static_cast<long long>(störst) - minst) / (tiotal ? 10 : 1) + 1;
+        if (spann <= kMax_steg && spann * 8 < static_cast<long long>(antal) * antal) {
+            const int steg = static_cast<int>(spann);
+            std::fill_n(antal_steg.begin(), steg, 0);
+            auto index = [&](int x) { return tiotal ? (x - minst) / 10 : x - minst; };
+            for (int j = 0; j < antal; ++j) ++antal_steg[index(v[j])];
+            int summa = 0;
+            for (int k = 0; k < steg; ++k) {
+                under_steg[k] = summa;
+                summa += antal_steg[k];
+            }
+            for (int r = 1; r <= rader; ++r) {
+                if (typ[r] != typ_) continue;
+                const int k = index(ns_hel[r]);
+                sätt_mot_typ(r, antal, under_steg[k], antal_steg[k]);
+            }
+            return;
+        }
         for (int r = 1; r <= rader; ++r) {
             if (typ[r] != typ_) continue;
             const int x = ns_hel[r];
@@ -436,11 +464,18 @@ struct Beräkning {
                 under += v[j] < x;
                 lika += v[j] == x;
             }
-            const int över = antal - under - lika;
-            mot_typ_ns[r] = 2.0 * under + (lika - 1);
-            mot_typ_öv[r] = 2.0 * över + (lika - 1);
+            sätt_mot_typ(r, antal, under, lika);
         }
     }
+    // A row with `under` lower scores and `lika` equal ones (itself among them)
+    // among the `antal` rows of its type.
+    void sätt_mot_typ(int r, int antal, int under, int lika) {
+        const int över = antal - under - lika;
+        mot_typ_ns[r] = 2.0 * under + (lika - 1);
+        mot_typ_öv[r] = 2.0 * över + (lika - 1);
+    }
+    static constexpr int kMax_steg = 2048;
+    std::array<int, kMax_steg> antal_steg, under_steg;  // filled before use
 
     void matchpoäng_bricka(Tävlingsbricka& br) {
         const double T = br.Topp;
