@@ -29,7 +29,11 @@ bool räknas(int typ) { return typ >= 3 && typ <= 7; }
 
 // A score text as a number (its leading number). Most scores are plain whole
 // numbers such as "-420", read here directly; every other text goes the general way.
-double poängtal(const std::string& text) {
+// `kanonisk` tells that the text is the number written the plain way (no sign
+// but a minus, no leading zero, not "-0"), so that two such texts are equal
+// exactly when their numbers are.
+double poängtal(const std::string& text, bool& kanonisk) {
+    kanonisk = false;
     const std::size_t n = text.size();
     if (n == 0) return 0;  // as the general way reads an empty text
     std::size_t i = text[0] == '-' ? 1 : 0;
@@ -40,7 +44,12 @@ double poängtal(const std::string& text) {
         if (c < '0' || c > '9') return tal(text);
         v = v * 10 + (c - '0');
     }
+    kanonisk = text[i] != '0' || (n == 1);
     return static_cast<double>(i ? -v : v);
+}
+double poängtal(const std::string& text) {
+    bool kanonisk;
+    return poängtal(text, kanonisk);
 }
 
 // Decimals from a text that should hold a whole number; anything else is read by
@@ -125,7 +134,7 @@ struct Beräkning {
     // ns[r] is a whole number below a billion, held in ns_hel[r] too.
     std::array<double, Max_rad + 1> ns{}, öv{};
     std::array<int, Max_rad + 1> typ{};
-    std::array<bool, Max_rad + 1> är_hel{};
+    std::array<bool, Max_rad + 1> är_hel{}, kanonisk{};
     std::array<int, Max_rad + 1> ns_hel{};
     // What a row of type 3 or 4 earns against the other rows of its type.
     std::array<double, Max_rad + 1> mot_typ_ns{}, mot_typ_öv{};
@@ -225,6 +234,8 @@ struct Beräkning {
         Högsta_topp = 0;
         Resultat_inmatade = 0;
         bool stoppad = false;
+        vyer.assign((static_cast<std::size_t>(par) + 1) * (static_cast<std::size_t>(brickor) + 1), kEj_spelat);
+        vyer_klara = false;
         for (int b = 1; b <= brickor; ++b) {
             auto& br = d.Bricktabell[b];
             förbered_bricka(br);
@@ -249,7 +260,9 @@ struct Beräkning {
                 matchpoäng_bricka(br);
             else
                 imp_bricka(br);
+            notera_vyer(b, br);
         }
+        vyer_klara = !stoppad;
     }
 
     void förbered_bricka(Tävlingsbricka& br) {
@@ -395,7 +408,7 @@ struct Beräkning {
         for (int r = 1; r <= sista; ++r) {
             const auto& rad = rad_i(br, r);
             typ[r] = rad.Resultattyp;
-            const double v = poängtal(rad.Score_NS);
+            const double v = poängtal(rad.Score_NS, kanonisk[r]);
             ns[r] = v;
             öv[r] = poängtal(rad.Score_ÖV);
             är_hel[r] = std::fabs(v) < 1e9 && static_cast<double>(static_cast<int>(v)) == v;
@@ -501,7 +514,10 @@ struct Beräkning {
             auto& rad = rad_i(br, r);
             switch (rad.Resultattyp) {
                 case 3: {
-                    if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
+                    if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) {
+                        rad.Score_NS = "0";
+                        kanonisk[r] = true;
+                    }
                     ++N;
                     ++n;
                     rad.Poäng_NS = rad.Poäng2_NS = mot_typ_ns[r];
@@ -512,7 +528,10 @@ struct Beräkning {
                     break;
                 }
                 case 4: {
-                    if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) rad.Score_NS = "0";
+                    if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) {
+                        rad.Score_NS = "0";
+                        kanonisk[r] = true;
+                    }
                     ++N;
                     ++K;
                     const double x = ns[r];
@@ -943,59 +962,85 @@ struct Beräkning {
     }
 
     // ---- Ranking ------------------------------------------------------------------------------
-    // Where each pair sat on each board for the tie-break: row x 2, plus 1 for
-    // E/W; 0 when it did not play the board. Built when a tie is first broken; the
-    // views themselves only for the pairs of a tie group.
-    std::vector<int> platser;            // board x pair
-    std::vector<std::vector<Vy>> vyer;   // pair x board
-    std::vector<int> särskilj_cache;     // (p, q) -> points, -1 until computed
+    // Each pair's view of each board for the tie-break, noted while the board
+    // loop has the board at hand: the pair's score seen from its own side as a
+    // number where the score text is written the plain way (such views compare
+    // as numbers), kText where it is not (compared by their texts, read from the
+    // rows again), kEj_spelat where the pair did not play the board. A pair
+    // sitting both ways at one row ends with its E/W view.
+    static constexpr int kEj_spelat = std::numeric_limits<int>::min();
+    static constexpr int kText = kEj_spelat + 1;
+    std::vector<int> vyer;                 // pair x board: vyer[p * (brickor + 1) + b]
+    bool vyer_klara = false;               // every board's views are noted
+    std::vector<std::int16_t> särskilj_cache;  // (p, q) -> points, -1 until computed
 
-    void bygg_platser() {
-        const std::size_t bredd = static_cast<std::size_t>(par) + 1;
-        platser.assign((static_cast<std::size_t>(brickor) + 1) * bredd, 0);
-        for (int b = 1; b <= brickor; ++b) {
-            const auto& br = d.Bricktabell[b];
-            const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
-            int* rad_plats = &platser[static_cast<std::size_t>(b) * bredd];
-            auto sätt = [&](int nr, int värde) {
-                if (nr >= 1 && nr <= par) rad_plats[nr] = värde;
-            };
-            for (int r = 1; r <= sista; ++r) {
-                const auto& rad = br.Rader[r];
-                // A pair sitting both ways at one row ends with its E/W view.
-                sätt(rad.Par_NS, 2 * r);
-                if (individuell) sätt(rad.Ind_NS, 2 * r);
-                sätt(rad.Par_ÖV, 2 * r + 1);
-                if (individuell) sätt(rad.Ind_ÖV, 2 * r + 1);
-            }
+    void notera_vyer(int b, Tävlingsbricka& br) {
+        const std::size_t bredd = static_cast<std::size_t>(brickor) + 1;
+        const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
+        auto sätt = [&](int nr, int kod) {
+            if (nr >= 1 && nr <= par) vyer[static_cast<std::size_t>(nr) * bredd + b] = kod;
+        };
+        for (int r = 1; r <= sista; ++r) {
+            const auto& rad = rad_i(br, r);
+            const int ns_kod = kanonisk[r] ? ns_hel[r] : kText;
+            const int öv_kod = kanonisk[r] ? -ns_hel[r] : kText;
+            sätt(rad.Par_NS, ns_kod);
+            if (individuell) sätt(rad.Ind_NS, ns_kod);
+            sätt(rad.Par_ÖV, öv_kod);
+            if (individuell) sätt(rad.Ind_ÖV, öv_kod);
         }
-        vyer.assign(bredd, {});
-        särskilj_cache.assign(bredd * bredd, -1);
     }
 
-    const std::vector<Vy>& vyer_för(int p) {
-        auto& v = vyer[p];
-        if (v.empty()) {
-            v.resize(static_cast<std::size_t>(brickor) + 1);
-            const std::size_t bredd = static_cast<std::size_t>(par) + 1;
-            for (int b = 1; b <= brickor; ++b) {
-                const int plats = platser[static_cast<std::size_t>(b) * bredd + p];
-                if (plats == 0) continue;
-                const std::string& score = d.Bricktabell[b].Rader[plats / 2].Score_NS;
-                sätt_vy(v[b], plats % 2 ? öv_vy(score) : score);
-            }
+    // The views noted again from the rows, where the board loop did not reach
+    // every board.
+    void säkra_vyer() {
+        if (vyer_klara) return;
+        vyer.assign((static_cast<std::size_t>(par) + 1) * (static_cast<std::size_t>(brickor) + 1), kEj_spelat);
+        for (int b = 1; b <= brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            läs_poäng(br, std::clamp<int>(br.Antal_rader, 0, Max_rad));
+            notera_vyer(b, br);
+        }
+        vyer_klara = true;
+    }
+
+    // Pair p's view of board b from the score text of its row.
+    Vy textvy(int b, int p) {
+        Vy v;
+        const auto& br = d.Bricktabell[b];
+        const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
+        int plats = 0;
+        for (int r = 1; r <= sista; ++r) {
+            const auto& rad = br.Rader[r];
+            if (rad.Par_NS == p || (individuell && rad.Ind_NS == p)) plats = 2 * r;
+            if (rad.Par_ÖV == p || (individuell && rad.Ind_ÖV == p)) plats = 2 * r + 1;
+        }
+        if (plats != 0) {
+            const std::string& score = br.Rader[plats / 2].Score_NS;
+            sätt_vy(v, plats % 2 ? öv_vy(score) : score);
         }
         return v;
     }
 
     int särskilj(int p, int q) {
-        if (platser.empty()) bygg_platser();
-        int& s = särskilj_cache[static_cast<std::size_t>(p) * (par + 1) + q];
+        const std::size_t n = static_cast<std::size_t>(par) + 1;
+        if (särskilj_cache.empty()) {
+            säkra_vyer();
+            särskilj_cache.assign(n * n, -1);
+        }
+        std::int16_t& s = särskilj_cache[static_cast<std::size_t>(p) * n + q];
         if (s < 0) {
-            const auto& vp = vyer_för(p);
-            const auto& vq = vyer_för(q);
-            s = 0;
-            for (int b = 1; b <= brickor; ++b) s += särskiljning(vp[b], vq[b]);
+            const std::size_t bredd = static_cast<std::size_t>(brickor) + 1;
+            const int* vp = &vyer[static_cast<std::size_t>(p) * bredd];
+            const int* vq = &vyer[static_cast<std::size_t>(q) * bredd];
+            int summa = 0;
+            for (int b = 1; b <= brickor; ++b) {
+                const int x = vp[b], y = vq[b];
+                if (x == kEj_spelat || y == kEj_spelat) summa += 1;
+                else if (x == kText || y == kText) summa += särskiljning(textvy(b, p), textvy(b, q));
+                else summa += x > y ? 2 : (x == y ? 1 : 0);
+            }
+            s = static_cast<std::int16_t>(summa);
         }
         return s;
     }
@@ -1003,6 +1048,8 @@ struct Beräkning {
     void rangordna() {
         std::vector<double> värde(static_cast<std::size_t>(par) + 1);
         std::vector<int> ordning(static_cast<std::size_t>(par) + 1);
+        std::vector<std::pair<double, int>> rad;
+        rad.reserve(static_cast<std::size_t>(par));
         for (int c = 0; c < 9; ++c) {
             for (int q = 1; q <= par; ++q) {
                 auto& pq = d.Partabell[q];
@@ -1012,11 +1059,11 @@ struct Beräkning {
                 ordning[q] = q;
             }
             // Descending; equal values keep ascending pair order.
-            std::vector<std::pair<double, int>> rad;
-            rad.reserve(static_cast<std::size_t>(par));
+            rad.clear();
             for (int q = 1; q <= par; ++q) rad.emplace_back(värde[q], q);
-            std::stable_sort(rad.begin(), rad.end(),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::sort(rad.begin(), rad.end(), [](const auto& a, const auto& b) {
+                return a.first > b.first || (a.first == b.first && a.second < b.second);
+            });
             for (int i = 1; i <= par; ++i) {
                 värde[i] = rad[i - 1].first;
                 ordning[i] = rad[i - 1].second;
