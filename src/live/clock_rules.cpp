@@ -72,17 +72,29 @@ std::optional<long> läs_tid(Data& data, const Klockvärden& v, Klockminne& m) {
     return t;
 }
 
-// A 16-bit product of the settings, reported and left out when it overflows.
-std::optional<long> produkt16(Data& data, long a, long b) {
-    std::optional<long> r;
-    data.steg(Procedur, [&] { r = platform::till_int16(static_cast<double>(a) * static_cast<double>(b)); });
-    return r;
+// A 16-bit value worked out from the settings, none when it overflows; the
+// overflow is reported once while it lasts (`rapporterat`), not every second.
+template <class Räkna>
+std::optional<long> en_gång(Data& data, bool& rapporterat, Räkna&& räkna) {
+    try {
+        const long r = räkna();
+        rapporterat = false;
+        return r;
+    } catch (const platform::Körfel& e) {
+        if (!rapporterat) data.rapportera(Procedur, e);
+        rapporterat = true;
+    }
+    return std::nullopt;
 }
 
-std::optional<long> rondtid_rapporterad(Data& data, const Klockindata& in) {
-    std::optional<long> r;
-    data.steg(Procedur, [&] { r = rondtid(*in.inst, in.Brickor_per_rond); });
-    return r;
+// The break's time in seconds.
+std::optional<long> paustid(Data& data, Klockminne& m, const Visningsinställningar& s) {
+    return en_gång(data, m.paustid_fel_rapporterat,
+                   [&] { return platform::till_int16(static_cast<double>(s.Tid_paus) * 60.0); });
+}
+
+std::optional<long> rondtid_rapporterad(Data& data, Klockminne& m, const Klockindata& in) {
+    return en_gång(data, m.rondtid_fel_rapporterat, [&] { return rondtid(*in.inst, in.Brickor_per_rond); });
 }
 
 // The round number one higher, reported and left when it would pass 16 bits.
@@ -116,7 +128,7 @@ void varningsbild(Lista& l, long T) {
 }
 
 // The end of a round in states 2 and 3.
-void rondslut(Data& data, Lista& l, Sekunder& T, const Klockindata& in) {
+void rondslut(Data& data, Klockminne& m, Lista& l, Sekunder& T, const Klockindata& in) {
     if (T.tal > 0) return;
     Klockvärden& v = T.v;
     const Visningsinställningar& s = *in.inst;
@@ -129,7 +141,7 @@ void rondslut(Data& data, Lista& l, Sekunder& T, const Klockindata& in) {
     nästa_rond(data, v);
     if (v.Aktuell_rond == pausrond(s, in.Guide_Ronder) + 1) {
         v.Klockläge = Café;
-        if (auto p = produkt16(data, s.Tid_paus, 60)) T.sätt(*p);
+        if (auto p = paustid(data, m, s)) T.sätt(*p);
         l.text(Etikett::Tidtagare, "");
     } else {
         v.Klockläge = Byte;
@@ -333,7 +345,7 @@ Klockutfall klocksteg_läge(Data& data, Klockvärden& v, Klockminne& m, const Kl
                 l.text(Etikett::Tidtagare_Mini1, "");
                 v.Aktuell_rond = 1;
                 v.Klockläge = Spelar;
-                if (auto rt = rondtid_rapporterad(data, in)) T.sätt(*rt);
+                if (auto rt = rondtid_rapporterad(data, m, in)) T.sätt(*rt);
                 if (s.Auto_Visatimer == 1) l.frame_show(2);
                 l.text(Etikett::Rondtext, "");
             }
@@ -351,7 +363,7 @@ Klockutfall klocksteg_läge(Data& data, Klockvärden& v, Klockminne& m, const Kl
         case Spelar: {
             const long paus = pausrond(s, in.Guide_Ronder);
             l.text(Etikett::Label_Bordsplacering, platform::w("Väntar på resultat i bridgetävlingen"));
-            const auto rt = rondtid_rapporterad(data, in);
+            const auto rt = rondtid_rapporterad(data, m, in);
             if (rt && T.tal > *rt - s.Tid_rondshow) {
                 const std::string rond = "Rond " + std::to_string(v.Aktuell_rond);
                 l.text(Etikett::Rondtext, rond);
@@ -375,13 +387,13 @@ Klockutfall klocksteg_läge(Data& data, Klockvärden& v, Klockminne& m, const Kl
                 l.text(Etikett::Rondtext, platform::w("Strax café"));
                 l.förgrund(Etikett::Rondtext, "&H00f0f0");
             }
-            rondslut(data, l, T, in);
+            rondslut(data, m, l, T, in);
             break;
         }
         case Varning:
             T.sätt(T.tal - 1);
             varningsbild(l, T.tal);
-            rondslut(data, l, T, in);
+            rondslut(data, m, l, T, in);
             break;
         case Byte:
             l.text(Etikett::Rondtext, guide == v.Aktuell_rond ? "Sista ronden" : "Byte");
@@ -392,7 +404,7 @@ Klockutfall klocksteg_läge(Data& data, Klockvärden& v, Klockminne& m, const Kl
             if (T.tal <= 0) {
                 if (s.Auto_Visares == 1) l.frame_show(2);
                 v.Klockläge = Spelar;
-                if (auto rt = rondtid_rapporterad(data, in)) T.sätt(*rt);
+                if (auto rt = rondtid_rapporterad(data, m, in)) T.sätt(*rt);
                 l.text(Etikett::Rondtext, "");
             }
             break;
@@ -405,14 +417,14 @@ Klockutfall klocksteg_läge(Data& data, Klockvärden& v, Klockminne& m, const Kl
                 l.förgrund(Etikett::Tidtagare_Mini2, "&H800080");
             }
             T.sätt(T.tal - 1);
-            const auto paus = produkt16(data, s.Tid_paus, 60);
+            const auto paus = paustid(data, m, s);
             if (s.Auto_Visacafe == 1 && paus && T.tal + s.Tid_Visacafe1 == *paus) l.frame_show(1);
             if (T.tal < s.Tid_Visacafe2) {
                 l.frame_show(2);
                 l.text(Etikett::Rondtext, "Strax spel");
             }
             if (T.tal <= 0) {
-                if (auto rt = rondtid_rapporterad(data, in)) T.sätt(*rt);
+                if (auto rt = rondtid_rapporterad(data, m, in)) T.sätt(*rt);
                 v.Klockläge = Spelar;
                 l.text(Etikett::Rondtext, "");
             }

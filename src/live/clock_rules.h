@@ -43,6 +43,12 @@ struct Klockminne {
     // Set once a Tid that is not a whole number has been reported; cleared when
     // Tid reads as a number again, so each bad spell is reported once.
     bool tid_fel_rapporterat = false;
+    // The same for the round's time (Tid_rond times the boards of a round) and
+    // the break's (Tid_paus minutes), which the clock works out every second
+    // and which overflow 16 bits with a huge count on the guide card: reported
+    // once, again only after they have fitted in between.
+    bool rondtid_fel_rapporterat = false;
+    bool paustid_fel_rapporterat = false;
 };
 
 // The controls that the faces set. `Frame_namn` stands for all nine proposal

@@ -383,6 +383,30 @@ TEST(Klockfel, ARoundTimeBeyond16BitsIsReportedAndTidKept) {
     EXPECT_GE(k.data.Felräknare, 1);
 }
 
+// The clock works the round's and the break's times out every second: one that
+// cannot be had (a card of 32767 boards a round, a break of 600 minutes) is
+// reported once while it lasts, so a whole evening never fills the error report.
+TEST(Klockfel, TimesBeyond16BitsAreReportedOnceWhileTheyLast) {
+    Klocksim k(7, 32767);
+    k.v = {klocka::Spelar, "5000", 1};
+    for (int i = 0; i < 600; ++i) k.steg();
+    EXPECT_EQ(k.data.Felräknare, 1);
+    EXPECT_EQ(k.tid(), 4400);
+    // The count fits again for a while, then overflows again: a new report.
+    k.in.Brickor_per_rond = 3;
+    k.steg();
+    k.in.Brickor_per_rond = 32767;
+    for (int i = 0; i < 10; ++i) k.steg();
+    EXPECT_EQ(k.data.Felräknare, 2);
+
+    Klocksim c(7, 3);
+    c.s.Tid_paus = 600;  // 36000 s
+    c.v = {klocka::Café, "3000", 4};
+    for (int i = 0; i < 600; ++i) c.steg();
+    EXPECT_EQ(c.data.Felräknare, 1);
+    EXPECT_EQ(c.tid(), 2400);
+}
+
 TEST(Klockfel, AnUnknownStateRunsAsTheCoffeeBreak) {
     for (int16 läge : {int16(6), int16(7), int16(9)}) {
         Klocksim k;
