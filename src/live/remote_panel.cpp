@@ -94,6 +94,53 @@ void passa(QWidget* w, const QString& text) {
     w->setFont(f);
 }
 
+// The small copy of the results line: its designed place holds one line. A line
+// too long for it at a readable size takes two lines (broken between words)
+// and, if need be, the whole width between the picture boxes and the right
+// column of buttons, in the room under the round line's text and above the row
+// of round buttons; the font goes down to 6 points. Only a line that does not
+// fit even so is cut.
+void passa_resultatrad(QLabel* l, const QLabel* rondtext) {
+    const QString text = l->text();
+    const QRect design(px(1140), px(1860), px(1452), px(192));
+    const QRect bred(px(1110), design.y(), px(1875), design.height());  // Frame1 .. the right column
+    const int rum_topp = rondtext->y() + QFontMetrics(rondtext->font()).height();
+    const int rum_botten = px(2100);  // the row of round buttons (the room ends above it)
+    auto behov = [&](const QFont& f, int bredd, bool radbrytning) {
+        const int flaggor = Qt::AlignHCenter | Qt::AlignTop | (radbrytning ? Qt::TextWordWrap : 0);
+        return QFontMetrics(f).boundingRect(QRect(0, 0, bredd, 10000), flaggor, text);
+    };
+    auto två_rader_höjd = [](const QFont& f) {
+        return QFontMetrics(f).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignTop, QStringLiteral("\u00C5g\n\u00C5g")).height();
+    };
+    auto sätt = [&](const QFont& f, const QRect& plats, bool två_rader) {
+        l->setFont(f);
+        l->setWordWrap(två_rader);
+        if (!två_rader) {
+            l->setGeometry(plats);
+            return;
+        }
+        const int topp = std::max(rum_topp, rum_botten - två_rader_höjd(f));
+        l->setGeometry(plats.x(), topp, plats.width(), rum_botten - topp);
+    };
+    for (const QRect& plats : {design, bred}) {
+        for (double storlek = 8.25; storlek >= 6; storlek -= 0.25) {
+            const QFont f = typsnitt(storlek, true);
+            if (plats == design && behov(f, plats.width(), false).width() <= plats.width()) {
+                sätt(f, plats, false);
+                return;
+            }
+            const QRect två = behov(f, plats.width(), true);
+            if (två.width() <= plats.width() && två.height() <= två_rader_höjd(f) &&
+                två.height() <= rum_botten - rum_topp) {
+                sätt(f, plats, true);
+                return;
+            }
+        }
+    }
+    sätt(typsnitt(6, true), bred, true);
+}
+
 void passa_kryss(QCheckBox* c) {
     QString t = c->text();
     const QFontMetrics fm(c->font());
@@ -276,8 +323,7 @@ void Remote::Timer1_Timer() {
     Rondtext->setText(huvud.Rondtext->text());
     if (Text_Antal->text() != huvud.Text_Antal->text()) {
         Text_Antal->setText(huvud.Text_Antal->text());
-        Text_Antal->setFont(typsnitt(8.25, true));
-        passa(Text_Antal, Text_Antal->text());
+        passa_resultatrad(Text_Antal, Rondtext);
     }
     Tid->setText(huvud.Tid->text());
 }

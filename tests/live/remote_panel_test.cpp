@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <cstdlib>
 #include <memory>
 
 #include "app/Ombrasko_visa.h"
@@ -250,6 +251,51 @@ TEST_F(Panel, TheMirrorCopiesTheClockAndLightsPrizeGivingWhileTheStartScreenShow
     visa.Knapp_Click(13);
     p.Timer1_Timer();
     EXPECT_EQ(Remote::bakfärg(p.Knapp[13]), -1);
+}
+
+// The small copy of the results line: the longest lines the clock writes are
+// shown whole, in a font a player can still read, on at most two lines and
+// clear of the controls around it.
+TEST_F(Panel, ALongResultsLineIsShownWholeAndReadable) {
+    Remote& p = f.panel();
+    p.show();
+    const char* const rader[] = {
+        "Saknas 2 resultat",
+        "Resultat kvar: 3+3+3+3+3+3+3+3",
+        "Resultat kvar: 1+2+3+1+2+3+1+2+3+1+2+3",
+        "6 bord kvar:  1 2 3 4 5 6",
+        "Bord 12 och 14 kvar",
+        "Bord nummer 14 kvar",
+        "Alla resultat klara p\xE5 ronden",
+        "Resultat kvar: 14",
+    };
+    int nr = 0;
+    for (const char* rad : rader) {
+        visa.Text_Antal->setText(platform::qs(rad));
+        p.Timer1_Timer();
+        QLabel* l = p.Text_Antal;
+        EXPECT_EQ(text(l), rad);
+        EXPECT_GE(l->font().pointSizeF(), 6) << rad;
+        const QFontMetrics fm(l->font());
+        const QRect behov = fm.boundingRect(QRect(0, 0, l->width(), 10000),
+                                            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, l->text());
+        EXPECT_LE(behov.width(), l->width()) << rad;
+        EXPECT_LE(behov.height(), l->height()) << rad;
+        const int två_rader = fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignTop, QString::fromUtf8("Åg\nÅg")).height();
+        EXPECT_LE(behov.height(), två_rader) << rad;  // two lines at most
+        // Below the round line's text.
+        if (l->height() > fm.height()) {
+            EXPECT_GE(l->y(), p.Rondtext->y() + QFontMetrics(p.Rondtext->font()).height()) << rad;
+        }
+        for (QWidget* annan : p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (annan == l || annan == p.Rondtext || !annan->isVisible()) continue;
+            EXPECT_FALSE(l->geometry().intersects(annan->geometry()))
+                << rad << ": over " << platform::från_qs(annan->objectName());
+        }
+        if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP"))
+            p.grab().save(QString::fromUtf8(mapp) + QString("/panel_resultatrad_%1.png").arg(nr));
+        ++nr;
+    }
 }
 
 // ---- End and remove ----------------------------------------------------------------------------
