@@ -51,16 +51,16 @@ struct Klubb {
         data.Medlemsregister.skapa(kMedlemmar + 10);
         for (int k = 1; k <= kMedlemmar; ++k) {
             Medlemspost& m = data.Medlemsregister[k];
-            m.Mid() = std::to_string(100000 + k * 7);
-            m.Efternamn() = platform::w(std::string(förled[k % 16]) + efterled[(k / 16) % 8]);
-            m.Förnamn() = platform::w(förnamn[(k / 128) % 16]);
-            m.Adress() = "Storgatan " + std::to_string(k % 90);
-            m.Postnummer() = "123 45";
-            m.Ort() = "Staden";
-            m.Spärrad() = k % 50 ? "Nej" : "Ja";
+            m.sätt_Mid(std::to_string(100000 + k * 7));
+            m.sätt_Efternamn(platform::w(std::string(förled[k % 16]) + efterled[(k / 16) % 8]));
+            m.sätt_Förnamn(platform::w(förnamn[(k / 128) % 16]));
+            m.sätt_Adress("Storgatan " + std::to_string(k % 90));
+            m.sätt_Postnummer("123 45");
+            m.sätt_Ort("Staden");
+            m.sätt_Spärrad(k % 50 ? "Nej" : "Ja");
         }
         // One member found only at the end of the register.
-        data.Medlemsregister[kMedlemmar - 3].Efternamn() = "Zetterqvist";
+        data.Medlemsregister[kMedlemmar - 3].sätt_Efternamn("Zetterqvist");
         data.Partabell.skapa(100);
         for (int p = 1; p <= 100; ++p) {
             data.Partabell[p].Medlem1 = 2 * p;

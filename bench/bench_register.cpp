@@ -1,8 +1,15 @@
-// Reading a member register of 10,000 members, as the start-up does.
+// Reading a member register of 10,000 members, as the start-up does, and the
+// memory the register takes: the counters "kvar/fil" (what stays allocated after
+// the read) and "topp/fil" (the most allocated at once during it), each against
+// the file's size.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <random>
 #include <string>
 
@@ -11,6 +18,32 @@
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
+
+// Every allocation of the program counted, as the allocator sets it aside.
+namespace minne {
+std::atomic<std::size_t> nu{0}, topp{0};
+void* ta(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const std::size_t ny = nu += malloc_usable_size(p);
+    std::size_t t = topp.load();
+    while (ny > t && !topp.compare_exchange_weak(t, ny)) {
+    }
+    return p;
+}
+void ge(void* p) noexcept {
+    if (!p) return;
+    nu -= malloc_usable_size(p);
+    std::free(p);
+}
+}  // namespace minne
+
+void* operator new(std::size_t n) { return minne::ta(n); }
+void* operator new[](std::size_t n) { return minne::ta(n); }
+void operator delete(void* p) noexcept { minne::ge(p); }
+void operator delete[](void* p) noexcept { minne::ge(p); }
+void operator delete(void* p, std::size_t) noexcept { minne::ge(p); }
+void operator delete[](void* p, std::size_t) noexcept { minne::ge(p); }
 
 namespace {
 
@@ -63,6 +96,15 @@ void BM_Läs_medlemsregister(benchmark::State& state) {
     d.Show_Mapp = "C:\\ombrasko\\show";
     d.tävlingsfil.Tvl_Mapp = "C:\\ombrasko_tvl";
     d.tävlingsfil.Registernamn = "obmedlem.txt";
+    const double fil = static_cast<double>(fs::file_size(klubb.mapp / "ombrasko_tvl" / "obmedlem.txt"));
+    {
+        // The first read, as at start-up: the memory it leaves and the most it takes.
+        const std::size_t före = minne::nu;
+        minne::topp = före;
+        Läs_medlemsregister(d, "bench");
+        state.counters["kvar/fil"] = static_cast<double>(minne::nu - före) / fil;
+        state.counters["topp/fil"] = static_cast<double>(minne::topp - före) / fil;
+    }
     for (auto _ : state) {
         Läs_medlemsregister(d, "bench");
         benchmark::DoNotOptimize(d.Medlemsregister);
@@ -72,13 +114,13 @@ void BM_Läs_medlemsregister(benchmark::State& state) {
 }
 BENCHMARK(BM_Läs_medlemsregister)->Unit(benchmark::kMillisecond);
 
-// The parsing pass alone.
+// The parsing pass alone, from the file's bytes.
 void BM_Tolka_medlemsregister(benchmark::State& state) {
-    const std::vector<std::string> rader = dela_rader(register_text(kMedlemmar));
+    const std::string text = register_text(kMedlemmar);
     Tabell<Medlemspost> tabell;
     for (auto _ : state) {
         int korta = 0;
-        benchmark::DoNotOptimize(Tolka_medlemsregister(rader, tabell, korta));
+        benchmark::DoNotOptimize(Tolka_medlemsregister(text, tabell, korta));
     }
     state.SetItemsProcessed(state.iterations() * kMedlemmar);
 }

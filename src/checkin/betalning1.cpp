@@ -322,11 +322,11 @@ void betalning1::Form_Load() {
     läge.Spelarnamn2.clear();
     data.steg(namn, [&] {
         const Medlemspost& m = data.Medlemsregister[huvud.Member1];
-        läge.Spelarnamn1 = m.Förnamn() + " " + m.Efternamn();
+        läge.Spelarnamn1 = std::string(m.Förnamn()).append(" ").append(m.Efternamn());
     });
     data.steg(namn, [&] {
         const Medlemspost& m = data.Medlemsregister[huvud.Member];
-        läge.Spelarnamn2 = m.Förnamn() + " " + m.Efternamn();
+        läge.Spelarnamn2 = std::string(m.Förnamn()).append(" ").append(m.Efternamn());
     });
     läs_konton();
     läge.Saldo1 = saldo1_;

@@ -29,7 +29,7 @@ const Medlemspost* medlem(const Data& data, std::int64_t kid) {
 
 std::string för_och_efternamn(const Data& data, std::int64_t kid) {
     const Medlemspost& m = data.Medlemsregister[kid];
-    return m.Förnamn() + " " + m.Efternamn();
+    return std::string(m.Förnamn()).append(" ").append(m.Efternamn());
 }
 
 bool kan_föreslås(const Medlemspost& m, const std::vector<char>& registrerad, std::int64_t kid,
@@ -66,10 +66,10 @@ bool nummer_passar(const Medlemspost& m, std::int64_t kid, std::string_view buff
 Förslag förslag_av(const Medlemspost& m, std::int32_t kid) {
     Förslag f;
     f.Kid = kid;
-    f.Text_Namn = m.Förnamn() + " " + m.Efternamn();
+    f.Text_Namn = std::string(m.Förnamn()).append(" ").append(m.Efternamn());
     f.Text_Mid = m.Mid();
     f.Text_Adress = m.Adress();
-    f.Text_ort = m.Postnummer() + " " + m.Ort();
+    f.Text_ort = std::string(m.Postnummer()).append(" ").append(m.Ort());
     f.Text_Kid = decimalt(kid);
     return f;
 }
@@ -569,7 +569,7 @@ std::vector<Förslag> partnerförslag(Data& data, const std::vector<char>& regis
         if (!kan_föreslås(*m, registrerad, Q, P)) continue;
         Förslag f;
         f.Kid = Q;
-        f.Text_Namn = m->Förnamn() + " " + m->Efternamn();
+        f.Text_Namn = std::string(m->Förnamn()).append(" ").append(m->Efternamn());
         f.Text_Adress = "Spelat " + decimalt(e.Antal_gånger) + w(" gånger");
         const std::string& d = e.Senast_datum;
         auto del = [&](std::size_t från, std::size_t n) { return från < d.size() ? d.substr(från, n) : ""; };

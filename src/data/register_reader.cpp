@@ -1,6 +1,11 @@
 #include "data/register_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -11,20 +16,6 @@
 using platform::Körfel;
 
 namespace {
-
-// The slot of each of the register's columns 1..34; column 35 and the rest of
-// the line go to slots 36 and 37.
-constexpr std::array<int, 35> kSlotAvKolumn = {
-    0,                            // (no column 0)
-    1,  2,  3,  4,  5,            // columns 1-5
-    23, 24,                       // columns 6, 7
-    6,  7,  8,  9,  10,           // columns 8-12
-    11,                           // column 13: Hcp
-    12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,  // columns 14-24
-    25, 26, 27, 28, 29, 30, 31,   // columns 25-31
-    33, 34, 35,                   // columns 32-34
-};
-constexpr int kHcpKolumn = 13;
 
 bool är_mode(const Data& d, std::string_view m) { return d.Mode == m; }
 
@@ -37,59 +28,218 @@ bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, s
     return true;
 }
 
-}  // namespace
+std::size_t hitta(const char* p, std::size_t från, std::size_t n, char c) {
+    const void* träff = std::memchr(p + från, c, n - från);
+    return träff ? static_cast<std::size_t>(static_cast<const char*>(träff) - p) : n;
+}
 
-std::vector<std::string> dela_rader(std::string_view innehåll) {
-    std::vector<std::string> rader;
-    std::size_t start = 0;
-    const std::size_t n = innehåll.size();
+// Calls `rad` with each line of the bytes, as dela_rader splits them, until it
+// returns false. The next CR and the next LF are each searched once: a file of
+// lone CRs costs no more than one of CR LF.
+template <class Rad>
+void för_varje_rad(std::string_view innehåll, Rad&& rad) {
     const char* const p = innehåll.data();
+    const std::size_t n = innehåll.size();
+    std::size_t start = 0;
+    std::size_t cr = hitta(p, 0, n, '\r'), lf = hitta(p, 0, n, '\n');
     while (start < n) {
-        // A plain byte loop: the set search of find_first_of costs a call per byte.
-        std::size_t slut = start;
-        while (slut < n && p[slut] != '\r' && p[slut] != '\n') ++slut;
-        rader.emplace_back(innehåll.substr(start, slut - start));
+        if (cr < start) cr = hitta(p, start, n, '\r');
+        if (lf < start) lf = hitta(p, start, n, '\n');
+        const std::size_t slut = std::min(cr, lf);
+        if (!rad(innehåll.substr(start, slut - start))) return;
         if (slut == n) break;
         start = slut + 1;
         if (p[slut] == '\r' && start < n && p[start] == '\n') ++start;
     }
+}
+
+// Whether every line of the bytes ends in CR LF, the last one too: then the
+// bytes are the copy a Master leaves for the Slave shows as they stand.
+bool bara_crlf_rader(std::string_view innehåll) {
+    const char* const p = innehåll.data();
+    const std::size_t n = innehåll.size();
+    if (n == 0) return true;
+    if (n < 2 || p[n - 2] != '\r' || p[n - 1] != '\n') return false;
+    std::size_t start = 0;
+    while (start < n) {
+        const std::size_t cr = hitta(p, start, n, '\r');
+        if (cr + 1 >= n || p[cr + 1] != '\n') return false;
+        if (hitta(p, start, cr, '\n') != cr) return false;  // an LF alone before the CR
+        start = cr + 2;
+    }
+    return true;
+}
+
+// Writes the copy of a file for the Slave shows: its lines, each ending in CR LF.
+void skriv_radkopia(Data& d, std::string_view procedur, const std::string& kopia, std::string_view innehåll) {
+    int e = 0;
+    if (bara_crlf_rader(innehåll)) {
+        e = platform::skriv_över(kopia, innehåll);
+    } else {
+        std::string text;
+        text.reserve(innehåll.size() + 2);
+        för_varje_rad(innehåll, [&](std::string_view rad) {
+            text.append(rad).append("\r\n");
+            return true;
+        });
+        e = platform::skriv_över(kopia, text);
+    }
+    if (e) d.rapportera(procedur, e, platform::felbeskrivning(e));
+}
+
+// Room for the texts of one line (the line without its TABs, with at most "52"
+// and "Nej" added), kept from line to line.
+class Arbetsyta {
+public:
+    char* minst(std::size_t n) {
+        if (n > storlek_) {
+            storlek_ = std::max(n, 2 * storlek_);
+            p_ = std::make_unique_for_overwrite<char[]>(storlek_);
+        }
+        return p_.get();
+    }
+
+private:
+    std::unique_ptr<char[]> p_;
+    std::size_t storlek_ = 0;
+};
+
+// Copies the bytes from p[j] up to the next TAB or n to ut[o], moving both on.
+// Eight bytes at a time where the machine allows: a register line is mostly
+// short columns, and a byte loop spends more on its tests than on the bytes.
+// Writes up to 8 bytes beyond what it keeps: `ut` needs that room.
+inline void kopiera_kolumn(const char* p, std::size_t n, std::size_t& j, char* ut, std::size_t& o) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ettor = 0x0101010101010101u, höga = 0x8080808080808080u,
+                                tabbar = 0x0909090909090909u;
+        while (j + 8 <= n) {
+            std::uint64_t v;
+            std::memcpy(&v, p + j, 8);
+            std::memcpy(ut + o, &v, 8);
+            const std::uint64_t x = v ^ tabbar;             // a TAB byte becomes 0
+            const std::uint64_t noll = (x - ettor) & ~x & höga;  // exact for the first 0 byte
+            if (noll) {
+                const auto k = static_cast<std::size_t>(std::countr_zero(noll) / 8);
+                j += k;
+                o += k;
+                return;
+            }
+            j += 8;
+            o += 8;
+        }
+    }
+    while (j < n && p[j] != '\t') ut[o++] = p[j++];
+}
+
+constexpr int kKolumner = 34;  // the columns before column 35, each ending in a TAB
+constexpr int kHcpKolumn = 13;
+
+// Tolka_medlemsrad with its working room. The texts go in the order of the
+// line's columns (Medlemspost::Ordning), copied as the TABs are searched.
+bool tolka_medlemsrad(std::string_view rad, Medlemspost& post, Arbetsyta& yta) {
+    if (rad.size() > 0xFFFF0000u) throw Körfel(platform::Fel_spill);
+    const char* const p = rad.data();
+    const std::size_t n = rad.size();
+    char* const ut = yta.minst(n + 5 + 8);
+    std::array<std::uint32_t, Medlemspost::Antal_fält> ändar{};
+    std::size_t i = 0, o = 0;
+    bool hel = true;
+    for (int kolumn = 1; kolumn <= kKolumner; ++kolumn) {
+        const std::size_t början = o;
+        if (hel) {
+            std::size_t j = i;
+            kopiera_kolumn(p, n, j, ut, o);
+            if (j < n) {
+                i = j + 1;
+            } else {
+                hel = false;  // a missing column, and every one after it, stays empty
+                o = början;
+            }
+        }
+        if (kolumn == kHcpKolumn && o == början) {
+            ut[o++] = '5';
+            ut[o++] = '2';
+        }
+        ändar[static_cast<std::size_t>(kolumn - 1)] = static_cast<std::uint32_t>(o);
+    }
+    // Slot 36 holds column 35, slot 37 the rest of the line after its TAB, TABs
+    // kept; without that TAB, slot 36 holds the rest and slot 37 "Nej".
+    std::size_t j = i;
+    kopiera_kolumn(p, n, j, ut, o);
+    ändar[kKolumner] = static_cast<std::uint32_t>(o);
+    if (j < n) {
+        std::memcpy(ut + o, p + j + 1, n - j - 1);
+        o += n - j - 1;
+    } else {
+        std::memcpy(ut + o, "Nej", 3);
+        o += 3;
+    }
+    for (std::size_t k = kKolumner + 1; k < ändar.size(); ++k) ändar[k] = static_cast<std::uint32_t>(o);
+    post.bygg(ändar, std::string_view(ut, o));
+    return hel;
+}
+
+}  // namespace
+
+std::vector<std::string> dela_rader(std::string_view innehåll) {
+    std::vector<std::string> rader;
+    för_varje_rad(innehåll, [&](std::string_view rad) {
+        rader.emplace_back(rad);
+        return true;
+    });
     return rader;
 }
 
+std::size_t antal_rader(std::string_view innehåll) {
+    std::size_t n = 0;
+    för_varje_rad(innehåll, [&](std::string_view) {
+        ++n;
+        return true;
+    });
+    return n;
+}
+
 bool Tolka_medlemsrad(std::string_view rad, Medlemspost& post) {
-    bool hel = true;
-    for (int kolumn = 1; kolumn <= 34; ++kolumn) {
-        const std::size_t tab = rad.find('\t');
-        if (tab == std::string_view::npos) {
-            hel = false;  // a missing column leaves its slot empty
-        } else {
-            post.Fält[kSlotAvKolumn[kolumn]].assign(rad.substr(0, tab));
-            rad.remove_prefix(tab + 1);
-        }
-        if (kolumn == kHcpKolumn && post.Hcp().empty()) post.Hcp() = "52";
-    }
-    const std::size_t tab = rad.find('\t');
-    if (tab != std::string_view::npos) {
-        post.Fält[36].assign(rad.substr(0, tab));
-        post.Fält[37].assign(rad.substr(tab + 1));
-    } else {
-        post.Fält[36].assign(rad);
-        post.Fält[37] = "Nej";
-    }
-    return hel;
+    Arbetsyta yta;
+    return tolka_medlemsrad(rad, post, yta);
+}
+
+namespace {
+
+// Re-creates the table at its exact size, then fills it line by line.
+template <class Rader>
+int tolka_register(const Rader& rader, std::size_t antal, Tabell<Medlemspost>& tabell, int& korta_rader) {
+    korta_rader = 0;
+    // The old members go first, so that the old and the new register are never
+    // held at once.
+    tabell = Tabell<Medlemspost>();
+    tabell.skapa(static_cast<int>(antal) + 10);
+    Arbetsyta yta;
+    int n = 0;
+    rader([&](std::string_view rad) {
+        if (är_registerslut(rad)) return false;
+        if (!tolka_medlemsrad(rad, tabell.utan_kontroll(static_cast<std::size_t>(n)), yta)) ++korta_rader;
+        ++n;
+        return true;
+    });
+    return n;
+}
+
+}  // namespace
+
+int Tolka_medlemsregister(std::string_view innehåll, Tabell<Medlemspost>& tabell, int& korta_rader) {
+    return tolka_register([&](auto&& rad) { för_varje_rad(innehåll, rad); }, antal_rader(innehåll), tabell,
+                          korta_rader);
 }
 
 int Tolka_medlemsregister(const std::vector<std::string>& rader, Tabell<Medlemspost>& tabell,
                           int& korta_rader) {
-    korta_rader = 0;
-    tabell.skapa(static_cast<int>(rader.size()) + 10);
-    int n = 0;
-    for (const std::string& rad : rader) {
-        if (är_registerslut(rad)) break;
-        if (!Tolka_medlemsrad(rad, tabell[n])) ++korta_rader;
-        ++n;
-    }
-    return n;
+    return tolka_register(
+        [&](auto&& rad) {
+            for (const std::string& r : rader)
+                if (!rad(r)) return;
+        },
+        rader.size(), tabell, korta_rader);
 }
 
 bool är_programmets_fil(std::string_view namn) {
@@ -137,14 +287,13 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
             d.Logga("Start-up:Open file " + sökväg + " for Input (Reading members database)");
             Data::Läsning läsning(d, sökväg);
             if (läs_fil(d, procedur, sökväg, innehåll)) {
-                const std::vector<std::string> rader = dela_rader(innehåll);
                 if (master) {
                     const std::string kopia = Registerkopia(d);
                     d.Logga("Start-up:Open file " + kopia + " for Output (Saving members database)");
-                    d.skriv_kopia(procedur, kopia, rader);
+                    skriv_radkopia(d, procedur, kopia, innehåll);
                 }
                 int korta = 0, n = 0;
-                if (d.steg(procedur, [&] { n = Tolka_medlemsregister(rader, d.Medlemsregister, korta); })) {
+                if (d.steg(procedur, [&] { n = Tolka_medlemsregister(innehåll, d.Medlemsregister, korta); })) {
                     // A line with missing columns still takes its Kid; it is reported once per read.
                     if (korta > 0)
                         d.rapportera(procedur, platform::Fel_ogiltigt_anrop,

@@ -2,6 +2,7 @@
 // Reading the scoring program's member register and partner history into
 // Medlemsregister and Partnerlista, and the copies a Master leaves in its show
 // folder for the Slave shows.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +18,20 @@ std::vector<std::string> dela_rader(std::string_view innehåll);
 inline bool är_registerslut(std::string_view rad) { return !rad.empty() && rad.front() == '\t'; }
 
 // Fills the slots of `post` from one register line (columns separated by TAB,
-// taken as they stand). Returns false when the line has fewer than 35 columns:
-// the columns present up to the last TAB are in their slots, the text after the
-// last TAB is in slot 36, Hcp is "52" and slot 37 "Nej".
+// taken as they stand), replacing all it held. Returns false when the line has
+// fewer than 35 columns: the columns present up to the last TAB are in their
+// slots, the text after the last TAB is in slot 36, Hcp is "52" and slot 37 "Nej".
 bool Tolka_medlemsrad(std::string_view rad, Medlemspost& post);
+
+// The number of lines dela_rader finds in the bytes.
+std::size_t antal_rader(std::string_view innehåll);
 
 // Re-creates the register with the bounds 0..(lines + 10) and fills record n from
 // line n up to the end line. Returns the number of records filled and sets
-// `korta_rader` to the number of lines with fewer than 35 columns.
+// `korta_rader` to the number of lines with fewer than 35 columns. The first form
+// reads the lines straight from the file's bytes, the second from lines split
+// already; both give the same register.
+int Tolka_medlemsregister(std::string_view innehåll, Tabell<Medlemspost>& tabell, int& korta_rader);
 int Tolka_medlemsregister(const std::vector<std::string>& rader, Tabell<Medlemspost>& tabell,
                           int& korta_rader);
 

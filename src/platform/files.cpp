@@ -264,6 +264,22 @@ int skriv_allt(std::string_view sökväg, std::string_view innehåll) {
     return write_file(sökväg, innehåll, false);
 }
 
+int skriv_över(std::string_view sökväg, std::string_view innehåll) {
+    const fs::path p = native_path(sökväg);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return write_file(sökväg, innehåll, false);
+    if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
+    {
+        std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out);
+        if (!out) return write_file(sökväg, innehåll, false);  // not open for reading: the plain way
+        out.write(innehåll.data(), static_cast<std::streamsize>(innehåll.size()));
+        out.close();
+        if (!out) return Fel_enhet;
+    }
+    fs::resize_file(p, innehåll.size(), ec);
+    return ec ? Fel_enhet : 0;
+}
+
 std::string tillfälligt_namn(std::string_view sökväg) { return std::string(sökväg) + ".ny"; }
 
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {

@@ -49,6 +49,11 @@ int lägg_till_rad(std::string_view sökväg, std::string_view rad);
 int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader);
 // Writes the bytes as they are, replacing the file.
 int skriv_allt(std::string_view sökväg, std::string_view innehåll);
+// The same, writing over the file's old bytes and then cutting it to the new
+// length where it exists. A file cut to nothing and written again costs some
+// file systems a flush to the disk on closing (milliseconds for a large file);
+// this costs none.
+int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // Replaces the file whole: the bytes go into a temporary file beside it, which
 // is flushed to the disk and then renamed over the file. On any failure the
 // temporary file is removed and the file keeps its former content.

@@ -67,10 +67,10 @@ protected:
         const char* namn[][2] = {{"Gäst", "Klubbens"}, {"Andersson", "Anna"}, {"Berg", "Bo"}};
         for (int k = 0; k <= 2; ++k) {
             Medlemspost& m = data.Medlemsregister[k];
-            m.Efternamn() = w(namn[k][0]);
-            m.Förnamn() = namn[k][1];
-            m.Mid() = std::to_string(4700 + k);
-            m.Spärrad() = k == 0 ? "Ja" : "Nej";
+            m.sätt_Efternamn(w(namn[k][0]));
+            m.sätt_Förnamn(namn[k][1]);
+            m.sätt_Mid(std::to_string(4700 + k));
+            m.sätt_Spärrad(k == 0 ? "Ja" : "Nej");
         }
         data.Partabell.skapa(0);
         data.tävlingsfil.Tävlingstyp = 3;

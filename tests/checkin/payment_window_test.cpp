@@ -41,10 +41,10 @@ protected:
     void SetUp() override {
         qt_app();
         data.Medlemsregister.skapa(20);
-        data.Medlemsregister[12].Förnamn() = "Anna";
-        data.Medlemsregister[12].Efternamn() = "Berg";
-        data.Medlemsregister[7].Förnamn() = w("Östen");
-        data.Medlemsregister[7].Efternamn() = "Ek";
+        data.Medlemsregister[12].sätt_Förnamn("Anna");
+        data.Medlemsregister[12].sätt_Efternamn("Berg");
+        data.Medlemsregister[7].sätt_Förnamn(w("Östen"));
+        data.Medlemsregister[7].sätt_Efternamn("Ek");
         visa.Member1 = 12;
         visa.Member = 7;
         visa.Klubb = "BK Syd";
@@ -525,10 +525,10 @@ class Anmälan : public Betalning {
 protected:
     void SetUp() override {
         Betalning::SetUp();
-        data.Medlemsregister[0].Spärrad() = "Ja";
+        data.Medlemsregister[0].sätt_Spärrad("Ja");
         for (int kid : {7, 12}) {
-            data.Medlemsregister[kid].Mid() = std::to_string(1000 + kid);
-            data.Medlemsregister[kid].Spärrad() = "Nej";
+            data.Medlemsregister[kid].sätt_Mid(std::to_string(1000 + kid));
+            data.Medlemsregister[kid].sätt_Spärrad("Nej");
         }
         data.Partabell.skapa(0);
         data.Partnerlista.skapa(0);

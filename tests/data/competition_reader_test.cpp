@@ -591,9 +591,9 @@ namespace {
 
 TEST_F(ReaderTest, TheEndCompletesHandicapsFromTheRegister) {
     d.Medlemsregister.skapa(12);
-    d.Medlemsregister[3].Hcp() = "20";
-    d.Medlemsregister[7].Hcp() = "31";
-    d.Medlemsregister[12].Hcp() = "52";
+    d.Medlemsregister[3].sätt_Hcp("20");
+    d.Medlemsregister[7].sätt_Hcp("31");
+    d.Medlemsregister[12].sätt_Hcp("52");
     läs_text("[MISSINGPAIR]4\n[NAMELIST]\n"
              // both from the register; the pair handicap to 1 decimal, halves to even
              "[PLAYER]1\n[MEMBER1]3\n[MEMBER2]7\n"

@@ -79,7 +79,7 @@ TEST(Medlemsrad, EveryColumnLandsInItsSlot) {
     for (int k = 32; k <= 34; ++k) väntat[k + 1] = kolumn(k);
     väntat[36] = kolumn(35);
     väntat[37] = "c36\tc37\tc38\tc39\tc40";  // the rest of the line, TABs kept
-    for (int s = 0; s < Medlemspost::Antal_fält; ++s) EXPECT_EQ(post.Fält[s], väntat[s]) << "slot " << s;
+    for (int s = 0; s < Medlemspost::Antal_fält; ++s) EXPECT_EQ(post.Fält(s), väntat[s]) << "slot " << s;
     EXPECT_EQ(post.Mid(), "c2");
     EXPECT_EQ(post.Efternamn(), "c4");
     EXPECT_EQ(post.Förnamn(), "c5");
@@ -116,7 +116,7 @@ TEST(Medlemsrad, HandicapDefaultEndOfLineAndShortLines) {
         EXPECT_EQ(Tolka_medlemsrad(f.rad, post), f.hel) << f.namn;
         for (int s = 0; s < Medlemspost::Antal_fält; ++s) {
             auto it = f.slots.find(s);
-            EXPECT_EQ(post.Fält[s], it == f.slots.end() ? "" : it->second) << f.namn << ", slot " << s;
+            EXPECT_EQ(post.Fält(s), it == f.slots.end() ? "" : it->second) << f.namn << ", slot " << s;
         }
     }
 }
@@ -144,18 +144,49 @@ TEST(Medlemsregister, TheEndLineStopsTheRecordsButNotTheCount) {
     };
     for (const auto& f : fall) {
         Tabell<Medlemspost> tabell(3);
-        tabell[0].Efternamn() = "gammal";
+        tabell[0].sätt_Efternamn("gammal");
         int korta = -1;
         EXPECT_EQ(Tolka_medlemsregister(f.rader, tabell, korta), f.medlemmar) << f.namn;
         EXPECT_EQ(tabell.övre(), static_cast<int>(f.rader.size()) + 10) << f.namn;
         for (int kid = 0; kid <= tabell.övre(); ++kid) {
             const bool fylld = kid < f.medlemmar;
-            EXPECT_EQ(tabell[kid].Fält[37] == "Nej", fylld)
+            EXPECT_EQ(tabell[kid].Fält(37) == "Nej", fylld)
                 << f.namn << ", Kid " << kid;
             if (!fylld) {
-                for (const auto& s : tabell[kid].Fält) EXPECT_EQ(s, "") << f.namn << ", Kid " << kid;
+                for (int s = 0; s < Medlemspost::Antal_fält; ++s)
+                    EXPECT_EQ(tabell[kid].Fält(s), "") << f.namn << ", Kid " << kid << ", slot " << s;
             }
         }
+    }
+}
+
+TEST(Medlemsregister, TheFilesBytesGiveTheSameRegisterAsItsLines) {
+    const std::string m = medlemsrad({{2, "17"}, {4, "Berg"}, {13, "30"}, {27, "Nej"}, {35, "sist"}}, 38);
+    const std::string kort = "x\ty\tz";
+    const std::string lång = medlemsrad({{4, std::string(70000, 'L')}, {27, "Nej"}}, 36);
+    const std::string fall[] = {
+        "",
+        m + "\r\n" + m + "\r\n\t\r\n",
+        m + "\n" + kort + "\r" + m,
+        m + "\r\n\r\n" + kort + "\n\r" + m + "\r\r\n",
+        "\r\n\n\r" + m,
+        m + "\r\n" + lång + "\r\n" + kort + "\r\n\tslut\r\n" + m + "\r\n",
+        std::string(3, '\r') + m + std::string(4, '\n'),
+    };
+    int i = 0;
+    for (const std::string& innehåll : fall) {
+        const std::vector<std::string> rader = dela_rader(innehåll);
+        EXPECT_EQ(antal_rader(innehåll), rader.size()) << i;
+        Tabell<Medlemspost> av_rader, av_bytes;
+        int korta1 = -1, korta2 = -1;
+        EXPECT_EQ(Tolka_medlemsregister(innehåll, av_bytes, korta2), Tolka_medlemsregister(rader, av_rader, korta1))
+            << i;
+        EXPECT_EQ(korta2, korta1) << i;
+        ASSERT_EQ(av_bytes.övre(), av_rader.övre()) << i;
+        for (int kid = 0; kid <= av_rader.övre(); ++kid)
+            for (int s = 0; s < Medlemspost::Antal_fält; ++s)
+                ASSERT_EQ(av_bytes[kid].Fält(s), av_rader[kid].Fält(s)) << i << ", Kid " << kid << ", slot " << s;
+        ++i;
     }
 }
 
@@ -178,7 +209,7 @@ TEST_F(RegisterFixture, Mode0ReadsTheCompetitionFolderAndCopiesEveryLine) {
     EXPECT_EQ(d.Medlemsregister[1].Ort(), w("Öby"));
     EXPECT_EQ(d.Medlemsregister[2].Hcp(), "52");
     EXPECT_EQ(d.Medlemsregister[2].Spärrad(), "Ja");
-    EXPECT_EQ(d.Medlemsregister[3].Fält[37], "X1\tX2");
+    EXPECT_EQ(d.Medlemsregister[3].Fält(37), "X1\tX2");
     for (int kid = 4; kid <= 16; ++kid) EXPECT_EQ(d.Medlemsregister[kid].Efternamn(), "") << kid;
     EXPECT_EQ(d.Bricktabell.övre(), 0);
 
@@ -222,7 +253,7 @@ TEST_F(RegisterFixture, EachModeReadsItsOwnPlaceAndOnlyAMasterCopies) {
 
 TEST_F(RegisterFixture, AMissingRegisterKeepsTheTableAndIsOnlyLogged) {
     d.Medlemsregister.skapa(5);
-    d.Medlemsregister[3].Efternamn() = "kvar";
+    d.Medlemsregister[3].sätt_Efternamn("kvar");
     d.Antal_medlemmar = 3;
     d.Bricktabell.skapa(20);
 
@@ -287,12 +318,36 @@ TEST_F(RegisterFixture, AClimbingCompetitionFolderStaysInsideItsDrive) {
     EXPECT_EQ(d.Medlemsregister[0].Efternamn(), "Berg");
 }
 
+TEST_F(RegisterFixture, TheCopyHoldsEveryLineEndingInCrLf) {
+    struct Fall {
+        const char* namn;
+        std::string fil;
+        std::string kopia;
+    };
+    const std::string m = medlemsrad({{4, "Berg"}});
+    const Fall fall[] = {
+        {"CR LF lines are copied as they stand", m + "\r\n\t\r\nefter\r\n", m + "\r\n\t\r\nefter\r\n"},
+        {"a last line without its end", m + "\r\n" + m, m + "\r\n" + m + "\r\n"},
+        {"LF and CR alone", m + "\n" + m + "\r\t\n", m + "\r\n" + m + "\r\n\t\r\n"},
+        {"LF CR is two line ends", m + "\n\r", m + "\r\n\r\n"},
+        {"empty lines kept", "\r\n\r\n" + m + "\r\n", "\r\n\r\n" + m + "\r\n"},
+        {"an empty file", "", ""},
+    };
+    for (const auto& f : fall) {
+        // The copy of an earlier, longer register is there already.
+        dir.write("ombrasko/show/obmedlem.txt", std::string(5000, 'g'));
+        dir.write("ombrasko_tvl/obmedlem.txt", f.fil);
+        Läs_medlemsregister(d, kProc);
+        EXPECT_EQ(dir.read("ombrasko/show/obmedlem.txt"), f.kopia) << f.namn;
+    }
+}
+
 TEST_F(RegisterFixture, ShortLinesAreReportedOnceAndStillTakeTheirKid) {
     dir.write("ombrasko_tvl/obmedlem.txt", "\r\nx\ty\r\n" + medlemsrad({{4, "Berg"}}) + "\r\n");
     Läs_medlemsregister(d, kProc);
     EXPECT_EQ(d.Antal_medlemmar, 3);
-    EXPECT_EQ(d.Medlemsregister[1].Fält[1], "x");
-    EXPECT_EQ(d.Medlemsregister[1].Fält[36], "y");
+    EXPECT_EQ(d.Medlemsregister[1].Fält(1), "x");
+    EXPECT_EQ(d.Medlemsregister[1].Fält(36), "y");
     EXPECT_EQ(d.Medlemsregister[2].Efternamn(), "Berg");
     EXPECT_EQ(d.Felräknare, 1);
 }

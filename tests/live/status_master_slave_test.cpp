@@ -225,10 +225,10 @@ TEST_F(MasterOchSlav, ASlavesPaymentReachesTheScoringComputersJournalThroughTheM
     ASSERT_EQ(svisa.filename, "kvall.obt");
     dir.write("ombrasko/redovisning/extern/kvall.obt.txt", "5-11000-30-Eva Gran\r\n");
     dir.write("ombrasko/redovisning/kid/12.txt", "[namn]Anna Berg\r\n[saldo]100\r\n");
-    sdata.Medlemsregister[7].Förnamn() = w("Östen");
-    sdata.Medlemsregister[7].Efternamn() = "Ek";
-    sdata.Medlemsregister[10].Förnamn() = "Anna";
-    sdata.Medlemsregister[10].Efternamn() = "Berg";
+    sdata.Medlemsregister[7].sätt_Förnamn(w("Östen"));
+    sdata.Medlemsregister[7].sätt_Efternamn("Ek");
+    sdata.Medlemsregister[10].sätt_Förnamn("Anna");
+    sdata.Medlemsregister[10].sätt_Efternamn("Berg");
     sdata.Medlemsregister.ändra_övre(12);
     sdata.Medlemsregister[12] = sdata.Medlemsregister[10];
     svisa.Member1 = 12;

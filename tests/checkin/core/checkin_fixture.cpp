@@ -77,22 +77,22 @@ Incheckning::Incheckning() {
     dir.write("ombrasko/txt/.keep", "");
     data.Partabell.skapa(0);
     data.Medlemsregister.skapa(0);
-    data.Medlemsregister[0].Efternamn() = cp("Gäst");
-    data.Medlemsregister[0].Förnamn() = "Klubbens";
-    data.Medlemsregister[0].Spärrad() = "Ja";
+    data.Medlemsregister[0].sätt_Efternamn(cp("Gäst"));
+    data.Medlemsregister[0].sätt_Förnamn("Klubbens");
+    data.Medlemsregister[0].sätt_Spärrad("Ja");
     data.Partnerlista.skapa(0);
 }
 
 void Incheckning::lägg_till(const Medlem& m) {
     if (data.Medlemsregister.övre() < m.kid) data.Medlemsregister.ändra_övre(m.kid);
     Medlemspost& p = data.Medlemsregister[m.kid];
-    p.Mid() = m.Mid;
-    p.Efternamn() = cp(m.Efternamn);
-    p.Förnamn() = cp(m.Förnamn);
-    p.Spärrad() = m.Spärrad;
-    p.Adress() = cp(m.Adress);
-    p.Postnummer() = m.Postnummer;
-    p.Ort() = cp(m.Ort);
+    p.sätt_Mid(m.Mid);
+    p.sätt_Efternamn(cp(m.Efternamn));
+    p.sätt_Förnamn(cp(m.Förnamn));
+    p.sätt_Spärrad(m.Spärrad);
+    p.sätt_Adress(cp(m.Adress));
+    p.sätt_Postnummer(m.Postnummer);
+    p.sätt_Ort(cp(m.Ort));
 }
 
 void Incheckning::register_med(const std::vector<Medlem>& medlemmar, int spare) {
