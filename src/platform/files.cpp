@@ -107,11 +107,11 @@ struct Öppning {
 Öppning öppna(std::string_view sökväg, bool utan_väntan) {
     const int flaggor = O_RDONLY | O_CLOEXEC | (utan_väntan ? O_NONBLOCK : 0);
     Öppning ö;
-    fs::path p = native_path_som_given(sökväg);
+    std::string p = native_path_som_given(sökväg);
     int fd = ::open(p.c_str(), flaggor);
     int fel = fd < 0 ? errno : 0;
     if (fd < 0 && (fel == ENOENT || fel == ENOTDIR)) {
-        fs::path q = native_path_efter_miss(sökväg);
+        std::string q = native_path_efter_miss(sökväg);
         if (q != p) {
             p = std::move(q);
             fd = ::open(p.c_str(), flaggor);

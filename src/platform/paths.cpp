@@ -65,9 +65,9 @@ std::vector<std::string> split_components(std::string_view text, std::size_t fas
 
 // What lies at a native path, following symbolic links: not_found when nothing
 // does or it cannot be looked at.
-fs::file_type slag(const fs::path& p) {
+fs::file_type slag(const char* p) {
     struct stat st;
-    if (::stat(p.c_str(), &st) != 0) return fs::file_type::not_found;
+    if (::stat(p, &st) != 0) return fs::file_type::not_found;
     if (S_ISREG(st.st_mode)) return fs::file_type::regular;
     if (S_ISDIR(st.st_mode)) return fs::file_type::directory;
     return fs::file_type::unknown;
@@ -81,7 +81,7 @@ struct Sökning {
     std::optional<std::string> träff;
 };
 
-Sökning sök_i_mapp(const fs::path& mapp, std::string_view namn, std::string_view native_namn) {
+Sökning sök_i_mapp(const std::string& mapp, std::string_view namn, std::string_view native_namn) {
     Sökning s;
     auto pröva = [&](const char* post) {
         const std::string_view entry(post);
@@ -135,47 +135,55 @@ Sökning sök_i_mapp(const fs::path& mapp, std::string_view namn, std::string_vi
 // back towards the root as far as the folders are missing.
 class Upplösare {
 public:
-    Upplösare(fs::path base, const std::vector<std::string>& parts) : base_(std::move(base)), parts_(parts) {
+    Upplösare(const fs::path& base, const std::vector<std::string>& parts) : base_(base.native()), parts_(parts) {
         native_.reserve(parts_.size());
         for (const std::string& part : parts_) native_.push_back(utf8_from_cp1252(part));
     }
 
     // The path with every component as given.
-    fs::path exakt(std::size_t k) const {
-        fs::path p = base_;
-        for (std::size_t i = 0; i < k; ++i) p /= native_[i];
+    std::string exakt(std::size_t k) const {
+        std::string p = base_;
+        for (std::size_t i = 0; i < k; ++i) p = under(std::move(p), native_[i]);
         return p;
     }
-    fs::path exakt() const { return exakt(parts_.size()); }
+    std::string exakt() const { return exakt(parts_.size()); }
 
     // The path found for all the components, where nothing lies at exakt().
-    fs::path efter_miss() const { return gå(parts_.size()).väg; }
+    std::string efter_miss() const { return gå(parts_.size()).väg; }
 
 private:
     struct Svar {
-        fs::path väg;
+        std::string väg;
         bool finns;
     };
+
+    // A name in a folder, as fs::path's "/" joins them (paths are built as
+    // texts here: one path object at the end instead of one per component).
+    static std::string under(std::string mapp, std::string_view namn) {
+        if (!mapp.empty() && mapp.back() != '/') mapp += '/';
+        mapp += namn;
+        return mapp;
+    }
 
     // The first k components, when nothing lies at exakt(k).
     Svar gå(std::size_t k) const {
         if (k == 0) return {base_, true};
         const std::string& namn = parts_[k - 1];
         const std::string& native_namn = native_[k - 1];
-        const fs::path förälder = exakt(k - 1);
+        const std::string förälder = exakt(k - 1);
         // The folder as it stands is listed at once: listing it is the look
         // that says whether it is there.
         const Sökning här = sök_i_mapp(förälder, namn, native_namn);
         if (här.listad)
-            return {förälder / (här.träff ? *här.träff : native_namn), här.träff.has_value()};
-        const Svar upp = gå(k - 1);
-        if (!upp.finns || upp.väg == förälder) return {upp.väg / native_namn, false};
+            return {under(förälder, här.träff ? *här.träff : native_namn), här.träff.has_value()};
+        Svar upp = gå(k - 1);
+        if (!upp.finns || upp.väg == förälder) return {under(std::move(upp.väg), native_namn), false};
         const Sökning där = sök_i_mapp(upp.väg, namn, native_namn);
-        if (där.träff) return {upp.väg / *där.träff, true};
-        return {upp.väg / native_namn, false};
+        if (där.träff) return {under(std::move(upp.väg), *där.träff), true};
+        return {under(std::move(upp.väg), native_namn), false};
     }
 
-    fs::path base_;
+    std::string base_;
     const std::vector<std::string>& parts_;
     std::vector<std::string> native_;
 };
@@ -235,34 +243,34 @@ void återställ_rötter() { roots() = Roots{}; }
 fs::path native_path(std::string_view text) {
     Delad d = dela(text);
     if (d.rot == Rot::Native) return d.base;
-    const Upplösare u(std::move(d.base), d.parts);
-    fs::path p = u.exakt();
-    if (slag(p) != fs::file_type::not_found) return p;
+    const Upplösare u(d.base, d.parts);
+    std::string p = u.exakt();
+    if (slag(p.c_str()) != fs::file_type::not_found) return p;
     return u.efter_miss();
 }
 
 Upplöst upplös(std::string_view text) {
     Delad d = dela(text);
-    if (d.rot == Rot::Native) return {d.base, slag(d.base)};
-    const Upplösare u(std::move(d.base), d.parts);
-    fs::path p = u.exakt();
-    if (const fs::file_type t = slag(p); t != fs::file_type::not_found) return {p, t};
-    fs::path q = u.efter_miss();
+    if (d.rot == Rot::Native) return {d.base, slag(d.base.c_str())};
+    const Upplösare u(d.base, d.parts);
+    std::string p = u.exakt();
+    if (const fs::file_type t = slag(p.c_str()); t != fs::file_type::not_found) return {std::move(p), t};
+    std::string q = u.efter_miss();
     // Only a path found under another case needs a look of its own.
-    const fs::file_type t = q == p ? fs::file_type::not_found : slag(q);
+    const fs::file_type t = q == p ? fs::file_type::not_found : slag(q.c_str());
     return {std::move(q), t};
 }
 
-fs::path native_path_som_given(std::string_view text) {
+std::string native_path_som_given(std::string_view text) {
     Delad d = dela(text);
-    if (d.rot == Rot::Native) return d.base;
-    return Upplösare(std::move(d.base), d.parts).exakt();
+    if (d.rot == Rot::Native) return d.base.native();
+    return Upplösare(d.base, d.parts).exakt();
 }
 
-fs::path native_path_efter_miss(std::string_view text) {
+std::string native_path_efter_miss(std::string_view text) {
     Delad d = dela(text);
-    if (d.rot == Rot::Native) return d.base;
-    return Upplösare(std::move(d.base), d.parts).efter_miss();
+    if (d.rot == Rot::Native) return d.base.native();
+    return Upplösare(d.base, d.parts).efter_miss();
 }
 
 std::string windows_path(const fs::path& native) {

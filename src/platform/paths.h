@@ -35,9 +35,10 @@ Upplöst upplös(std::string_view text);
 // For a caller whose own operation is the look (opening a file): the native
 // path with every component as given, without asking the file system; and,
 // when that operation found nothing there, native_path without trying that
-// path again. The two together give what native_path gives.
-std::filesystem::path native_path_som_given(std::string_view text);
-std::filesystem::path native_path_efter_miss(std::string_view text);
+// path again. The two together give what native_path gives, as the text the
+// system's calls take.
+std::string native_path_som_given(std::string_view text);
+std::string native_path_efter_miss(std::string_view text);
 
 // The Windows path text of a native path, when it lies under a drive's folder
 // ("C:\..."), under the network root ("\\computer\share\...") or, failing
