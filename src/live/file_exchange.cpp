@@ -61,10 +61,11 @@ void Ombrasko_visa::vidarebefordra_registreringar() {
 
 void Ombrasko_visa::läs_larmfil() {
     const std::string fil = (Mode == "0" ? Text_Mapp : "\\\\" + Text_Mapp) + "ombrasko-alert.txt";
-    if (!platform::finns_fil(fil)) return;
+    platform::Läsfil larm(fil);
+    if (!larm.finns()) return;
     Timer1_Visa(" Alert:");
     std::vector<std::string> rader;
-    if (int e = platform::läs_rader(fil, rader)) {
+    if (int e = larm.läs_rader(rader)) {
         data.rapportera(kProc, e, platform::felbeskrivning(e));
         return;
     }
@@ -99,7 +100,8 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // is missing or cannot be read leaves the last good record on screen, and the
     // counter is not taken, so that a later pass tries again (said once in the log).
     std::string innehåll;
-    const int läsfel = platform::finns_fil(sökväg) ? platform::läs_allt(sökväg, innehåll) : platform::Fel_fil_saknas;
+    platform::Läsfil fil(sökväg);
+    const int läsfel = fil.finns() ? fil.läs_allt(innehåll) : platform::Fel_fil_saknas;
     if (läsfel) {
         if (Utbyte.rapporterad_tävling != sökväg) {
             Utbyte.rapporterad_tävling = sökväg;
