@@ -206,6 +206,9 @@ struct Beräkning {
         dec_total = decimaler(t.Decimaler_total);
         dec_procent = decimaler(t.Decimaler_procent);
         skala_total = std::pow(10.0, dec_total);
+        skala_procent = std::pow(10.0, dec_procent);
+        skala_procent_hel = 1;
+        for (int i = 0; i < std::min(dec_procent, 6); ++i) skala_procent_hel *= 10;
         individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
         blind = t.Blindpar_nr;
         // A method that is not a number scores by matchpoints.
@@ -898,29 +901,56 @@ struct Beräkning {
         if (d.Medelpoäng == 0) d.Medelpoäng = 1;
     }
 
-    std::string procent_mp(double kolumn) const { return procenttext(kolumn / 2 / d.Medelpoäng * 100); }
+    void procent_mp(double kolumn, std::string& ut) const { procenttext(kolumn / 2 / d.Medelpoäng * 100, ut); }
+
+    // Rounding to Decimaler_procent decimals as platform::avrunda does, with
+    // the scale worked out once per pass.
+    double skala_procent = 10;        // 10 ^ dec_procent
+    long long skala_procent_hel = 10;  // the same as a whole number, up to 10 ^ 6
+    double avrunda_procent(double v) const {
+        if (!std::isfinite(v)) return v;
+        if (dec_procent <= 0) return std::nearbyint(v);
+        const double skalad = v * skala_procent;
+        if (!std::isfinite(skalad)) return v;
+        return std::nearbyint(skalad) / skala_procent;
+    }
 
     // A percentage rounded to Decimaler_procent decimals, as the system writes a
     // number: no trailing zeros, a decimal comma. Ordinary values are written
     // here directly; others go through the general number form.
-    std::string procenttext(double v) const {
-        const double r = avrunda(v, dec_procent);
-        if (dec_procent > 6 || !(std::fabs(r) < 1e8)) return platform::text_tal(r);
-        long long skala = 1;
-        for (int i = 0; i < dec_procent; ++i) skala *= 10;
-        const long long n = std::llround(r * static_cast<double>(skala));
-        const unsigned long long a = static_cast<unsigned long long>(n < 0 ? -n : n);
-        std::string s = n < 0 ? "-" : "";
-        s += std::to_string(a / static_cast<unsigned long long>(skala));
-        unsigned long long frac = a % static_cast<unsigned long long>(skala);
-        if (frac != 0) {
-            std::string dec = std::to_string(frac);
-            dec.insert(0, static_cast<std::size_t>(dec_procent) - dec.size(), '0');
-            while (dec.back() == '0') dec.pop_back();
-            s += ',';
-            s += dec;
+    void procenttext(double v, std::string& ut) const {
+        const double r = avrunda_procent(v);
+        if (dec_procent > 6 || !(std::fabs(r) < 1e8)) {
+            ut = platform::text_tal(r);
+            return;
         }
-        return s;
+        const long long n = std::llround(r * static_cast<double>(skala_procent_hel));
+        const unsigned long long a = static_cast<unsigned long long>(n < 0 ? -n : n);
+        const auto skala = static_cast<unsigned long long>(skala_procent_hel);
+        // Written backwards from the end of the buffer.
+        char buf[32];
+        char* const slut = buf + sizeof buf;
+        char* p = slut;
+        unsigned long long frac = a % skala;
+        if (frac != 0) {
+            int siffror = dec_procent;
+            while (frac % 10 == 0) {
+                frac /= 10;
+                --siffror;
+            }
+            for (int i = 0; i < siffror; ++i) {
+                *--p = static_cast<char>('0' + frac % 10);
+                frac /= 10;
+            }
+            *--p = ',';
+        }
+        unsigned long long hel = a / skala;
+        do {
+            *--p = static_cast<char>('0' + hel % 10);
+            hel /= 10;
+        } while (hel != 0);
+        if (n < 0) *--p = '-';
+        ut.assign(p, slut);
     }
 
     void kolumner() {
@@ -941,10 +971,10 @@ struct Beräkning {
                     k[c + 6] = avr(k[c] + (q.Parhcp - d.Snitthcp_exakt) * d.Medelpoäng / 100);
             }
             if (matchpoäng) {
-                for (int c = 0; c < 9; ++c) q.Procenttext[c] = procent_mp(k[c]);
+                for (int c = 0; c < 9; ++c) procent_mp(k[c], q.Procenttext[c]);
             } else if (q.Brickor_spelade > 0 && rader != 1) {
                 for (int c = 0; c < 9; ++c)
-                    q.Procenttext[c] = procenttext(k[c] / q.Brickor_spelade / (rader - 1));
+                    procenttext(k[c] / q.Brickor_spelade / (rader - 1), q.Procenttext[c]);
             }
             for (int c = 0; c < 9; ++c) S[c] += k[c];
         }
@@ -956,7 +986,7 @@ struct Beräkning {
             auto& k = q.Poängkolumn;
             for (int c = 3; c < 9; ++c) {
                 k[c] = avr(k[c] * S[c % 3] / S[c]);
-                q.Procenttext[c] = procent_mp(k[c]);
+                procent_mp(k[c], q.Procenttext[c]);
             }
         }
     }
