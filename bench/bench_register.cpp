@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,21 +19,22 @@
 
 namespace fs = std::filesystem;
 
-// Every allocation of the program counted, as the allocator sets it aside.
+// The program's allocations counted while `räknar` is set, as the allocator
+// sets them aside; the timed runs count nothing.
 namespace minne {
-std::atomic<std::size_t> nu{0}, topp{0};
+bool räknar = false;
+long long nu = 0, topp = 0;
 void* ta(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
-    const std::size_t ny = nu += malloc_usable_size(p);
-    std::size_t t = topp.load();
-    while (ny > t && !topp.compare_exchange_weak(t, ny)) {
+    if (räknar) {
+        nu += static_cast<long long>(malloc_usable_size(p));
+        topp = std::max(topp, nu);
     }
     return p;
 }
 void ge(void* p) noexcept {
-    if (!p) return;
-    nu -= malloc_usable_size(p);
+    if (räknar && p) nu -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
 }  // namespace minne
@@ -99,11 +100,12 @@ void BM_Läs_medlemsregister(benchmark::State& state) {
     const double fil = static_cast<double>(fs::file_size(klubb.mapp / "ombrasko_tvl" / "obmedlem.txt"));
     {
         // The first read, as at start-up: the memory it leaves and the most it takes.
-        const std::size_t före = minne::nu;
-        minne::topp = före;
+        minne::nu = minne::topp = 0;
+        minne::räknar = true;
         Läs_medlemsregister(d, "bench");
-        state.counters["kvar/fil"] = static_cast<double>(minne::nu - före) / fil;
-        state.counters["topp/fil"] = static_cast<double>(minne::topp - före) / fil;
+        minne::räknar = false;
+        state.counters["kvar/fil"] = static_cast<double>(minne::nu) / fil;
+        state.counters["topp/fil"] = static_cast<double>(minne::topp) / fil;
     }
     for (auto _ : state) {
         Läs_medlemsregister(d, "bench");

@@ -41,8 +41,8 @@ void Medlemspost::sätt_fält(int fält, std::string_view ny) {
 }
 
 void Medlemspost::bygg(const std::array<std::uint32_t, Antal_fält>& ändar, std::string_view texter) {
-    bool fel = ändar.back() != texter.size();
-    for (std::size_t p = 1; p < ändar.size(); ++p) fel |= ändar[p] < ändar[p - 1];
+    std::uint32_t fel = ändar.back() != texter.size();
+    for (std::size_t p = 1; p < ändar.size(); ++p) fel |= static_cast<std::uint32_t>(ändar[p] < ändar[p - 1]);
     if (fel) throw platform::Körfel(platform::Fel_ogiltigt_anrop);
     if (texter.empty()) {
         block_.reset();

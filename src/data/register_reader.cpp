@@ -7,6 +7,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -104,77 +108,120 @@ private:
     std::size_t storlek_ = 0;
 };
 
-// Copies the bytes from p[j] up to the next TAB or n to ut[o], moving both on.
-// Eight bytes at a time where the machine allows: a register line is mostly
-// short columns, and a byte loop spends more on its tests than on the bytes.
-// Writes up to 8 bytes beyond what it keeps: `ut` needs that room.
-inline void kopiera_kolumn(const char* p, std::size_t n, std::size_t& j, char* ut, std::size_t& o) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ettor = 0x0101010101010101u, höga = 0x8080808080808080u,
-                                tabbar = 0x0909090909090909u;
-        while (j + 8 <= n) {
-            std::uint64_t v;
-            std::memcpy(&v, p + j, 8);
-            std::memcpy(ut + o, &v, 8);
-            const std::uint64_t x = v ^ tabbar;             // a TAB byte becomes 0
-            const std::uint64_t noll = (x - ettor) & ~x & höga;  // exact for the first 0 byte
-            if (noll) {
-                const auto k = static_cast<std::size_t>(std::countr_zero(noll) / 8);
-                j += k;
-                o += k;
-                return;
-            }
-            j += 8;
-            o += 8;
+constexpr std::size_t kKolumner = 34;   // the columns before column 35, each ending in a TAB
+constexpr std::size_t kHcpPlats = 12;   // column 13
+constexpr std::size_t kSlot36 = 34, kSlot37 = 35;  // their places
+
+// The TABs of a line, in order, found 64 bytes at a time. `läsbart` bytes from
+// the line's start may be read (the line and what follows it in the file).
+class Tabbar {
+public:
+    Tabbar(const char* p, std::size_t n, std::size_t läsbart) : p_(p), n_(n), läsbart_(läsbart) { ladda(0); }
+    // The position of the next TAB, or the line's length when there is none.
+    std::size_t nästa() {
+        while (mask_ == 0) {
+            if (bas_ + 64 >= n_) return n_;
+            ladda(bas_ + 64);
+        }
+        const std::size_t t = bas_ + static_cast<std::size_t>(std::countr_zero(mask_));
+        mask_ &= mask_ - 1;
+        return t;
+    }
+
+private:
+    // Bit k set where byte bas + k of the line is a TAB.
+    void ladda(std::size_t bas) {
+        bas_ = bas;
+        const std::size_t kvar = n_ - bas;
+        if (bas + 64 <= läsbart_) {
+            mask_ = mask64(p_ + bas);
+            if (kvar < 64) mask_ &= (std::uint64_t{1} << kvar) - 1;
+        } else {
+            mask_ = 0;
+            for (std::size_t k = 0; k < kvar && k < 64; ++k)
+                mask_ |= static_cast<std::uint64_t>(p_[bas + k] == '\t') << k;
         }
     }
-    while (j < n && p[j] != '\t') ut[o++] = p[j++];
-}
 
-constexpr int kKolumner = 34;  // the columns before column 35, each ending in a TAB
-constexpr int kHcpKolumn = 13;
+    static std::uint64_t mask64(const char* q) {
+#if defined(__SSE2__)
+        const __m128i tab = _mm_set1_epi8('\t');
+        std::uint64_t m = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * k));
+            m |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab))))
+                 << (16 * k);
+        }
+        return m;
+#else
+        std::uint64_t m = 0;
+        for (int k = 0; k < 64; ++k) m |= static_cast<std::uint64_t>(q[k] == '\t') << k;
+        return m;
+#endif
+    }
 
-// Tolka_medlemsrad with its working room. The texts go in the order of the
-// line's columns (Medlemspost::Ordning), copied as the TABs are searched.
-bool tolka_medlemsrad(std::string_view rad, Medlemspost& post, Arbetsyta& yta) {
+    const char* p_;
+    std::size_t n_, läsbart_;
+    std::size_t bas_ = 0;
+    std::uint64_t mask_ = 0;
+};
+
+// Tolka_medlemsrad with its working room; `läsbart` as for Tabbar. The texts go
+// in the order of the line's columns (Medlemspost::Ordning). A column is copied
+// 16 bytes at once where they may be read, writing up to 16 bytes beyond its
+// end: `ut` has that room.
+bool tolka_medlemsrad(std::string_view rad, std::size_t läsbart, Medlemspost& post, Arbetsyta& yta) {
     if (rad.size() > 0xFFFF0000u) throw Körfel(platform::Fel_spill);
     const char* const p = rad.data();
     const std::size_t n = rad.size();
-    char* const ut = yta.minst(n + 5 + 8);
+    char* const ut = yta.minst(n + 5 + 16);
     std::array<std::uint32_t, Medlemspost::Antal_fält> ändar{};
-    std::size_t i = 0, o = 0;
-    bool hel = true;
-    for (int kolumn = 1; kolumn <= kKolumner; ++kolumn) {
-        const std::size_t början = o;
-        if (hel) {
-            std::size_t j = i;
-            kopiera_kolumn(p, n, j, ut, o);
-            if (j < n) {
-                i = j + 1;
-            } else {
-                hel = false;  // a missing column, and every one after it, stays empty
-                o = början;
-            }
+    auto kopiera = [&](std::size_t från, std::size_t till, std::uint32_t& o) {
+        const std::size_t längd = till - från;
+        if (från + 16 <= läsbart) {
+            std::memcpy(ut + o, p + från, 16);
+            if (längd > 16) std::memcpy(ut + o + 16, p + från + 16, längd - 16);
+        } else {
+            std::memcpy(ut + o, p + från, längd);
         }
-        if (kolumn == kHcpKolumn && o == början) {
-            ut[o++] = '5';
-            ut[o++] = '2';
-        }
-        ändar[static_cast<std::size_t>(kolumn - 1)] = static_cast<std::uint32_t>(o);
+        o += static_cast<std::uint32_t>(längd);
+    };
+
+    // Columns 1..35 without their TABs.
+    Tabbar tabbar(p, n, läsbart);
+    std::uint32_t o = 0;
+    std::size_t i = 0, kolumn = 0;  // kolumn counts the TABs passed
+    for (; kolumn <= kKolumner; ++kolumn) {
+        const std::size_t t = tabbar.nästa();
+        if (t == n) break;
+        kopiera(i, t, o);
+        ändar[kolumn] = o;
+        i = t + 1;
     }
-    // Slot 36 holds column 35, slot 37 the rest of the line after its TAB, TABs
-    // kept; without that TAB, slot 36 holds the rest and slot 37 "Nej".
-    std::size_t j = i;
-    kopiera_kolumn(p, n, j, ut, o);
-    ändar[kKolumner] = static_cast<std::uint32_t>(o);
-    if (j < n) {
-        std::memcpy(ut + o, p + j + 1, n - j - 1);
-        o += n - j - 1;
+    const bool hel = kolumn >= kKolumner;
+    if (kolumn > kKolumner) {
+        // The rest of the line after column 35's TAB, TABs kept.
+        kopiera(i, n, o);
     } else {
+        // The text after the last TAB goes to slot 36, the missing columns stay
+        // empty, and slot 37 is "Nej".
+        const std::uint32_t början = o;
+        kopiera(i, n, o);
+        for (std::size_t k = kolumn; k < kSlot36; ++k) ändar[k] = början;
+        ändar[kSlot36] = o;
         std::memcpy(ut + o, "Nej", 3);
         o += 3;
     }
-    for (std::size_t k = kKolumner + 1; k < ändar.size(); ++k) ändar[k] = static_cast<std::uint32_t>(o);
+    for (std::size_t k = kSlot37; k < ändar.size(); ++k) ändar[k] = o;
+    if (ändar[kHcpPlats] == ändar[kHcpPlats - 1]) {
+        // No handicap: "52".
+        const std::uint32_t e = ändar[kHcpPlats];
+        std::memmove(ut + e + 2, ut + e, o - e);
+        ut[e] = '5';
+        ut[e + 1] = '2';
+        o += 2;
+        for (std::size_t k = kHcpPlats; k < ändar.size(); ++k) ändar[k] += 2;
+    }
     post.bygg(ändar, std::string_view(ut, o));
     return hel;
 }
@@ -201,12 +248,13 @@ std::size_t antal_rader(std::string_view innehåll) {
 
 bool Tolka_medlemsrad(std::string_view rad, Medlemspost& post) {
     Arbetsyta yta;
-    return tolka_medlemsrad(rad, post, yta);
+    return tolka_medlemsrad(rad, rad.size(), post, yta);
 }
 
 namespace {
 
-// Re-creates the table at its exact size, then fills it line by line.
+// Re-creates the table at its exact size, then fills it line by line: `rader`
+// calls its argument with each line and the bytes readable from its start.
 template <class Rader>
 int tolka_register(const Rader& rader, std::size_t antal, Tabell<Medlemspost>& tabell, int& korta_rader) {
     korta_rader = 0;
@@ -216,9 +264,10 @@ int tolka_register(const Rader& rader, std::size_t antal, Tabell<Medlemspost>& t
     tabell.skapa(static_cast<int>(antal) + 10);
     Arbetsyta yta;
     int n = 0;
-    rader([&](std::string_view rad) {
+    rader([&](std::string_view rad, std::size_t läsbart) {
         if (är_registerslut(rad)) return false;
-        if (!tolka_medlemsrad(rad, tabell.utan_kontroll(static_cast<std::size_t>(n)), yta)) ++korta_rader;
+        if (!tolka_medlemsrad(rad, läsbart, tabell.utan_kontroll(static_cast<std::size_t>(n)), yta))
+            ++korta_rader;
         ++n;
         return true;
     });
@@ -228,16 +277,22 @@ int tolka_register(const Rader& rader, std::size_t antal, Tabell<Medlemspost>& t
 }  // namespace
 
 int Tolka_medlemsregister(std::string_view innehåll, Tabell<Medlemspost>& tabell, int& korta_rader) {
-    return tolka_register([&](auto&& rad) { för_varje_rad(innehåll, rad); }, antal_rader(innehåll), tabell,
-                          korta_rader);
+    const char* const slut = innehåll.data() + innehåll.size();
+    return tolka_register(
+        [&](auto&& tolka) {
+            för_varje_rad(innehåll, [&](std::string_view rad) {
+                return tolka(rad, static_cast<std::size_t>(slut - rad.data()));
+            });
+        },
+        antal_rader(innehåll), tabell, korta_rader);
 }
 
 int Tolka_medlemsregister(const std::vector<std::string>& rader, Tabell<Medlemspost>& tabell,
                           int& korta_rader) {
     return tolka_register(
-        [&](auto&& rad) {
+        [&](auto&& tolka) {
             for (const std::string& r : rader)
-                if (!rad(r)) return;
+                if (!tolka(r, r.size())) return;
         },
         rader.size(), tabell, korta_rader);
 }
