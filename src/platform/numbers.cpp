@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -22,6 +23,14 @@ std::string general(double v) {
     for (char& c : s)
         if (c == 'e') c = 'E';  // very large or small numbers: 1E+20
     return s;
+}
+
+// 10 to the power n, 0 <= n <= 22: every one of them is exact in a double.
+double tiopotens(int n) {
+    static constexpr double potenser[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return potenser[n];
 }
 
 }  // namespace
@@ -85,6 +94,26 @@ double strikt_double(std::string_view text) {
     while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
     std::string_view t = text.substr(a, b - a);
     if (t.empty()) throw Körfel(Fel_typ);
+    // The numbers of a file are nearly always a few digits, perhaps with a
+    // decimal comma: up to 15 digits in all they are a whole number divided by
+    // an exact power of ten, which is the correctly rounded value, the same that
+    // the library's conversion gives.
+    {
+        std::size_t j = 0;
+        const bool minus = t[0] == '-';
+        if (t[0] == '+' || t[0] == '-') ++j;
+        std::int64_t n = 0;
+        int siffror = 0, decimaler = 0;
+        while (j < t.size() && t[j] >= '0' && t[j] <= '9') n = n * 10 + (t[j++] - '0'), ++siffror;
+        if (j < t.size() && t[j] == ',') {
+            ++j;
+            while (j < t.size() && t[j] >= '0' && t[j] <= '9') n = n * 10 + (t[j++] - '0'), ++siffror, ++decimaler;
+        }
+        if (j == t.size() && siffror > 0 && siffror <= 15) {
+            const double v = static_cast<double>(n) / tiopotens(decimaler);
+            return minus ? -v : v;
+        }
+    }
     std::string num;
     std::size_t i = 0;
     if (t[i] == '+' || t[i] == '-') num += t[i++];
@@ -115,7 +144,7 @@ double strikt_double(std::string_view text) {
 double avrunda(double v, int decimaler) {
     if (!std::isfinite(v)) return v;
     if (decimaler <= 0) return std::nearbyint(v);  // default rounding mode: halves to even
-    const double scale = std::pow(10.0, decimaler);
+    const double scale = decimaler <= 22 ? tiopotens(decimaler) : std::pow(10.0, decimaler);
     const double scaled = v * scale;
     if (!std::isfinite(scaled)) return v;
     return std::nearbyint(scaled) / scale;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -71,4 +75,39 @@ TEST(Numbers, NumberTexts) {
     EXPECT_EQ(fast_tal(0.125, 2), "0,12");
     EXPECT_EQ(fast_tal(-0.01, 1), "0,0");
     EXPECT_EQ(fast_tal(57.0, 0), "57");
+}
+
+// Every decimal text a file may hold converts to the very double the C
+// library's conversion gives for it (the short way for short numbers must not
+// move a last bit), and rounding to decimals gives what scaling by the
+// library's power of ten gives.
+TEST(Numbers, StrictConversionAndRoundingAgreeBitForBitWithTheLibrary) {
+    std::mt19937 slump(7);
+    auto lika = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        const int tecken = static_cast<int>(slump() % 3);
+        if (tecken == 1) text += '-';
+        if (tecken == 2) text += '+';
+        const int siffror = 1 + static_cast<int>(slump() % 19);
+        const int komma = static_cast<int>(slump() % (siffror + 2)) - 1;  // -1: none
+        for (int j = 0; j < siffror; ++j) {
+            if (j == komma) text += ',';
+            text += static_cast<char>('0' + slump() % 10);
+        }
+        if (komma == siffror) text += ',';
+        std::string c = text;
+        for (char& ch : c)
+            if (ch == ',') ch = '.';
+        const double väntat = std::strtod(c.c_str(), nullptr);
+        const double v = strikt_double(text);
+        ASSERT_TRUE(lika(v, väntat)) << text;
+
+        const int decimaler = static_cast<int>(slump() % 23);
+        const double skala = std::pow(10.0, decimaler);
+        const double x = väntat / 1000;
+        const double avrundat = std::isfinite(x * skala) ? std::nearbyint(x * skala) / skala : x;
+        ASSERT_TRUE(lika(avrunda(x, decimaler), avrundat)) << x << " " << decimaler;
+    }
+    EXPECT_TRUE(std::signbit(strikt_double("-0,0")));
 }
