@@ -1,18 +1,19 @@
 #include "platform/paths.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <optional>
-#include <map>
-#include <system_error>
-#include <vector>
-
-#include "platform/text.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/text.h"
 
 namespace fs = std::filesystem;
 
