@@ -24,14 +24,23 @@ public:
     bool autosize() const { return autosize_; }
     // The label's size to the text now.
     void anpassa();
+    // With this on, a one-line text too wide for the label keeps the label's
+    // font and is drawn as far as its words fit, the rest left out (all of it
+    // when not even the first word fits), rather than drawn smaller.
+    void sätt_släpp_det_som_inte_ryms(bool på);
+    // The part of the text drawn now: all of it, or with the setting above the
+    // leading words that fit.
+    QString synlig_text() const;
 
 protected:
     // The text in its own colour, or, where that colour would vanish into the
     // background it stands on, in the readable colour of läsbar_färg; with
     // autosize off, a one-line text too wide for the label in a font just small
-    // enough to show it whole. The label's colours and font stay as set.
+    // enough to show it whole (or its words that fit, see above). The label's
+    // colours and font stay as set.
     void paintEvent(QPaintEvent* e) override;
 
 private:
     bool autosize_ = false;
+    bool släpp_ = false;
 };

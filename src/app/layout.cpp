@@ -71,7 +71,11 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Label_Port = skapa<QLabel>(this, "Label_Port", d.Label_Port);
     Label_medel = skapa<QLabel>(this, "Label_medel", d.Label_medel);
     Label_cafe = skapa<QLabel>(this, "Label_cafe", d.Label_cafe);
-    Label_trafik = skapa<Autoetikett>(this, "Label_trafik", d.Label_trafik);
+    // The uptime and trace takes what the row leaves: in the row's font, as far
+    // as its words fit.
+    auto* trafik = skapa<Autoetikett>(this, "Label_trafik", d.Label_trafik);
+    trafik->sätt_släpp_det_som_inte_ryms(true);
+    Label_trafik = trafik;
     Label_Monitor = skapa<QLabel>(this, "Label_Monitor", d.Label_Monitor);
 
     // Start screen.

@@ -231,7 +231,10 @@ std::vector<Radplats> knappraden(Fönstermodell& m) {
         {&m.Label_cafe, S::Etikett, 0, "(00 o 00 o 00)"},
         knapp(13),
         {&m.Label_Monitor, S::Etikett, 0, "00"},
-        {&m.Label_trafik, S::Elastisk, 0, {}},
+        // The uptime and trace takes the rest of the row and draws the words
+        // that fit; where the row has room to spare it gets at least its first
+        // word's place in an evening's run ("Tim:00").
+        {&m.Label_trafik, S::Elastisk, 0, "Tim:00"},
     };
     return rad;
 }
@@ -272,6 +275,16 @@ void lägg_knappraden(Fönstermodell& m, double W, const Textmätare& mät) {
         if (summa_önskad <= rum) {
             bredd = önskad;
         } else if (summa_minst <= rum || sista) {
+            // The uptime's first word is given its place where that costs no
+            // other control its need; the row's font is never made smaller for it.
+            const std::size_t e = n - 1;
+            const double ord = mät.mät(rad[e].längsta, f).bredd;
+            if (summa_minst + ord <= rum) {
+                summa_minst += ord - minst[e];
+                summa_önskad += std::max(önskad[e], ord) - önskad[e];
+                minst[e] = ord;
+                önskad[e] = std::max(önskad[e], ord);
+            }
             // Each control gives up the same share of what it has beyond its need.
             const double andel = summa_önskad > summa_minst ? std::max(0.0, (rum - summa_minst) / (summa_önskad - summa_minst)) : 0;
             for (std::size_t i = 0; i < n; ++i) bredd[i] = minst[i] + andel * (önskad[i] - minst[i]);

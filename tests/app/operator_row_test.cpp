@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/Ombrasko_visa.h"
+#include "app/autolabel.h"
 #include "app/qt_app.h"
 #include "platform/qt/qstring_text.h"
 #include "support/fake_serial.h"
@@ -114,6 +115,21 @@ TEST_P(Operatörsrad, EveryControlIsWholeClickableAndInItsOrder) {
     // The uptime last, to the right edge.
     EXPECT_GE(v.Label_trafik->x(), förra_höger);
     EXPECT_LE(v.Label_trafik->geometry().right(), fönster.right());
+    // In the row's font, never smaller: what it draws is its leading words that
+    // fit in its place, the rest left out.
+    auto* trafik = static_cast<Autoetikett*>(v.Label_trafik);
+    EXPECT_EQ(trafik->font().pointSizeF(), v.Label_medel->font().pointSizeF());
+    const QString synlig = trafik->synlig_text();
+    EXPECT_TRUE(trafik->text().startsWith(synlig)) << synlig.toStdString();
+    EXPECT_TRUE(synlig.isEmpty() || synlig.size() == trafik->text().size() || trafik->text()[synlig.size()] == ' ')
+        << synlig.toStdString();
+    if (!synlig.isEmpty()) {
+        EXPECT_LE(QFontMetrics(trafik->font()).horizontalAdvance(synlig), trafik->contentsRect().width());
+    }
+    // Where the row leaves room, at least the uptime's first word is shown.
+    if (GetParam().bredd != 1024) {
+        EXPECT_FALSE(synlig.isEmpty());
+    }
 
     if (const char* mapp = std::getenv("OMBRASKO_SCREENSHOTS")) {
         const Storlek s = GetParam();
