@@ -82,6 +82,10 @@ struct Storleksfall {
     int rapporter;
 };
 
+void PrintTo(const Storleksfall& f, std::ostream* os) {
+    *os << f.namn << " ([size]" << f.size << ", list entry \"" << f.listtext << "\")";
+}
+
 class Storlek : public Inställningar, public ::testing::WithParamInterface<Storleksfall> {};
 
 TEST_P(Storlek, LoadChoosesTheListEntryOrTheManualSize) {

@@ -98,6 +98,11 @@ struct Kontrollfall {
     const char* text;
 };
 
+// A case is shown by its name and what the check is to answer.
+void PrintTo(const Kontrollfall& f, std::ostream* os) {
+    *os << f.namn << (f.rubrik ? std::string(" (stops: \"") + f.rubrik + "\")" : std::string(" (saves)"));
+}
+
 class Sparkontroll : public ::testing::TestWithParam<Kontrollfall> {};
 
 TEST_P(Sparkontroll, StopsAtTheFirstFailingCheck) {

@@ -84,6 +84,8 @@ struct Stoppfall {
     const char* rubrik;
 };
 
+void PrintTo(const Stoppfall& f, std::ostream* os) { *os << f.namn << " (stops: \"" << f.rubrik << "\")"; }
+
 class SparaStoppas : public Spara, public ::testing::WithParamInterface<Stoppfall> {};
 
 TEST_P(SparaStoppas, NothingIsCopiedNorWrittenAndTheDialogStaysOpen) {

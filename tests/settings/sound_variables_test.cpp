@@ -47,6 +47,8 @@ struct Ljudfall {
     bool påminnelse;
 };
 
+void PrintTo(const Ljudfall& f, std::ostream* os) { *os << f.namn << " ([soundvar]" << f.sound_var << ")"; }
+
 class Ljudval : public Ljud, public ::testing::WithParamInterface<Ljudfall> {};
 
 TEST_P(Ljudval, BoxesFromSoundVarAndBackWhenClosed) {
