@@ -122,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                 Fel_åtkomst}),
     [](const ::testing::TestParamInfo<Uppslag>& i) { return std::string(i.param.namn); });
 
+// A text without a drive lies under the working folder, found in any case as
+// well; a native absolute text is taken as it stands.
+TEST(Files, RelativeTextsAreFoundUnderTheWorkingFolder) {
+    TempDir d;
+    d.write("Klubb/T\xC3\xA4vlingar/Kv\xC3\xA4ll.OBT", kInnehåll);
+    const fs::path tidigare = fs::current_path();
+    fs::current_path(d.path());
+    std::string innehåll;
+    EXPECT_EQ(läs_allt(w("klubb\\TÄVLINGAR\\kväll.obt"), innehåll), 0);
+    EXPECT_EQ(innehåll, kInnehåll);
+    Läsfil fil(w("KLUBB/tävlingar/KVÄLL.OBT"));
+    EXPECT_TRUE(fil.finns());
+    EXPECT_EQ(fil.läs_allt(innehåll), 0);
+    EXPECT_EQ(innehåll, kInnehåll);
+    EXPECT_EQ(läs_allt(w("klubb\\saknas.obt"), innehåll), Fel_fil_saknas);
+    const std::string native = (d.path() / "Klubb" / "T\xC3\xA4vlingar" / "Kv\xC3\xA4ll.OBT").string();
+    EXPECT_TRUE(Läsfil(w(native)).finns());
+    std::string versaler = native;
+    for (char& c : versaler) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    EXPECT_FALSE(Läsfil(w(versaler)).finns());
+    fs::current_path(tidigare);
+}
+
 TEST(Files, TheNameAsGivenWinsOverOneInAnotherCase) {
     TempDir d;
     d.write("show/a.txt", "small");
