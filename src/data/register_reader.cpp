@@ -74,10 +74,12 @@ bool bara_crlf_rader(std::string_view innehåll) {
     return true;
 }
 
-// Writes the copy of a file for the Slave shows: its lines, each ending in CR LF.
-void skriv_radkopia(Data& d, std::string_view procedur, const std::string& kopia, std::string_view innehåll) {
+// Writes the copy of a file for the Slave shows: its lines, each ending in CR LF;
+// `crlf` tells that the bytes are so already.
+void skriv_radkopia(Data& d, std::string_view procedur, const std::string& kopia, std::string_view innehåll,
+                    bool crlf) {
     int e = 0;
-    if (bara_crlf_rader(innehåll)) {
+    if (crlf) {
         e = platform::skriv_över(kopia, innehåll);
     } else {
         std::string text;
@@ -276,15 +278,37 @@ int tolka_register(const Rader& rader, std::size_t antal, Tabell<Medlemspost>& t
 
 }  // namespace
 
-int Tolka_medlemsregister(std::string_view innehåll, Tabell<Medlemspost>& tabell, int& korta_rader) {
-    const char* const slut = innehåll.data() + innehåll.size();
+namespace {
+
+// Tolka_medlemsregister from the file's bytes, `crlf` telling whether every line
+// ends in CR LF: then the lines are found by their LFs alone.
+int tolka_bytes(std::string_view innehåll, bool crlf, Tabell<Medlemspost>& tabell, int& korta_rader) {
+    const char* const p = innehåll.data();
+    const std::size_t n = innehåll.size();
+    if (crlf) {
+        return tolka_register(
+            [&](auto&& tolka) {
+                for (std::size_t start = 0; start < n;) {
+                    const std::size_t lf = hitta(p, start, n, '\n');
+                    if (!tolka(innehåll.substr(start, lf - 1 - start), n - start)) return;
+                    start = lf + 1;
+                }
+            },
+            static_cast<std::size_t>(std::count(p, p + n, '\n')), tabell, korta_rader);
+    }
     return tolka_register(
         [&](auto&& tolka) {
             för_varje_rad(innehåll, [&](std::string_view rad) {
-                return tolka(rad, static_cast<std::size_t>(slut - rad.data()));
+                return tolka(rad, static_cast<std::size_t>(p + n - rad.data()));
             });
         },
         antal_rader(innehåll), tabell, korta_rader);
+}
+
+}  // namespace
+
+int Tolka_medlemsregister(std::string_view innehåll, Tabell<Medlemspost>& tabell, int& korta_rader) {
+    return tolka_bytes(innehåll, bara_crlf_rader(innehåll), tabell, korta_rader);
 }
 
 int Tolka_medlemsregister(const std::vector<std::string>& rader, Tabell<Medlemspost>& tabell,
@@ -342,13 +366,14 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
             d.Logga("Start-up:Open file " + sökväg + " for Input (Reading members database)");
             Data::Läsning läsning(d, sökväg);
             if (läs_fil(d, procedur, sökväg, innehåll)) {
+                const bool crlf = bara_crlf_rader(innehåll);
                 if (master) {
                     const std::string kopia = Registerkopia(d);
                     d.Logga("Start-up:Open file " + kopia + " for Output (Saving members database)");
-                    skriv_radkopia(d, procedur, kopia, innehåll);
+                    skriv_radkopia(d, procedur, kopia, innehåll, crlf);
                 }
                 int korta = 0, n = 0;
-                if (d.steg(procedur, [&] { n = Tolka_medlemsregister(innehåll, d.Medlemsregister, korta); })) {
+                if (d.steg(procedur, [&] { n = tolka_bytes(innehåll, crlf, d.Medlemsregister, korta); })) {
                     // A line with missing columns still takes its Kid; it is reported once per read.
                     if (korta > 0)
                         d.rapportera(procedur, platform::Fel_ogiltigt_anrop,
