@@ -168,6 +168,7 @@ public:
     Autoetikett* Label_Bordsplacering = nullptr;
     QLabel *Tidtagare_Mini2 = nullptr, *Tidtagare_Mini3 = nullptr;
     QFrame* Frame_välkommen = nullptr;
+    QLabel* Frame_välkommen_rubrik = nullptr;  // the frame's title, over its top edge
     QLabel *Label_Välkommen = nullptr, *Label_spelare1 = nullptr, *Label_och = nullptr,
            *Label_spelare2 = nullptr, *Label_Välksist = nullptr;
     QFrame* Frame_delete = nullptr;
@@ -245,6 +246,7 @@ public:
     void Statusfil_skriv();              // Master: write the status file, forward one account file
     void Statusfil_läs();                // Slave: read the Master's status file and apply it
     void Välkomna_nya_par();             // greeting of newly registered pairs
+    void visa_välkomstrubrik();          // the greeting frame's title over its top edge
     int16 Senast_välkomnad = 0;          // the last pair greeted
     int16 Antal_välkomna = 0;            // pairs registered (the start list sets it)
     // Their own state: the [alert] value and the faults said once; the

@@ -127,6 +127,13 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Frame_välkommen->setFrameShape(QFrame::Box);
     Frame_välkommen->setAutoFillBackground(true);
     Frame_välkommen->setVisible(false);
+    // The frame's title is drawn over its top edge at the left, in the frame's
+    // font, as a frame's caption is; the greeting sets it.
+    Frame_välkommen_rubrik = new QLabel(Frame_välkommen);
+    Frame_välkommen_rubrik->setObjectName("Frame_välkommen_rubrik");
+    Frame_välkommen_rubrik->setTextFormat(Qt::PlainText);
+    Frame_välkommen_rubrik->setAutoFillBackground(true);
+    Frame_välkommen_rubrik->setVisible(false);
     Label_Välkommen = skapa<QLabel>(Frame_välkommen, "Label_Välkommen", d.Label_Välkommen);
     Label_spelare1 = skapa<QLabel>(Frame_välkommen, "Label_spelare1", d.Label_spelare1);
     Label_och = skapa<QLabel>(Frame_välkommen, "Label_och", d.Label_och);

@@ -1,7 +1,9 @@
 // The greeting on the main page: a pair that has come onto the welcome list
 // since the last pass is greeted by name for a set number of seconds.
 #include <QFrame>
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/Ombrasko_visa.h"
 #include "live/greeting_rules.h"
@@ -13,6 +15,22 @@ using platform::qs;
 namespace {
 constexpr std::string_view kProc = "Ombrasko_visa:Timer1_Timer";
 }  // namespace
+
+// The greeting frame's title over its top edge: a little in from the left, as
+// wide as its text up to the frame's width less that margin at both ends, and
+// above the first line of the greeting.
+void Ombrasko_visa::visa_välkomstrubrik() {
+    QLabel* r = Frame_välkommen_rubrik;
+    r->setFont(Frame_välkommen->font());
+    r->setText(Frame_välkommen->windowTitle());
+    const QFontMetrics fm(r->font());
+    constexpr int marginal = 8;
+    const int bredd = std::min(fm.horizontalAdvance(r->text()) + 4, Frame_välkommen->width() - 2 * marginal);
+    const int höjd = std::min(fm.height(), std::max(0, Label_Välkommen->y()));
+    r->setGeometry(marginal, 0, std::max(0, bredd), höjd);
+    r->setVisible(!r->text().isEmpty());
+    r->raise();
+}
 
 void Ombrasko_visa::Välkomna_nya_par() {
     // Another competition: its pairs are counted from the start.
@@ -49,6 +67,7 @@ void Ombrasko_visa::Välkomna_nya_par() {
         Label_spelare2->setVisible(!h->individuell);
         Label_Välksist->setVisible(!h->individuell);
         Frame_välkommen->setWindowTitle(qs(h->rubrik));
+        visa_välkomstrubrik();
         Välkomst.Välkomsttid = Tid_Välkommen;
         Frame_välkommen->setVisible(true);
         Frame_välkommen->raise();

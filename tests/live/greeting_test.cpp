@@ -2,11 +2,15 @@
 // which order, with which texts, and for how long.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <cstdlib>
+
 #include <QFrame>
 
 #include "live/greeting_rules.h"
 #include "live/live_window.h"
 #include "platform/text.h"
+#include "support/fake_screens.h"
 #include "support/fixed_measurer.h"
 
 using platform::w;
@@ -91,6 +95,24 @@ protected:
         data.Partabell[p].Förnamn2 = f2;
         data.Partabell[p].Efternamn2 = e2;
     }
+    // The frame's title is drawn: over the frame's top edge, whole, in the
+    // frame's font, above the greeting's first line.
+    void rubriken_syns(const std::string& rubrik) {
+        QLabel* r = visa.Frame_välkommen_rubrik;
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->parentWidget(), visa.Frame_välkommen);
+        EXPECT_TRUE(r->isVisibleTo(visa.Frame_välkommen));
+        EXPECT_EQ(text(r), rubrik);
+        EXPECT_EQ(r->y(), 0);
+        EXPECT_GT(r->x(), 0);
+        EXPECT_LE(r->geometry().right(), visa.Frame_välkommen->width() - 1);
+        const QFontMetrics fm(r->font());
+        EXPECT_LE(fm.horizontalAdvance(r->text()), r->width()) << "the title is cut";
+        EXPECT_GE(r->height(), fm.ascent());
+        EXPECT_LE(r->geometry().bottom(), visa.Label_Välkommen->y());
+        EXPECT_EQ(r->font(), visa.Frame_välkommen->font());
+    }
+    Testskärmar skärmar;
     // What the main page shows after a pass: the first player greeted, or "".
     std::string efter_pass() {
         pass();
@@ -109,6 +131,7 @@ TEST_F(Välkomsten, PairsRegisteredBetweenTwoPassesAreGreetedInTurnEachForTheSet
     EXPECT_EQ(text(visa.Label_Välksist), w("välkomna till bridgespel!"));
     EXPECT_EQ(platform::från_qs(visa.Frame_välkommen->windowTitle()),
               w("Bridgeklubben Hjärter hälsar nya spelare Anna Berg och Bo Ek välkomna"));
+    rubriken_syns(w("Bridgeklubben Hjärter hälsar nya spelare Anna Berg och Bo Ek välkomna"));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(efter_pass(), "Anna Berg");
     EXPECT_EQ(efter_pass(), "");
 
@@ -126,6 +149,36 @@ TEST_F(Välkomsten, PairsRegisteredBetweenTwoPassesAreGreetedInTurnEachForTheSet
     EXPECT_NE(text(visa.Label_trafik).find("Status:124"), std::string::npos);
 }
 
+// The greeting as the room sees it, on a small screen and a projector.
+struct Välkomststorlek {
+    int bredd, höjd;
+};
+
+void PrintTo(const Välkomststorlek& s, std::ostream* os) { *os << s.bredd << "x" << s.höjd; }
+
+class Välkomstbild : public Välkomsten, public ::testing::WithParamInterface<Välkomststorlek> {};
+
+TEST_P(Välkomstbild, TheFrameShowsItsTitleAndItsLinesOnThePage) {
+    skärmar.första = {GetParam().bredd, GetParam().höjd};
+    visa.Skärmkälla = &skärmar;
+    visa.Size_Width = std::to_string(GetParam().bredd);
+    visa.Size_Height = std::to_string(GetParam().höjd);
+    visa.Layoutpass();
+    visa.show();
+    visa.Antal_välkomna = 1;
+    ASSERT_EQ(efter_pass(), "Anna Berg");
+    rubriken_syns(w("Bridgeklubben Hjärter hälsar nya spelare Anna Berg och Bo Ek välkomna"));
+    EXPECT_TRUE(visa.Frame[1]->rect().contains(visa.Frame_välkommen->geometry()));
+    if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP"))
+        visa.grab().save(QString("%1/valkomst_%2x%3.png").arg(mapp).arg(GetParam().bredd).arg(GetParam().höjd));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Välkomstbild,
+                         ::testing::Values(Välkomststorlek{800, 600}, Välkomststorlek{1920, 1080}),
+                         [](const ::testing::TestParamInfo<Välkomststorlek>& i) {
+                             return std::to_string(i.param.bredd) + "x" + std::to_string(i.param.höjd);
+                         });
+
 TEST_F(Välkomsten, AnIndividualCompetitionGreetsOnePlayer) {
     data.tävlingsfil.Tävlingstyp = 4;
     visa.Antal_välkomna = 2;
@@ -136,6 +189,7 @@ TEST_F(Välkomsten, AnIndividualCompetitionGreetsOnePlayer) {
     EXPECT_TRUE(visa.Label_Välksist->isHidden());
     EXPECT_EQ(platform::från_qs(visa.Frame_välkommen->windowTitle()),
               w("Bridgeklubben Hjärter hälsar en ny spelare Cilla Dahl välkommen"));
+    rubriken_syns(w("Bridgeklubben Hjärter hälsar en ny spelare Cilla Dahl välkommen"));
 }
 
 TEST_F(Välkomsten, ANewCompetitionIsGreetedFromItsOwnPairs) {
