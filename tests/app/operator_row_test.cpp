@@ -34,6 +34,8 @@ struct Storlek {
     int bredd, höjd;
 };
 
+void PrintTo(const Storlek& f, std::ostream* os) { *os << f.bredd << "x" << f.höjd; }
+
 class Operatörsrad : public ::testing::TestWithParam<Storlek> {
 protected:
     void SetUp() override {

@@ -23,6 +23,8 @@ struct Färgfall {
     bool oförändrad;
 };
 
+void PrintTo(const Färgfall& f, std::ostream* os) { *os << f.namn; }
+
 class Läsbar : public ::testing::TestWithParam<Färgfall> {};
 
 TEST_P(Läsbar, StandsOutAndKeepsAColourThatAlreadyDoes) {

@@ -23,6 +23,9 @@
 
 using platform::w;
 
+// A window size, as the test names give it.
+static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+
 namespace {
 
 class Fönsterbilder : public ::testing::TestWithParam<QSize> {

@@ -24,6 +24,8 @@ struct Storlek {
     int bredd, höjd;
 };
 
+void PrintTo(const Storlek& f, std::ostream* os) { *os << f.bredd << "x" << f.höjd; }
+
 class Incheckningsbilder : public ::testing::TestWithParam<Storlek> {
 protected:
     void SetUp() override {

@@ -55,6 +55,8 @@ struct Knappfall {
     int väntad_rond;
 };
 
+void PrintTo(const Knappfall& f, std::ostream* os) { *os << f.namn; }
+
 class Klockknapp : public Knappar, public ::testing::WithParamInterface<Knappfall> {};
 
 TEST_P(Klockknapp, ChangesTheClockAsTheStateAllows) {

@@ -115,6 +115,8 @@ struct Pausfall {
     int väntad;
 };
 
+void PrintTo(const Pausfall& f, std::ostream* os) { *os << f.namn; }
+
 class Pausrond : public ::testing::TestWithParam<Pausfall> {};
 
 TEST_P(Pausrond, IsHalfTheCardRoundedUpOrTheSetting) {
@@ -301,6 +303,8 @@ struct Resultattext {
     std::string Text_Antal;
     std::string Mini3;
 };
+
+void PrintTo(const Resultattext& f, std::ostream* os) { *os << f.namn; }
 
 class Resultatrad : public ::testing::TestWithParam<Resultattext> {};
 
@@ -499,6 +503,8 @@ struct Vilofall {
     std::string Mini2;
     std::string färg;  // Tidtagare's fore colour
 };
+
+void PrintTo(const Vilofall& f, std::ostream* os) { *os << f.namn; }
 
 class Viloläge : public ::testing::TestWithParam<Vilofall> {};
 

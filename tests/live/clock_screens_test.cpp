@@ -30,6 +30,8 @@ struct Storlek {
     int bredd, höjd;
 };
 
+void PrintTo(const Storlek& f, std::ostream* os) { *os << f.bredd << "x" << f.höjd; }
+
 class Klockbilder : public ::testing::TestWithParam<Storlek> {
 protected:
     void SetUp() override {

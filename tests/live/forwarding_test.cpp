@@ -57,6 +57,8 @@ struct Felfall {
     const char* steg;
 };
 
+void PrintTo(const Felfall& f, std::ostream* os) { *os << f.namn; }
+
 class VidarebefordranMedFel : public Vidarebefordran, public ::testing::WithParamInterface<Felfall> {};
 
 TEST_P(VidarebefordranMedFel, AFailingStepLosesAndDoublesNothing) {

@@ -20,6 +20,8 @@ struct TrafikFall {
     const char* väntat;
 };
 
+void PrintTo(const TrafikFall& f, std::ostream* os) { *os << f.namn; }
+
 class Trafiktext : public ::testing::TestWithParam<TrafikFall> {};
 
 TEST_P(Trafiktext, ShowsUptimeInTheFormOfItsLargestUnit) {

@@ -73,6 +73,8 @@ struct Felsteg {
     bool halvt;       // the append reaches the disk in part before it fails
 };
 
+void PrintTo(const Felsteg& f, std::ostream* os) { *os << f.namn; }
+
 class KontoflyttMedFel : public Kontoflytt, public ::testing::WithParamInterface<Felsteg> {};
 
 TEST_P(KontoflyttMedFel, EveryLineReachesTheJournalOnce) {

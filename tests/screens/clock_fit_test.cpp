@@ -52,6 +52,8 @@ struct Stort_fall {
     bool bild;
 };
 
+void PrintTo(const Stort_fall& f, std::ostream* os) { *os << f.namn; }
+
 class Storaklockan : public testing::TestWithParam<Stort_fall> {};
 
 TEST_P(Storaklockan, FillsTheFrameWithinOneStepOfTheLargestSize) {
@@ -179,6 +181,8 @@ struct Litet_fall {
     const char* mini2;
     const char* mini3;
 };
+
+void PrintTo(const Litet_fall& f, std::ostream* os) { *os << f.namn; }
 
 class Småklockorna : public testing::TestWithParam<Litet_fall> {};
 

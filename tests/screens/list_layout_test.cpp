@@ -14,6 +14,11 @@
 #include "support/test_host.h"
 
 using namespace skärm;
+
+namespace skärm {
+// The size search, as the test names give it.
+static void PrintTo(Sökning s, std::ostream* os) { *os << (s == Sökning::Stegvis ? "stepwise" : "halving"); }
+}  // namespace skärm
 using platform::w;
 
 namespace {
@@ -465,6 +470,8 @@ struct Klockfall {
     bool startar;
 };
 
+void PrintTo(const Klockfall& f, std::ostream* os) { *os << f.namn; }
+
 class Klockstart : public testing::TestWithParam<Klockfall> {};
 
 TEST_P(Klockstart, TheListStartsTheCountdownOnlyWhenItIsDue) {
@@ -524,6 +531,8 @@ struct Rubrikfall {
     double snitthcp;
     const char* väntat;  // UTF-8
 };
+
+void PrintTo(const Rubrikfall& f, std::ostream* os) { *os << f.namn; }
 
 class Resultatrubrik : public testing::TestWithParam<Rubrikfall> {};
 

@@ -124,6 +124,8 @@ struct Passningsfall {
     double left, top;
 };
 
+void PrintTo(const Passningsfall& f, std::ostream* os) { *os << f.namn; }
+
 class Passning : public testing::TestWithParam<Passningsfall> {};
 
 TEST_P(Passning, ShrinksUntilItFitsAndPlacesByKind) {
@@ -286,6 +288,8 @@ struct Schemafall {
     std::vector<std::string> väntat;  // the screen after each tick
     int omritningar = -1;             // ticks that asked for a rebuild, when checked
 };
+
+void PrintTo(const Schemafall& f, std::ostream* os) { *os << f.namn; }
 
 class Kanalschema : public testing::TestWithParam<Schemafall> {};
 

@@ -19,6 +19,9 @@
 #include "support/temp_dir.h"
 #include "support/test_host.h"
 
+// A window size, as the test names give it.
+static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+
 namespace {
 
 // A picture of the club's own: a coloured board with a line of text.

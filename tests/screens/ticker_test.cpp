@@ -39,6 +39,8 @@ struct Cykelfall {
     const char* väntat;  // X shown, - hidden, one a tick
 };
 
+void PrintTo(const Cykelfall& f, std::ostream* os) { *os << f.namn; }
+
 class Tickercykel : public testing::TestWithParam<Cykelfall> {};
 
 TEST_P(Tickercykel, ShowsInTheFirstTicksOfEachCycle) {
