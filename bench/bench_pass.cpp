@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Ombrasko_visa.h"
+#include "bench_competition.h"
 #include "bench_folder.h"
 #include "platform/host.h"
 #include "platform/sound.h"
@@ -29,42 +30,17 @@ struct Tyst : platform::Ljudutgång {
 };
 
 std::string största_tävling() {
-    std::string s;
-    auto rad = [&](const char* nyckel, const std::string& värde) {
-        s += '[';
-        s += nyckel;
-        s += ']';
-        s += värde;
-        s += "\r\n";
-    };
-    rad("VERSION", "4.12");
-    rad("HEADER", "Stor tävling (TL: 1)");
-    rad("TOURNAMENTFORM", "3");
-    rad("BOARDSPERROUND", "1");
-    rad("RESULTSPERBOARD", "99");
-    rad("NAMELIST", "");
+    Tävlingstext t;
+    t.rad("VERSION", "4.12").rad("HEADER", "Stor tävling (TL: 1)").rad("TOURNAMENTFORM", "3");
+    t.rad("BOARDSPERROUND", "1").rad("RESULTSPERBOARD", "99");
+    t.rad("NAMELIST", "");
     for (int p = 1; p <= 198; ++p) {
-        rad("PLAYER", std::to_string(p));
-        rad("LASTNAME1", "Efternamn" + std::to_string(p));
-        rad("FORNAME1", "Förnamn");
-        rad("LASTNAME2", "Andra" + std::to_string(p));
-        rad("FORNAME2", "Förnamn");
+        t.rad("PLAYER", p).rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", "Förnamn");
+        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", "Förnamn");
     }
-    rad("RESULTLIST", "");
-    std::mt19937 slump(7);
-    for (int b = 1; b <= 100; ++b) {
-        rad("BOARD", std::to_string(b));
-        rad("FUNCTION", "1");
-        for (int r = 1; r <= 99; ++r) {
-            rad("ROW", std::to_string(r));
-            rad("PAIRNS", std::to_string(r));
-            rad("PAIREW", std::to_string(99 + (r + b) % 99 + 1));
-            rad("FUNCTION", "3");
-            rad("SCORENS", std::to_string(static_cast<int>(slump() % 29) * 10 - 140));
-        }
-    }
-    rad("END", "");
-    return s;
+    t.resultatlista(100, 99, [](int b, int r) { return 99 + (r + b) % 99 + 1; }, 7, false);
+    t.rad("END", "");
+    return t.text;
 }
 
 // The one application, made before the first window.

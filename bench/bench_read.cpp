@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "bench_competition.h"
 #include "bench_folder.h"
 #include "data/Data.h"
 #include "platform/files.h"
@@ -16,51 +17,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string stor_tävling() {
-    std::string s;
-    auto rad = [&](const char* nyckel, const std::string& värde) {
-        s += '[';
-        s += nyckel;
-        s += ']';
-        s += värde;
-        s += "\r\n";
-    };
-    rad("VERSION", "4.12");
-    rad("HEADER", "Stor tävling");
-    rad("TOURNAMENTFORM", "3");
-    rad("BOARDSPERROUND", "2");
-    rad("NAMELIST", "");
+    Tävlingstext t;
+    t.rad("VERSION", "4.12").rad("HEADER", "Stor tävling").rad("TOURNAMENTFORM", "3").rad("BOARDSPERROUND", "2");
+    t.rad("NAMELIST", "");
     for (int p = 1; p <= 200; ++p) {
-        rad("PLAYER", std::to_string(p));
-        rad("MEMBER1", std::to_string(2 * p));
-        rad("MEMBER2", std::to_string(2 * p + 1));
-        rad("LASTNAME1", "Efternamn" + std::to_string(p));
-        rad("FORNAME1", "Förnamn");
-        rad("LASTNAME2", "Andra" + std::to_string(p));
-        rad("FORNAME2", "Förnamn");
-        rad("CLUB1", "Klubben");
-        rad("CLUB2", "Klubben");
-        rad("HCPFSB1", "24,5");
-        rad("HCPFSB2", "31");
+        t.rad("PLAYER", p).rad("MEMBER1", 2 * p).rad("MEMBER2", 2 * p + 1);
+        t.rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", "Förnamn");
+        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", "Förnamn");
+        t.rad("CLUB1", "Klubben").rad("CLUB2", "Klubben").rad("HCPFSB1", "24,5").rad("HCPFSB2", "31");
     }
-    rad("RESULTLIST", "");
-    std::mt19937 slump(7);
-    for (int b = 1; b <= 200; ++b) {
-        rad("BOARD", std::to_string(b));
-        rad("FUNCTION", "1");
-        for (int r = 1; r <= 100; ++r) {
-            rad("ROW", std::to_string(r));
-            rad("PAIRNS", std::to_string(r));
-            rad("PAIREW", std::to_string(100 + r));
-            rad("FUNCTION", "3");
-            rad("SCORENS", std::to_string(static_cast<int>(slump() % 29) * 10 - 140));
-            rad("CONTRACT", "4S");
-            rad("DECLARER", "N");
-            rad("RESULT", "=");
-            rad("LEADCARD", "HK");
-        }
-    }
-    rad("END", "");
-    return s;
+    t.resultatlista(200, 100, [](int, int r) { return 100 + r; }, 7, true);
+    t.rad("END", "");
+    return t.text;
 }
 
 struct Miljö : Benchmapp {

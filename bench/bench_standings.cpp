@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench_competition.h"
 #include "bench_folder.h"
 #include "data/Data.h"
 #include "platform/files.h"
@@ -20,51 +21,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string tävling(int bord, int brickor, const char* specialpoäng) {
-    std::string s;
-    auto rad = [&](const char* nyckel, const std::string& värde) {
-        s += '[';
-        s += nyckel;
-        s += ']';
-        s += värde;
-        s += "\r\n";
-    };
-    const int par = 2 * bord;
-    rad("VERSION", "4.12");
-    rad("HEADER", "Klubbtävling");
-    rad("TOURNAMENTFORM", "3");
-    rad("SPECIALPOINTS", specialpoäng);
-    rad("BOARDSPERROUND", "3");
-    rad("RESULTSPERBOARD", std::to_string(bord));
-    rad("HANDICAP", "2");
-    rad("NAMELIST", "");
-    for (int p = 1; p <= par; ++p) {
-        rad("PLAYER", std::to_string(p));
-        rad("MEMBER1", std::to_string(2 * p));
-        rad("MEMBER2", std::to_string(2 * p + 1));
-        rad("LASTNAME1", "Efternamn" + std::to_string(p));
-        rad("FORNAME1", "Förnamn");
-        rad("LASTNAME2", "Andra" + std::to_string(p));
-        rad("FORNAME2", "Förnamn");
-        rad("TOTALHCP", std::to_string(p % 7));
+    Tävlingstext t;
+    t.rad("VERSION", "4.12").rad("HEADER", "Klubbtävling").rad("TOURNAMENTFORM", "3");
+    t.rad("SPECIALPOINTS", specialpoäng).rad("BOARDSPERROUND", "3").rad("RESULTSPERBOARD", bord);
+    t.rad("HANDICAP", "2").rad("NAMELIST", "");
+    for (int p = 1; p <= 2 * bord; ++p) {
+        t.rad("PLAYER", p).rad("MEMBER1", 2 * p).rad("MEMBER2", 2 * p + 1);
+        t.rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", "Förnamn");
+        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", "Förnamn");
+        t.rad("TOTALHCP", p % 7);
     }
-    rad("RESULTLIST", "");
-    std::mt19937 slump(11);
-    for (int b = 1; b <= brickor; ++b) {
-        rad("BOARD", std::to_string(b));
-        rad("FUNCTION", "1");
-        for (int t = 1; t <= bord; ++t) {
-            rad("ROW", std::to_string(t));
-            rad("PAIRNS", std::to_string(t));
-            rad("PAIREW", std::to_string(bord + 1 + (t - 1 + b) % bord));
-            rad("FUNCTION", "3");
-            rad("SCORENS", std::to_string(static_cast<int>(slump() % 29) * 10 - 140));
-            rad("CONTRACT", "4S");
-            rad("DECLARER", "N");
-            rad("RESULT", "=");
-            rad("LEADCARD", "HK");
-        }
-    }
-    return s;
+    t.resultatlista(brickor, bord, [bord](int b, int r) { return bord + 1 + (r - 1 + b) % bord; }, 11, true);
+    return t.text;
 }
 
 struct Miljö : Benchmapp {

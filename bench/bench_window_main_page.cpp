@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Ombrasko_visa.h"
+#include "bench_competition.h"
 #include "bench_folder.h"
 #include "data/Data.h"
 #include "platform/host.h"
@@ -30,44 +31,19 @@ struct TystHost : platform::Host {
 };
 
 std::string tävling(int bord, int brickor) {
-    std::string s;
-    auto rad = [&](const char* nyckel, const std::string& värde) {
-        s += std::string("[") + nyckel + "]" + värde + "\r\n";
-    };
-    rad("VERSION", "4.12");
-    rad("HEADER", "Klubbtävling");
-    rad("TOURNAMENTFORM", "3");
-    rad("SPECIALPOINTS", "1");
-    rad("BOARDSPERROUND", "3");
-    rad("RESULTSPERBOARD", std::to_string(bord));
-    rad("HANDICAP", "2");
-    rad("NAMELIST", "");
+    Tävlingstext t;
+    t.rad("VERSION", "4.12").rad("HEADER", "Klubbtävling").rad("TOURNAMENTFORM", "3");
+    t.rad("SPECIALPOINTS", "1").rad("BOARDSPERROUND", "3").rad("RESULTSPERBOARD", bord);
+    t.rad("HANDICAP", "2").rad("NAMELIST", "");
     const char* förnamn[] = {"Anna", "Bertil", "Cecilia", "Dag", "Elisabeth", "Fredrik", "Gunnel", "Hans-Erik"};
     const char* efternamn[] = {"Andersson", "Björklund", "Carlsson", "Dahlström", "Ekström", "Fagerlund"};
     for (int p = 1; p <= 2 * bord; ++p) {
-        rad("PLAYER", std::to_string(p));
-        rad("LASTNAME1", efternamn[p % 6]);
-        rad("FORNAME1", förnamn[p % 8]);
-        rad("LASTNAME2", efternamn[(p + 3) % 6]);
-        rad("FORNAME2", förnamn[(p + 5) % 8]);
-        rad("HCP1", std::to_string(p % 9));
-        rad("HCP2", std::to_string(p % 5));
-        rad("TOTALHCP", std::to_string(p % 7));
+        t.rad("PLAYER", p).rad("LASTNAME1", efternamn[p % 6]).rad("FORNAME1", förnamn[p % 8]);
+        t.rad("LASTNAME2", efternamn[(p + 3) % 6]).rad("FORNAME2", förnamn[(p + 5) % 8]);
+        t.rad("HCP1", p % 9).rad("HCP2", p % 5).rad("TOTALHCP", p % 7);
     }
-    rad("RESULTLIST", "");
-    std::mt19937 slump(11);
-    for (int b = 1; b <= brickor; ++b) {
-        rad("BOARD", std::to_string(b));
-        rad("FUNCTION", "1");
-        for (int t = 1; t <= bord; ++t) {
-            rad("ROW", std::to_string(t));
-            rad("PAIRNS", std::to_string(t));
-            rad("PAIREW", std::to_string(bord + 1 + (t - 1 + b) % bord));
-            rad("FUNCTION", "3");
-            rad("SCORENS", std::to_string(static_cast<int>(slump() % 29) * 10 - 140));
-        }
-    }
-    return s;
+    t.resultatlista(brickor, bord, [bord](int b, int r) { return bord + 1 + (r - 1 + b) % bord; }, 11, false);
+    return t.text;
 }
 
 // A 1920x1080 screen, whatever the offscreen platform says.
