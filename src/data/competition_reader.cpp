@@ -240,6 +240,8 @@ struct Kort_nyckel {
     std::size_t längd = 16;
 };
 
+#if !defined(__SSE2__)
+// Without 16-byte compares: the same searches a word of 8 bytes at a time.
 constexpr std::uint64_t kEttor = 0x0101010101010101ull;
 
 // The high bit of each byte of `w` that is `c` (and maybe of bytes above the
@@ -261,6 +263,7 @@ inline std::size_t lägsta_märkta(std::uint64_t m) {
 
 // The lowest byte of `w` (in memory order) that is `c`, or 8.
 inline std::size_t första_byte(std::uint64_t w, unsigned char c) { return lägsta_märkta(märk_byte(w, c)); }
+#endif
 
 // Keeps the first `n` bytes (memory order) of a word, 0 <= n < 8.
 inline std::uint64_t första_bytes(std::uint64_t w, std::size_t n) {
