@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -239,33 +240,36 @@ struct Beräkning {
         bool stoppad = false;
         vyer.assign((static_cast<std::size_t>(par) + 1) * (static_cast<std::size_t>(brickor) + 1), kEj_spelat);
         vyer_klara = false;
+        börja_summera_i_slingan();
         for (int b = 1; b <= brickor; ++b) {
             auto& br = d.Bricktabell[b];
             förbered_bricka(br);
-            if (stoppad) continue;
-            if (t.Räkna_under_tvl == 0 && br.Brickstatus != 1) {
-                stoppad = true;
-                continue;
-            }
-            nådd[b] = true;
-            for (int r = 1; r <= rader; ++r) {
-                const auto& rad = rad_i(br, r);
-                if (!räknas(rad.Resultattyp)) continue;
-                pp(rad.Par_NS).Resultat_räknade += 1;
-                pp(rad.Par_ÖV).Resultat_räknade += 1;
-                if (individuell) {
-                    pp(rad.Ind_NS).Resultat_räknade += 1;
-                    pp(rad.Ind_ÖV).Resultat_räknade += 1;
-                }
-                Resultat_på_bricka[b] += 1;
-            }
-            if (matchpoäng)
-                matchpoäng_bricka(br);
-            else
-                imp_bricka(br);
-            notera_vyer(b, br);
+            if (!stoppad && t.Räkna_under_tvl == 0 && br.Brickstatus != 1) stoppad = true;
+            if (!stoppad) poängsätt_bricka(b, br);
+            if (summerar_i_slingan) summera_bricka_i_slingan(br);
         }
         vyer_klara = !stoppad;
+        summerat = summerar_i_slingan;
+    }
+
+    void poängsätt_bricka(int b, Tävlingsbricka& br) {
+        nådd[b] = true;
+        for (int r = 1; r <= rader; ++r) {
+            const auto& rad = rad_i(br, r);
+            if (!räknas(rad.Resultattyp)) continue;
+            pp(rad.Par_NS).Resultat_räknade += 1;
+            pp(rad.Par_ÖV).Resultat_räknade += 1;
+            if (individuell) {
+                pp(rad.Ind_NS).Resultat_räknade += 1;
+                pp(rad.Ind_ÖV).Resultat_räknade += 1;
+            }
+            Resultat_på_bricka[b] += 1;
+        }
+        if (matchpoäng)
+            matchpoäng_bricka(br);
+        else
+            imp_bricka(br);
+        notera_vyer(b, br);
     }
 
     void förbered_bricka(Tävlingsbricka& br) {
@@ -846,7 +850,79 @@ struct Beräkning {
         return std::nearbyint(skalad) / skala_total;
     }
 
+    // Where nothing after the board loop changes a row's score (no levelling,
+    // no Neuberg, no individual event, and, as the loop finds out board by
+    // board, no blind row), each board's rows are summed into column 0 and
+    // rounded as summera_och_avrunda_rader() does, in the same order, while the
+    // board is at hand. A blind row found on a later board undoes it: the rows
+    // get their scores before rounding back, and the pairs that no step resets
+    // (pair 0 and those after återställ) their column 0; the later steps then
+    // run as usual.
+    bool summerar_i_slingan = false;
+    bool summerat = false;           // the rows are summed and rounded
+    int summerade_brickor = 0;
+    std::vector<double> orundade;    // N/S and E/W score of each summed row before rounding
+    std::vector<std::pair<int, double>> sparad_kolumn0;  // (pair, column 0 before the pass)
+    std::vector<bool> sparad;
+
+    void börja_summera_i_slingan() {
+        summerar_i_slingan = summerat = false;
+        summerade_brickor = 0;
+        if (individuell || t.Neuberg > 0 || (t.Nivellering > 0 && t.Neuberg == 0)) return;
+        try {
+            orundade.clear();
+            orundade.reserve(2 * static_cast<std::size_t>(brickor) * static_cast<std::size_t>(rader));
+            sparad_kolumn0.clear();
+            sparad_kolumn0.reserve(static_cast<std::size_t>(par_övre) + 1);
+            sparad.assign(static_cast<std::size_t>(par_övre) + 1, false);
+        } catch (const std::bad_alloc&) {
+            return;  // summed afterwards as usual
+        }
+        summerar_i_slingan = true;
+    }
+
+    void summera_bricka_i_slingan(Tävlingsbricka& br) {
+        if (blindrader) {
+            ångra_summering();
+            return;
+        }
+        for (int r = 1; r <= rader; ++r) {
+            auto& rad = rad_i(br, r);
+            orundade.push_back(rad.Poäng_NS);
+            orundade.push_back(rad.Poäng_ÖV);
+            spara_kolumn0(rad.Par_NS);
+            spara_kolumn0(rad.Par_ÖV);
+            pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
+            pp(rad.Par_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
+            rad.Poäng_NS = avr(rad.Poäng_NS + kPuff);
+            rad.Poäng_ÖV = avr(rad.Poäng_ÖV + kPuff);
+        }
+        ++summerade_brickor;
+    }
+
+    void spara_kolumn0(int nr) {
+        if ((nr >= 1 && nr <= återställ) || nr < 0 || nr > par_övre) return;
+        if (sparad[static_cast<std::size_t>(nr)]) return;
+        sparad[static_cast<std::size_t>(nr)] = true;
+        sparad_kolumn0.emplace_back(nr, pp(nr).Poängkolumn[0]);
+    }
+
+    void ångra_summering() {
+        summerar_i_slingan = false;
+        std::size_t i = 0;
+        for (int b = 1; b <= summerade_brickor; ++b) {
+            auto& br = d.Bricktabell[b];
+            for (int r = 1; r <= rader; ++r) {
+                auto& rad = rad_i(br, r);
+                rad.Poäng_NS = orundade[i++];
+                rad.Poäng_ÖV = orundade[i++];
+            }
+        }
+        for (const auto& [nr, v] : sparad_kolumn0) pp(nr).Poängkolumn[0] = v;
+    }
+
     void summera_och_avrunda_rader() {
+        if (summerat) return;
         nollställ_kolumn0();
         for (int b = 1; b <= brickor; ++b) {
             auto& br = d.Bricktabell[b];
