@@ -212,6 +212,10 @@ double marginal(Slag s, double faktor) {
     return 0;
 }
 
+// The first word of the uptime and trace in the first hour and after it, the
+// longest first: the place the row gives it where it has room to spare.
+constexpr const char* Trafikens_första_ord[] = {"Minuter:00", "Tim:00"};
+
 std::vector<Radplats> knappraden(Fönstermodell& m) {
     using S = Slag;
     auto knapp = [&](int i) { return Radplats{&m.Knapp[i], S::Knapp, 0, {}}; };
@@ -233,8 +237,8 @@ std::vector<Radplats> knappraden(Fönstermodell& m) {
         {&m.Label_Monitor, S::Etikett, 0, "00"},
         // The uptime and trace takes the rest of the row and draws the words
         // that fit; where the row has room to spare it gets at least its first
-        // word's place in an evening's run ("Tim:00").
-        {&m.Label_trafik, S::Elastisk, 0, "Tim:00"},
+        // word's place (see Trafikens_första_ord).
+        {&m.Label_trafik, S::Elastisk, 0, {}},
     };
     return rad;
 }
@@ -272,19 +276,24 @@ void lägg_knappraden(Fönstermodell& m, double W, const Textmätare& mät) {
             summa_minst += minst[i];
             summa_önskad += önskad[i];
         }
-        if (summa_önskad <= rum) {
-            bredd = önskad;
-        } else if (summa_minst <= rum || sista) {
-            // The uptime's first word is given its place where that costs no
-            // other control its need; the row's font is never made smaller for it.
+        // The uptime's first word is given its place where that costs no other
+        // control its need; the row's font is never made smaller for it.
+        if (summa_minst <= rum) {
             const std::size_t e = n - 1;
-            const double ord = mät.mät(rad[e].längsta, f).bredd;
-            if (summa_minst + ord <= rum) {
+            for (const char* första : Trafikens_första_ord) {
+                // The drawn text reaches a few pixels past its advance.
+                const double ord = mät.mät(första, f).bredd + 4 * platform::Twips_per_pixel;
+                if (summa_minst + ord > rum) continue;
                 summa_minst += ord - minst[e];
                 summa_önskad += std::max(önskad[e], ord) - önskad[e];
                 minst[e] = ord;
                 önskad[e] = std::max(önskad[e], ord);
+                break;
             }
+        }
+        if (summa_önskad <= rum) {
+            bredd = önskad;
+        } else if (summa_minst <= rum || sista) {
             // Each control gives up the same share of what it has beyond its need.
             const double andel = summa_önskad > summa_minst ? std::max(0.0, (rum - summa_minst) / (summa_önskad - summa_minst)) : 0;
             for (std::size_t i = 0; i < n; ++i) bredd[i] = minst[i] + andel * (önskad[i] - minst[i]);

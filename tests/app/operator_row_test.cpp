@@ -121,16 +121,24 @@ TEST_P(Operatörsrad, EveryControlIsWholeClickableAndInItsOrder) {
     // fit in its place, the rest left out.
     auto* trafik = static_cast<Autoetikett*>(v.Label_trafik);
     EXPECT_EQ(trafik->font().pointSizeF(), v.Label_medel->font().pointSizeF());
-    const QString synlig = trafik->synlig_text();
-    EXPECT_TRUE(trafik->text().startsWith(synlig)) << synlig.toStdString();
-    EXPECT_TRUE(synlig.isEmpty() || synlig.size() == trafik->text().size() || trafik->text()[synlig.size()] == ' ')
-        << synlig.toStdString();
-    if (!synlig.isEmpty()) {
-        EXPECT_LE(QFontMetrics(trafik->font()).horizontalAdvance(synlig), trafik->contentsRect().width());
-    }
-    // Where the row leaves room, at least the uptime's first word is shown.
-    if (GetParam().bredd != 1024) {
-        EXPECT_FALSE(synlig.isEmpty());
+    // In the first hour and after it.
+    for (const char* text : {"Tim:3 Min:05 Sek:09 Status:14", "Minuter:25 Sekunder:09 Status:14"}) {
+        SCOPED_TRACE(text);
+        trafik->setText(text);
+        const QString synlig = trafik->synlig_text();
+        EXPECT_TRUE(trafik->text().startsWith(synlig)) << synlig.toStdString();
+        EXPECT_TRUE(synlig.isEmpty() || synlig.size() == trafik->text().size() || trafik->text()[synlig.size()] == ' ')
+            << synlig.toStdString();
+        if (!synlig.isEmpty()) {
+            EXPECT_LE(QFontMetrics(trafik->font()).horizontalAdvance(synlig), trafik->contentsRect().width());
+        }
+        // Where the row leaves room, at least the uptime's first word is shown:
+        // from 1280 pixels always; at 800 the row's spare room takes the short
+        // word of an evening's run ("Tim:3"), not the first hour's.
+        const bool kort = QString(text).startsWith("Tim:");
+        if (GetParam().bredd >= 1280 || (GetParam().bredd == 800 && kort)) {
+            EXPECT_FALSE(synlig.isEmpty());
+        }
     }
 
     if (const char* mapp = std::getenv("OMBRASKO_SCREENSHOTS")) {
