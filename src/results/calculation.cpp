@@ -37,7 +37,8 @@ double poängtal(const std::string& text, bool& kanonisk) {
     kanonisk = false;
     const std::size_t n = text.size();
     if (n == 0) return 0;  // as the general way reads an empty text
-    std::size_t i = text[0] == '-' ? 1 : 0;
+    // The sign taken without a branch: half of all scores are negative.
+    const std::size_t i = static_cast<std::size_t>(text[0] == '-');
     if (n == i || n - i > 9) return tal(text);
     long v = 0;
     for (std::size_t j = i; j < n; ++j) {
@@ -46,7 +47,8 @@ double poängtal(const std::string& text, bool& kanonisk) {
         v = v * 10 + (c - '0');
     }
     kanonisk = text[i] != '0' || (n == 1);
-    return static_cast<double>(i ? -v : v);
+    const long tecken = -static_cast<long>(i);  // 0 or -1
+    return static_cast<double>((v ^ tecken) - tecken);
 }
 double poängtal(const std::string& text) {
     bool kanonisk;
@@ -1156,13 +1158,31 @@ struct Beräkning {
         std::vector<int> ordning(static_cast<std::size_t>(par) + 1);
         std::vector<std::pair<double, int>> rad;
         rad.reserve(static_cast<std::size_t>(par));
+        // The values each column is ranked by: a column with the same values as
+        // an earlier one (the columns without handicap or blind-round additions
+        // often are) gets the same ranking and tie-break points.
+        std::array<std::vector<double>, 9> rangvärden;
         for (int c = 0; c < 9; ++c) {
+            auto& rv = rangvärden[static_cast<std::size_t>(c)];
+            rv.resize(static_cast<std::size_t>(par) + 1);
             for (int q = 1; q <= par; ++q) {
                 auto& pq = d.Partabell[q];
                 pq.Särskiljning[c] = 0;
                 const double v = pq.Poängkolumn[c];
                 värde[q] = (q == blind || pq.Brickor_spelade == 0) ? -10000 : (std::isnan(v) ? -HUGE_VAL : v);
+                rv[q] = värde[q];
                 ordning[q] = q;
+            }
+            int samma = -1;
+            for (int c2 = 0; c2 < c && samma < 0; ++c2)
+                if (rangvärden[static_cast<std::size_t>(c2)] == rv) samma = c2;
+            if (samma >= 0) {
+                for (int q = 1; q <= par; ++q) {
+                    auto& pq = d.Partabell[q];
+                    pq.Särskiljning[c] = pq.Särskiljning[samma];
+                }
+                for (int i = 1; i <= par; ++i) d.Placeringstabell(c, i) = d.Placeringstabell(samma, i);
+                continue;
             }
             // Descending; equal values keep ascending pair order.
             rad.clear();
