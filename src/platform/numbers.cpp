@@ -104,10 +104,17 @@ double strikt_double(std::string_view text) {
         if (t[0] == '+' || t[0] == '-') ++j;
         std::int64_t n = 0;
         int siffror = 0, decimaler = 0;
-        while (j < t.size() && t[j] >= '0' && t[j] <= '9') n = n * 10 + (t[j++] - '0'), ++siffror;
+        // Digits past the fifteenth are only counted (the library converts such
+        // a text), so the whole number never overflows.
+        auto siffra = [&] {
+            if (siffror < 15) n = n * 10 + (t[j] - '0');
+            ++j;
+            ++siffror;
+        };
+        while (j < t.size() && t[j] >= '0' && t[j] <= '9') siffra();
         if (j < t.size() && t[j] == ',') {
             ++j;
-            while (j < t.size() && t[j] >= '0' && t[j] <= '9') n = n * 10 + (t[j++] - '0'), ++siffror, ++decimaler;
+            while (j < t.size() && t[j] >= '0' && t[j] <= '9') siffra(), ++decimaler;
         }
         if (j == t.size() && siffror > 0 && siffror <= 15) {
             const double v = static_cast<double>(n) / tiopotens(decimaler);

@@ -26,6 +26,11 @@ TEST(Numbers, StrictConversionUsesTheDecimalCommaAndFailsOnNonNumbers) {
     EXPECT_DOUBLE_EQ(strikt_double("12,5"), 12.5);
     EXPECT_DOUBLE_EQ(strikt_double(" -3 "), -3);
     EXPECT_DOUBLE_EQ(strikt_double("1,5E2"), 150);
+    // Many digits (a damaged file's) convert as the library does, with no
+    // overflow on the way.
+    EXPECT_DOUBLE_EQ(strikt_double("999999999999999999999999"), 1e24);
+    EXPECT_DOUBLE_EQ(strikt_double("-12345678901234567890,25"), -12345678901234567890.25);
+    EXPECT_DOUBLE_EQ(strikt_double("0,0000000000000000000001"), 1e-22);
     for (const char* bad : {"", "  ", "abc", "12a", "1.5", "1,2,3", "-", ",", "1E"}) {
         try {
             strikt_double(bad);
