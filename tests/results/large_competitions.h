@@ -4,7 +4,8 @@
 // Mitchell the calculation takes, scored by matchpoints and by IMPs; a field
 // with few distinct scores (many ties broken pair against pair), federation
 // handicaps, a blind pair, adjusted and split rows, odd score texts and
-// boards still in play; and an individual event.
+// boards still in play; an individual event; and whole scores that are not
+// tens, narrow and wide, with a blind pair that sits out from a later board.
 #include <random>
 #include <string>
 #include <utility>
@@ -177,6 +178,66 @@ inline std::string individuell(int bord, int brickor, unsigned frö) {
     return f.rader;
 }
 
+// Whole scores that are not tens, over a narrow spread (many tables, many ties)
+// or a wide one (few tables), some written with a plus sign or a leading zero;
+// adjusted rows and percentage rows whose points have decimals; a blind pair
+// that plays its first boards as an ordinary pair and sits out from board
+// `blind_från` on; every board finished, so that ties are broken pair against pair.
+inline std::string udda_poäng(int bord, int brickor, int spridning, int blind_från, int decimaler, unsigned frö) {
+    Fil f;
+    const int par = 2 * bord;
+    f.rad("VERSION", "4.12");
+    f.rad("HEADER", "Udda po\xE4ng");
+    f.rad("TOURNAMENTFORM", "3");
+    f.rad("SPECIALPOINTS", "1");
+    f.rad("BOARDSPERROUND", "2");
+    f.rad("RESULTSPERBOARD", std::to_string(bord));
+    f.rad("HANDICAP", "1");
+    f.rad("MISSINGPAIR", std::to_string(par));
+    f.rad("DECIMALSTOTAL", std::to_string(decimaler));
+    f.rad("DECIMALSPROCENT", "3");
+    f.rad("NAMELIST", "");
+    std::mt19937 slump(frö);
+    for (int p = 1; p <= par; ++p) {
+        f.rad("PLAYER", std::to_string(p));
+        f.rad("MEMBER1", std::to_string(5 * p));
+        f.rad("LASTNAME1", "Berg" + std::to_string(p));
+        f.rad("FORNAME1", "Siv");
+        f.rad("TOTALHCP", std::to_string(p % 5));
+    }
+    f.rad("RESULTLIST", "");
+    for (int b = 1; b <= brickor; ++b) {
+        f.rad("BOARD", std::to_string(b));
+        f.rad("FUNCTION", "1");
+        for (int t = 1; t <= bord; ++t) {
+            const int öv = bord + 1 + (t - 1 + b) % bord;
+            f.rad("ROW", std::to_string(t));
+            f.rad("PAIRNS", std::to_string(t));
+            f.rad("PAIREW", std::to_string(öv));
+            if (öv == par && b >= blind_från) {
+                f.rad("FUNCTION", "8");
+                continue;
+            }
+            const unsigned typ = slump() % 40;
+            if (typ == 0) {
+                f.rad("FUNCTION", "6");
+                f.rad("SCORENS", std::to_string(30 + slump() % 40));
+                f.rad("SCOREEW", std::to_string(30 + slump() % 40));
+                continue;
+            }
+            f.rad("FUNCTION", typ < 3 ? "4" : "3");
+            const int v = static_cast<int>(slump() % static_cast<unsigned>(spridning)) - spridning / 2;
+            const unsigned skrift = slump() % 30;
+            std::string text = std::to_string(v);
+            if (skrift == 0 && v > 0) text = "+" + text;
+            if (skrift == 1 && v > 0) text = "0" + text;
+            f.rad("SCORENS", text);
+        }
+    }
+    f.rad("END", "");
+    return f.rader;
+}
+
 // The competitions by file name (without .obt).
 inline std::vector<std::pair<std::string, std::string>> alla() {
     return {
@@ -185,6 +246,8 @@ inline std::vector<std::pair<std::string, std::string>> alla() {
         {"oavgjorda", oavgjorda(30, 40, 34, 13)},
         {"lika", oavgjorda(30, 40, 40, 15)},
         {"individuell", individuell(12, 30, 14)},
+        {"uddasmal", udda_poäng(30, 10, 3, 4, 0, 16)},
+        {"uddabred", udda_poäng(6, 30, 5000, 7, 1, 17)},
     };
 }
 
