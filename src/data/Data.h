@@ -168,6 +168,10 @@ public:
     void Töm_före_läsning();
     // The competition file into the record (with its guide card, café file and deals).
     void Hämta_tävling();
+    // The same when the caller has just read the bytes of the file at `sökväg`:
+    // they are taken as the file's when that is the path the reader would open,
+    // so that a reload reads the file once; otherwise it reads the file itself.
+    void Hämta_tävling(std::string_view sökväg, std::string_view innehåll);
     // The deal file of the current competition (selector 0).
     void Brifil_läs(int16& val);
     // The guide card named by `Guidenamn` (selector 2: read it all and seed the boards).

@@ -3,6 +3,7 @@
 // deal file.
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <array>
 #include <bit>
@@ -748,7 +749,9 @@ void Data::Töm_före_läsning() {
     Förflyttning.skapa(50);
 }
 
-void Data::Hämta_tävling() {
+void Data::Hämta_tävling() { Hämta_tävling({}, {}); }
+
+void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view läst) {
     auto& t = tävlingsfil;
     // The competition name comes from the scoring program's alert file; it is
     // joined into paths, so it must be a bare file name.
@@ -757,8 +760,10 @@ void Data::Hämta_tävling() {
         return;
     }
     const std::string sökväg = t.Tvl_Mapp + "\\" + Tävlingsnamn + ".obt";
-    platform::Läsfil fil(sökväg);
-    if (!fil.finns()) {
+    const bool redan_läst = !läst_sökväg.empty() && läst_sökväg == sökväg;
+    std::optional<platform::Läsfil> fil;
+    if (!redan_läst) fil.emplace(sökväg);
+    if (fil && !fil->finns()) {
         platform::host().meddelande(platform::w("VARNING! FILEN FINNS EJ! Filen var:") + sökväg,
                                     "Ombrasko - VARNING! FIL fattas!", platform::Ikon::Fel,
                                     platform::Knappar::Ok);
@@ -769,9 +774,12 @@ void Data::Hämta_tävling() {
     Rensa_Allt();
 
     Tävlingsläsare läsare(*this);
-    std::string innehåll;
     // A file that cannot be read is reported once; what was read stays.
-    if (int e = fil.läs_allt(innehåll)) rapportera(kProc, e, platform::felbeskrivning(e));
+    std::string eget;
+    if (fil) {
+        if (int e = fil->läs_allt(eget)) rapportera(kProc, e, platform::felbeskrivning(e));
+    }
+    const std::string_view innehåll = fil ? std::string_view(eget) : läst;
     const Nyckeltabell& tabell = nyckeltabell();
     const char* p = innehåll.data();
     const char* const filslut = p + innehåll.size();

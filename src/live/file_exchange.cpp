@@ -132,13 +132,15 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     const std::string kopia = Show_Mapp + "\\Tvl_Show.obt";
     if (master) {
         data.Tävlingsnamn = filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : std::string();
-        data.steg(kProc, [&] { data.Hämta_tävling(); });
+        // The bytes just read are the competition's when the name ends in ".obt":
+        // the file is then read once.
+        data.steg(kProc, [&] { data.Hämta_tävling(sökväg, innehåll); });
         data.steg(kProc, [&] { data.Logga(öppna() + sökväg + " for Input (Master-mode)"); });
         data.steg(kProc, [&] { data.Logga(öppna() + kopia + " for Output (Master-mode)"); });
     } else {
         data.tävlingsfil.Tvl_Mapp = slavmapp;
         data.Tävlingsnamn = "Tvl_Show";
-        data.steg(kProc, [&] { data.Hämta_tävling(); });
+        data.steg(kProc, [&] { data.Hämta_tävling(sökväg, innehåll); });
         data.steg(kProc, [&] {
             data.Logga(platform::w("Läser fil:Open file ") + slavmapp + "Tvl_Show" + ".obt" + " for Input (Slave-mode)");
         });

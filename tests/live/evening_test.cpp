@@ -158,6 +158,23 @@ TEST_F(Kvällen, AnUnreadableCompetitionKeepsTheLastOneAndIsTriedAgain) {
     EXPECT_EQ(visa.Resultat_klara, 18);
 }
 
+TEST_F(Kvällen, AReloadReadsTheCompetitionFileOnce) {
+    // The pass reads the file before anything is cleared; the reader takes
+    // those bytes rather than reading the file a second time.
+    int läsningar = 0;
+    platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) {
+        if (o == platform::Filoperation::Läs && p.find("kvall.obt") != std::string_view::npos) ++läsningar;
+        return 0;
+    });
+    rond(1, 1);
+    pass();
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(läsningar, 1);
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+    EXPECT_EQ(visa.Resultat_klara, 9);
+}
+
 TEST_F(Kvällen, NamesThatAreNotBareFileNamesAreRefused) {
     rond(1, 1);
     dir.write("ombrasko/txt/ombrasko-alert.txt", "[FILENAME]..\\..\\x\\kvall.obt\r\n[COUNTER]1\r\n");
