@@ -42,9 +42,10 @@ public:
     // Replaces the text of one slot; a slot outside 0..37 throws Körfel(9).
     void sätt_fält(int fält, std::string_view text);
 
-    // Replaces every slot: `text` holds the texts in the order of Ordning, back
-    // to back, and slut[p] is the end of place p's text within it.
-    void bygg(const std::array<std::uint32_t, Antal_fält>& slut, std::string_view text);
+    // Replaces every slot: `texter` holds the texts in the order of Ordning, back
+    // to back, and ändar[p] is the end of place p's text within it. Ends that
+    // go back, or a last end other than the length of `texter`, throw Körfel(5).
+    void bygg(const std::array<std::uint32_t, Antal_fält>& ändar, std::string_view texter);
 
     // The bytes this member keeps outside the record itself.
     std::size_t minne() const;
