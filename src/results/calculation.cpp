@@ -449,35 +449,25 @@ struct Beräkning {
             }
             return;
         }
-        const int* v = lista.data();
-        int minst = v[0], störst = v[0];
-        bool tiotal = true;
-        for (int j = 0; j < antal; ++j) {
-            minst = std::min(minst, v[j]);
-            störst = std::max(störst, v[j]);
-            tiotal = tiotal && v[j] % 10 == 0;
-        }
         // Bridge scores are tens: their spread over a board is a few hundred
         // steps, and counting them in a table of steps is cheaper than comparing
         // every row with every other.
-        const long long spann = (static_cast<long long>(störst) - minst) / (tiotal ? 10 : 1) + 1;
+        const long long spann = stegspann(antal);
         if (spann <= kMax_steg && spann * 8 < static_cast<long long>(antal) * antal) {
-            const int steg = static_cast<int>(spann);
-            std::fill_n(antal_steg.begin(), steg, 0);
-            auto index = [&](int x) { return tiotal ? (x - minst) / 10 : x - minst; };
-            for (int j = 0; j < antal; ++j) ++antal_steg[index(v[j])];
+            fyll_steg(antal, static_cast<int>(spann));
             int summa = 0;
-            for (int k = 0; k < steg; ++k) {
+            for (int k = 0; k < steg_antal; ++k) {
                 under_steg[k] = summa;
                 summa += antal_steg[k];
             }
             for (int r = 1; r <= rader; ++r) {
                 if (typ[r] != typ_) continue;
-                const int k = index(ns_hel[r]);
+                const int k = stegindex(ns_hel[r]);
                 sätt_mot_typ(r, antal, under_steg[k], antal_steg[k]);
             }
             return;
         }
+        const int* v = lista.data();
         for (int r = 1; r <= rader; ++r) {
             if (typ[r] != typ_) continue;
             const int x = ns_hel[r];
@@ -496,8 +486,34 @@ struct Beräkning {
         mot_typ_ns[r] = 2.0 * under + (lika - 1);
         mot_typ_öv[r] = 2.0 * över + (lika - 1);
     }
+
+    // The whole scores lista[0..antal) counted by step: antal_steg[k] rows score
+    // steg_minst + k * steglängd, for k below steg_antal.
     static constexpr int kMax_steg = 2048;
     std::array<int, kMax_steg> antal_steg, under_steg;  // filled before use
+    std::array<double, kMax_steg> imp_steg;             // filled before use
+    int steg_minst = 0, steglängd = 1, steg_antal = 0;
+
+    // The number of steps the scores span, tens where they all are.
+    long long stegspann(int antal) {
+        const int* v = lista.data();
+        int minst = v[0], störst = v[0];
+        bool tiotal = true;
+        for (int j = 0; j < antal; ++j) {
+            minst = std::min(minst, v[j]);
+            störst = std::max(störst, v[j]);
+            tiotal = tiotal && v[j] % 10 == 0;
+        }
+        steg_minst = minst;
+        steglängd = tiotal ? 10 : 1;
+        return (static_cast<long long>(störst) - minst) / steglängd + 1;
+    }
+    int stegindex(int x) const { return steglängd == 10 ? (x - steg_minst) / 10 : x - steg_minst; }
+    void fyll_steg(int antal, int steg) {
+        steg_antal = steg;
+        std::fill_n(antal_steg.begin(), steg, 0);
+        for (int j = 0; j < antal; ++j) ++antal_steg[stegindex(lista[j])];
+    }
 
     void matchpoäng_bricka(Tävlingsbricka& br) {
         const double T = br.Topp;
@@ -651,6 +667,46 @@ struct Beräkning {
         return summa;
     }
 
+    // The IMPs of every row of one type against the other rows of the type,
+    // into mot_typ_ns. A score against itself wins 0 IMPs, so each score's sum
+    // stands for every other row of the type. Whole scores of a narrow spread
+    // are summed by step, others by groups (which the split rows need too).
+    void imp_typ(std::vector<Grupp>& g, int typ_, int sista, bool grupper_behövs) {
+        int antal = 0;
+        bool alla_hela = true;
+        for (int r = 1; r <= sista; ++r) {
+            if (typ[r] != typ_) continue;
+            lista[antal++] = ns_hel[r];
+            alla_hela = alla_hela && är_hel[r];
+        }
+        if (antal > 0 && alla_hela && !grupper_behövs) {
+            const long long spann = stegspann(antal);
+            if (spann <= kMax_steg && spann <= 4LL * antal + 64) {
+                fyll_steg(antal, static_cast<int>(spann));
+                // The scores that occur, in ascending order, with their counts.
+                int n = 0;
+                for (int k = 0; k < steg_antal; ++k)
+                    if (antal_steg[k] > 0) under_steg[n++] = k;
+                for (int i = 0; i < n; ++i) {
+                    const int x = steg_minst + under_steg[i] * steglängd;
+                    double summa = 0;
+                    for (int j = 0; j < n; ++j) {
+                        const int y = steg_minst + under_steg[j] * steglängd;
+                        summa += static_cast<double>(IMP_för(x - y)) * antal_steg[under_steg[j]];
+                    }
+                    imp_steg[under_steg[i]] = summa;
+                }
+                for (int r = 1; r <= sista; ++r)
+                    if (typ[r] == typ_) mot_typ_ns[r] = imp_steg[stegindex(ns_hel[r])];
+                return;
+            }
+        }
+        gruppera(g, typ_, sista);
+        for (auto& x : g) x.ns = imp_mot(x.värde, g);
+        for (int r = 1; r <= sista; ++r)
+            if (typ[r] == typ_) mot_typ_ns[r] = grupp(g, ns[r]).ns;
+    }
+
     // Every entered row of the board takes part, up to its last entered row: a
     // table that has not entered its result yet (type 0) leaves the rows after it
     // in the comparison. Every row taken part counts a board played for its pairs,
@@ -661,19 +717,17 @@ struct Beräkning {
         for (int r = 1; r <= Max_rad; ++r)
             if (br.Rader[r].Resultattyp != 0) sista = r;
         läs_poäng(br, sista);
-        gruppera(g3, 3, sista);
-        gruppera(g4, 4, sista);
-        // A score against itself wins 0 IMPs, so each group sum stands for every
-        // other row of the type.
-        for (auto& x : g3) x.ns = imp_mot(x.värde, g3);
-        for (auto& x : g4) x.ns = imp_mot(x.värde, g4);
+        bool rad5 = false;
+        for (int r = 1; r <= sista; ++r) rad5 = rad5 || typ[r] == 5;
+        imp_typ(g3, 3, sista, rad5);
+        imp_typ(g4, 4, sista, false);
         for (int r = 1; r <= sista; ++r) {
             if (typ[r] == 0) continue;
             auto& rad = br.Rader[r];
             double pns = 0, pöv = 0;
             const int tr = typ[r];
             if (tr == 3 || tr == 4) {
-                pns = grupp(tr == 3 ? g3 : g4, ns[r]).ns;
+                pns = mot_typ_ns[r];
                 pöv = -pns;
             } else if (tr == 5) {
                 pns = imp_mot(ns[r], g3);
