@@ -247,14 +247,15 @@ struct Beräkning {
             auto& br = d.Bricktabell[b];
             förbered_bricka(br);
             if (!stoppad && t.Räkna_under_tvl == 0 && br.Brickstatus != 1) stoppad = true;
-            if (!stoppad) poängsätt_bricka(b, br);
-            if (summerar_i_slingan) summera_bricka_i_slingan(br);
+            const bool summerad = !stoppad && poängsätt_bricka(b, br);
+            if (summerar_i_slingan && !summerad) summera_bricka_i_slingan(br);
         }
         vyer_klara = !stoppad;
         summerat = summerar_i_slingan;
     }
 
-    void poängsätt_bricka(int b, Tävlingsbricka& br) {
+    // Tells whether the board's rows were also summed (or the summing undone).
+    bool poängsätt_bricka(int b, Tävlingsbricka& br) {
         nådd[b] = true;
         for (int r = 1; r <= rader; ++r) {
             const auto& rad = rad_i(br, r);
@@ -267,11 +268,10 @@ struct Beräkning {
             }
             Resultat_på_bricka[b] += 1;
         }
-        if (matchpoäng)
-            matchpoäng_bricka(br);
-        else
-            imp_bricka(br);
+        if (matchpoäng) return matchpoäng_bricka(b, br);
+        imp_bricka(br);
         notera_vyer(b, br);
+        return false;
     }
 
     void förbered_bricka(Tävlingsbricka& br) {
@@ -515,7 +515,9 @@ struct Beräkning {
         for (int j = 0; j < antal; ++j) ++antal_steg[stegindex(lista[j])];
     }
 
-    void matchpoäng_bricka(Tävlingsbricka& br) {
+    // Scores the board, then in one more pass over its rows finishes each row,
+    // notes its tie-break views and, where the loop sums, sums and rounds it.
+    bool matchpoäng_bricka(int b, Tävlingsbricka& br) {
         const double T = br.Topp;
         Senaste_topp_60 = T * 0.6;
         int N = 0, n = 0, K = 0;
@@ -614,6 +616,11 @@ struct Beräkning {
             spelad(rad);
         }
 
+        bool summera = summerar_i_slingan;
+        if (summera && blindrader) {
+            ångra_summering();
+            summera = false;
+        }
         for (int r = 1; r <= rader; ++r) {
             auto& rad = rad_i(br, r);
             const int ty = rad.Resultattyp;
@@ -622,40 +629,49 @@ struct Beräkning {
                 rad.Poäng_NS = f * (rad.Poäng2_NS + 1) - 1;
                 rad.Poäng_ÖV = f * (rad.Poäng2_ÖV + 1) - 1;
             }
-            if (ty != 4) continue;
-            const double x = ns[r];
-            auto ge = [&](double a, double b) {
-                rad.Poäng_NS = a * T;
-                rad.Poäng_ÖV = b * T;
-            };
-            if (K == 1) {
-                ge(0.60, 0.60);
-            } else if (K == 2) {
-                if (c1 == c2) ge(0.60, 0.60);
-                else if (x == c1) ge(0.65, 0.55);
-                else ge(0.55, 0.65);
-            } else if (K == 3) {
-                if (c1 == c2 && c2 == c3) ge(0.60, 0.60);
-                if (c1 == c2 && c2 > c3) {
-                    if (x == c1) ge(0.65, 0.50);
-                    else ge(0.50, 0.65);
-                }
-                if (c1 > c2 && c2 == c3) {
-                    if (x == c1) ge(0.70, 0.55);
-                    else ge(0.55, 0.70);
-                }
-                if (c1 > c2 && c2 > c3) {
-                    if (x == c1) ge(0.70, 0.50);
-                    else if (x == c2) ge(0.60, 0.60);
-                    else if (x == c3) ge(0.50, 0.70);
-                }
-            } else if (K >= 4 && t.Neuberg == 1) {
-                const double f = static_cast<double>(N) / K;
-                rad.Poäng_ÖV = f * (2.0 * (K - 1) - rad.Poäng2_NS + 1) - 1;
-                rad.Poäng_NS = f * (rad.Poäng2_NS + 1) - 1;
-            }
+            if (ty == 4) fyra_rad(rad, r, T, N, K, c1, c2, c3);
+            notera_rad(b, r, rad);
+            if (summera) summera_rad(rad);
         }
         br.Antal_rader = static_cast<int16>(rader);
+        if (summera) ++summerade_brickor;
+        return true;
+    }
+
+    // An adjusted row (type 4) among K on a board of N scored rows; c1 >= c2 >= c3
+    // are the first three adjusted rows' scores.
+    void fyra_rad(Resultatrad& rad, int r, double T, int N, int K, double c1, double c2, double c3) {
+        const double x = ns[r];
+        auto ge = [&](double a, double b) {
+            rad.Poäng_NS = a * T;
+            rad.Poäng_ÖV = b * T;
+        };
+        if (K == 1) {
+            ge(0.60, 0.60);
+        } else if (K == 2) {
+            if (c1 == c2) ge(0.60, 0.60);
+            else if (x == c1) ge(0.65, 0.55);
+            else ge(0.55, 0.65);
+        } else if (K == 3) {
+            if (c1 == c2 && c2 == c3) ge(0.60, 0.60);
+            if (c1 == c2 && c2 > c3) {
+                if (x == c1) ge(0.65, 0.50);
+                else ge(0.50, 0.65);
+            }
+            if (c1 > c2 && c2 == c3) {
+                if (x == c1) ge(0.70, 0.55);
+                else ge(0.55, 0.70);
+            }
+            if (c1 > c2 && c2 > c3) {
+                if (x == c1) ge(0.70, 0.50);
+                else if (x == c2) ge(0.60, 0.60);
+                else if (x == c3) ge(0.50, 0.70);
+            }
+        } else if (K >= 4 && t.Neuberg == 1) {
+            const double f = static_cast<double>(N) / K;
+            rad.Poäng_ÖV = f * (2.0 * (K - 1) - rad.Poäng2_NS + 1) - 1;
+            rad.Poäng_NS = f * (rad.Poäng2_NS + 1) - 1;
+        }
     }
 
     // ---- Cross-IMP -------------------------------------------------------------------
@@ -942,18 +958,18 @@ struct Beräkning {
             ångra_summering();
             return;
         }
-        for (int r = 1; r <= rader; ++r) {
-            auto& rad = rad_i(br, r);
-            orundade.push_back(rad.Poäng_NS);
-            orundade.push_back(rad.Poäng_ÖV);
-            spara_kolumn0(rad.Par_NS);
-            spara_kolumn0(rad.Par_ÖV);
-            pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
-            pp(rad.Par_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
-            rad.Poäng_NS = avr(rad.Poäng_NS + kPuff);
-            rad.Poäng_ÖV = avr(rad.Poäng_ÖV + kPuff);
-        }
+        for (int r = 1; r <= rader; ++r) summera_rad(rad_i(br, r));
         ++summerade_brickor;
+    }
+    void summera_rad(Resultatrad& rad) {
+        orundade.push_back(rad.Poäng_NS);
+        orundade.push_back(rad.Poäng_ÖV);
+        spara_kolumn0(rad.Par_NS);
+        spara_kolumn0(rad.Par_ÖV);
+        pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
+        pp(rad.Par_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
+        rad.Poäng_NS = avr(rad.Poäng_NS + kPuff);
+        rad.Poäng_ÖV = avr(rad.Poäng_ÖV + kPuff);
     }
 
     void spara_kolumn0(int nr) {
@@ -1137,20 +1153,20 @@ struct Beräkning {
     std::vector<std::int16_t> särskilj_cache;  // (p, q) -> points, -1 until computed
 
     void notera_vyer(int b, Tävlingsbricka& br) {
-        const std::size_t bredd = static_cast<std::size_t>(brickor) + 1;
         const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
+        for (int r = 1; r <= sista; ++r) notera_rad(b, r, rad_i(br, r));
+    }
+    void notera_rad(int b, int r, const Resultatrad& rad) {
+        const std::size_t bredd = static_cast<std::size_t>(brickor) + 1;
         auto sätt = [&](int nr, int kod) {
             if (nr >= 1 && nr <= par) vyer[static_cast<std::size_t>(nr) * bredd + b] = kod;
         };
-        for (int r = 1; r <= sista; ++r) {
-            const auto& rad = rad_i(br, r);
-            const int ns_kod = kanonisk[r] ? ns_hel[r] : kText;
-            const int öv_kod = kanonisk[r] ? -ns_hel[r] : kText;
-            sätt(rad.Par_NS, ns_kod);
-            if (individuell) sätt(rad.Ind_NS, ns_kod);
-            sätt(rad.Par_ÖV, öv_kod);
-            if (individuell) sätt(rad.Ind_ÖV, öv_kod);
-        }
+        const int ns_kod = kanonisk[r] ? ns_hel[r] : kText;
+        const int öv_kod = kanonisk[r] ? -ns_hel[r] : kText;
+        sätt(rad.Par_NS, ns_kod);
+        if (individuell) sätt(rad.Ind_NS, ns_kod);
+        sätt(rad.Par_ÖV, öv_kod);
+        if (individuell) sätt(rad.Ind_ÖV, öv_kod);
     }
 
     // The views noted again from the rows, where the board loop did not reach
