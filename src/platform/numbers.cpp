@@ -102,7 +102,7 @@ double strikt_double(std::string_view text) {
         std::size_t j = 0;
         const bool minus = t[0] == '-';
         if (t[0] == '+' || t[0] == '-') ++j;
-        std::uint64_t n = 0;  // wraps on a long text, which then goes the library's way
+        std::uint64_t n = 0;
         int siffror = 0, decimaler = 0;
         // Digits past the fifteenth are only counted (the library converts such
         // a text), so the whole number never overflows.
