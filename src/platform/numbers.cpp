@@ -47,7 +47,9 @@ double tal(std::string_view text) {
         else if (s[1] == 'O' || s[1] == 'o') base = 8;
         else if (s[1] >= '0' && s[1] <= '7') { base = 8; start = 1; }
         if (base) {
-            std::int64_t v = 0;
+            // Sixteen hex digits fill 64 bits: gathered without a sign, so that
+            // the top digit cannot overflow, then read as a signed number.
+            std::uint64_t u = 0;
             std::size_t i = start;
             for (; i < s.size() && i < start + 16; ++i) {
                 const char c = s[i];
@@ -56,8 +58,9 @@ double tal(std::string_view text) {
                 else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
                 else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
                 if (d < 0 || d >= base) break;
-                v = v * base + d;
+                u = u * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
             }
+            std::int64_t v = static_cast<std::int64_t>(u);
             // Like the classic run-time: &H values of four or eight digits are
             // 16- or 32-bit signed numbers.
             const std::size_t digits = i - start;

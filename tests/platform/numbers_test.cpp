@@ -18,6 +18,8 @@ TEST(Numbers, LenientConversionTakesTheLeadingNumber) {
         {"- 4", -4},    {"1 2 3", 123},   {"\t7\n", 7},    {".5", 0.5},     {"2 ", 2},
         {"1e3", 1000},  {"1E", 1},        {"&H800000", 8388608}, {"&HFF", 255},
         {"&HFFFF", -1}, {"&O17", 15},     {"+8", 8},       {"-", 0},        {"3.2.1", 3.2},
+        // Sixteen hex digits fill 64 bits (this overflowed before; a sanitizer build stops on it).
+        {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0}, {"&HFFFFFFFFFFFFFFFF", -1},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(tal(c.text), c.value) << '"' << c.text << '"';
 }
