@@ -9,22 +9,12 @@
 #include "platform/errors.h"
 #include "support/fake_serial.h"
 #include "support/test_host.h"
+#include "support/fixed_measurer.h"
 
 using namespace layout;
 using platform::Körfel;
 
 namespace {
-
-// Every character is 10 twips wide per point (11 in bold); a line is 23 twips
-// high per point.
-class FastMätare : public platform::Textmätare {
-public:
-    platform::Textmått mät(const std::string& text, const platform::Typsnitt& t) const override {
-        ++mätningar;
-        return {static_cast<double>(text.size()) * t.storlek * (t.fet ? 11 : 10), t.storlek * 23};
-    }
-    mutable long mätningar = 0;
-};
 
 // A measurer whose texts never grow: a font system that gives every size the same.
 class StelMätare : public platform::Textmätare {

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
+#include "support/master_folder.h"
 
 using platform::w;
 
@@ -57,12 +58,7 @@ void gör(cafe::Frågefönster& f, const std::string& a) {
 class Cafefrågor : public ::testing::Test {
 protected:
     Cafefrågor() {
-        data.Mode = "0";
-        data.Show_Mapp = "C:\\ombrasko\\show";
-        data.Felrapportflagga = "1";
-        data.Loggflagga = "0";
-        dir.write("ombrasko/show/logg/.keep", "");
-        dir.write("ombrasko/txt/.keep", "");
+        förbered_master(data, dir);
         data.Medlemsregister.skapa(10);
         const char* namn[][2] = {{"Gäst", "Klubbens"}, {"Andersson", "Anna"}, {"Berg", "Bo"}};
         for (int k = 0; k <= 2; ++k) {

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
+#include "support/master_folder.h"
 
 using platform::w;
 
@@ -100,12 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Tangenter, Tangentkod, ::testing::ValuesIn(Tangentfalle
 class Incheckningsfönster : public ::testing::Test {
 protected:
     Incheckningsfönster() {
-        data.Mode = "0";
-        data.Show_Mapp = "C:\\ombrasko\\show";
-        data.Felrapportflagga = "1";
-        data.Loggflagga = "0";
-        dir.write("ombrasko/show/logg/.keep", "");
-        dir.write("ombrasko/txt/.keep", "");
+        förbered_master(data, dir);
         static const char* tal[10] = {"noll", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"};
         for (int i = 0; i < 10; ++i) visa.Taltext[static_cast<std::size_t>(i)] = w(tal[i]);
         data.Medlemsregister.skapa(20);

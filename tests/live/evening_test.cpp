@@ -20,10 +20,7 @@ using platform::w;
 
 namespace {
 
-std::string läs_fixtur(const std::string& namn) {
-    std::ifstream in(fixtures() / "live" / "fixtures" / namn, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string läs_fixtur(const std::string& namn) { return fixturtext(std::filesystem::path("live") / "fixtures" / namn); }
 
 int antal(const std::string& text, const std::string& del) {
     int n = 0;

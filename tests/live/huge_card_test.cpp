@@ -22,10 +22,7 @@
 
 namespace {
 
-std::string läs_fixtur(const std::string& namn) {
-    std::ifstream in(fixtures() / "live" / "fixtures" / namn, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string läs_fixtur(const std::string& namn) { return fixturtext(std::filesystem::path("live") / "fixtures" / namn); }
 
 // The small evening's card with its count lines replaced.
 std::string kort_med(const std::vector<std::string>& huvud) {

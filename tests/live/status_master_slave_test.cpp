@@ -21,10 +21,7 @@ using platform::w;
 
 namespace {
 
-std::string läs_fixtur(const std::string& namn) {
-    std::ifstream in(fixtures() / "live" / "fixtures" / namn, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string läs_fixtur(const std::string& namn) { return fixturtext(std::filesystem::path("live") / "fixtures" / namn); }
 
 class MasterOchSlav : public Showpar, public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "screens/list_layout.h"
 #include "support/test_host.h"
+#include "support/fixed_measurer.h"
 
 using namespace skärm;
 
@@ -22,17 +23,6 @@ static void PrintTo(Sökning s, std::ostream* os) { *os << (s == Sökning::Stegv
 using platform::w;
 
 namespace {
-
-// Every character is 10 twips wide per point (11 in bold); a line is 23 twips
-// high per point.
-class FastMätare : public platform::Textmätare {
-public:
-    platform::Textmått mät(const std::string& text, const platform::Typsnitt& t) const override {
-        ++mätningar;
-        return {static_cast<double>(text.size()) * t.storlek * (t.fet ? 11 : 10), t.storlek * 23};
-    }
-    mutable long mätningar = 0;
-};
 
 // The main page's controls as the layout pass places them with FastMätare
 // (checked against the pass below).

@@ -37,3 +37,8 @@ std::string TempDir::read(const std::string& relative) const {
 bool TempDir::exists(const std::string& relative) const { return fs::exists(path_ / relative); }
 
 fs::path fixtures() { return fs::path(OMBRASKO_FIXTURES); }
+
+std::string fixturtext(const fs::path& del) {
+    std::ifstream in(fixtures() / del, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

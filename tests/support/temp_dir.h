@@ -20,3 +20,5 @@ private:
 
 // The folder of the test fixtures (tests/ in the source tree).
 std::filesystem::path fixtures();
+// The bytes of a fixture file, given by its path below fixtures(); empty when missing.
+std::string fixturtext(const std::filesystem::path& del);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/text.h"
+#include "support/master_folder.h"
 
 namespace provning {
 
@@ -69,12 +70,7 @@ Incheckning::Incheckning() {
                                       "Juli", "Augusti", "September", "Oktober", "November", "December"};
     for (int i = 0; i <= 30; ++i) Taltext[static_cast<std::size_t>(i)] = cp(tal[i]);
     for (int i = 0; i <= 12; ++i) Månadsnamn[static_cast<std::size_t>(i)] = cp(månader[i]);
-    data.Mode = "0";
-    data.Show_Mapp = "C:\\ombrasko\\show";
-    data.Felrapportflagga = "1";
-    data.Loggflagga = "0";
-    dir.write("ombrasko/show/logg/.keep", "");
-    dir.write("ombrasko/txt/.keep", "");
+    förbered_master(data, dir);
     data.Partabell.skapa(0);
     data.Medlemsregister.skapa(0);
     data.Medlemsregister[0].sätt_Efternamn(cp("Gäst"));
