@@ -6,6 +6,8 @@
 
 #include "data/Data.h"
 #include "data/register_reader.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -488,6 +490,74 @@ TEST_F(RegisterFixture, ThePartnerFileByModeWithItsCopy) {
             EXPECT_EQ(dir.read("ombrasko/show/obpartner.txt"), innehåll) << f.mode;
         }
     }
+}
+
+TEST_F(RegisterFixture, ThePartnerCopyHoldsEveryLineEndingInCrLf) {
+    struct Fall {
+        const char* namn;
+        std::string fil;
+        std::string kopia;
+    };
+    const Fall fall[] = {
+        {"CR LF lines are copied as they stand", "[member]2\r\n[partner]1\r\n\r\n", "[member]2\r\n[partner]1\r\n\r\n"},
+        {"a last line without its end", "[member]2\r\n[partner]1", "[member]2\r\n[partner]1\r\n"},
+        {"LF and CR alone", "[member]2\n[partner]1\r[count]3\n", "[member]2\r\n[partner]1\r\n[count]3\r\n"},
+        {"LF CR is two line ends", "[member]2\n\r", "[member]2\r\n\r\n"},
+        {"an empty file", "", ""},
+    };
+    for (const auto& f : fall) {
+        // The copy of an earlier, longer partner history is there already.
+        dir.write("ombrasko/show/obpartner.txt", std::string(5000, 'g'));
+        dir.write("ombrasko_tvl/obpartner.txt", f.fil);
+        Läs_partnerfil(d, kProc, Member, Partnerfil_finns);
+        EXPECT_EQ(dir.read("ombrasko/show/obpartner.txt"), f.kopia) << f.namn;
+    }
+    EXPECT_EQ(d.Felräknare, 0);
+}
+
+// A Slave may read the copy while its Master writes it: the copy is put in
+// place whole, and a write that fails on the way leaves the former copy as it
+// was, reported, while the history itself is still read.
+TEST_F(RegisterFixture, APartnerCopyThatCannotBeWrittenWholeLeavesTheFormerCopy) {
+    struct Fall {
+        const char* namn;
+        platform::Filoperation op;
+    };
+    const Fall fall[] = {
+        {"the new copy cannot be written", platform::Filoperation::Skriv},
+        {"the new copy cannot be put in place", platform::Filoperation::Byt_namn},
+    };
+    const std::string förra = "[member]9\r\n[partner]8\r\n";
+    for (const auto& f : fall) {
+        Data data;
+        data.Mode = "0";
+        data.Show_Mapp = d.Show_Mapp;
+        data.tävlingsfil.Tvl_Mapp = d.tävlingsfil.Tvl_Mapp;
+        data.Felrapportflagga = "0";
+        data.Loggflagga = "0";
+        dir.write("ombrasko/show/obpartner.txt", förra);
+        dir.write("ombrasko_tvl/obpartner.txt", "[member]2\r\n[partner]1\r\n[member]6\r\n[partner]4\r\n");
+        std::vector<std::string> försök;
+        const platform::Filoperation op = f.op;
+        platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view sökväg) {
+            if (sökväg.find("show") == std::string_view::npos) return 0;
+            försök.emplace_back(sökväg);
+            return o == op ? int(platform::Fel_enhet) : 0;
+        });
+        int16 member = 0, finns = 0;
+        Läs_partnerfil(data, kProc, member, finns);
+        platform::sätt_felinjektion({});
+        EXPECT_FALSE(försök.empty()) << f.namn;
+        EXPECT_EQ(dir.read("ombrasko/show/obpartner.txt"), förra) << f.namn;
+        EXPECT_FALSE(dir.exists("ombrasko/show/" + platform::tillfälligt_namn("obpartner.txt"))) << f.namn;
+        EXPECT_EQ(data.Felräknare, 1) << f.namn;
+        EXPECT_EQ(finns, 1) << f.namn;
+        EXPECT_EQ(member, 6) << f.namn;
+        EXPECT_EQ(data.Partnerlista[6][1].Partner_kid, 4) << f.namn;
+    }
+    // Without a failure the new copy replaces the former one.
+    Läs_partnerfil(d, kProc, Member, Partnerfil_finns);
+    EXPECT_EQ(dir.read("ombrasko/show/obpartner.txt"), "[member]2\r\n[partner]1\r\n[member]6\r\n[partner]4\r\n");
 }
 
 TEST_F(RegisterFixture, AMissingPartnerFileChangesNothingAndAnEmptyOneSetsTheFlag) {
