@@ -247,6 +247,7 @@ public:
     void Statusfil_läs();                // Slave: read the Master's status file and apply it
     void Välkomna_nya_par();             // greeting of newly registered pairs
     void visa_välkomstrubrik();          // the greeting frame's title over its top edge
+    void täck_småklockan();              // the greeting frame over the small clock beside it
     int16 Senast_välkomnad = 0;          // the last pair greeted
     int16 Antal_välkomna = 0;            // pairs registered (the start list sets it)
     // Their own state: the [alert] value and the faults said once; the

@@ -9,6 +9,7 @@
 #include "live/greeting_rules.h"
 #include "platform/qt/qt_measure.h"
 #include "platform/qt/qstring_text.h"
+#include "screens/pictures_widgets.h"
 
 using platform::qs;
 
@@ -30,6 +31,23 @@ void Ombrasko_visa::visa_välkomstrubrik() {
     r->setGeometry(marginal, 0, std::max(0, bredd), höjd);
     r->setVisible(!r->text().isEmpty());
     r->raise();
+}
+
+// The greeting frame stands where the layout put it, but reaches right at least
+// as far as the small clock that it covers: that clock lies a little nearer the
+// page's right edge than the frame, and its text would show in a sliver beside
+// the frame's edge.
+void Ombrasko_visa::täck_småklockan() {
+    const layout::Kontroll& k = Layout.Frame_välkommen;
+    QRect r(skärm::px(k.left), skärm::px(k.top), skärm::px(k.width), skärm::px(k.height));
+    for (const QLabel* l : {Tidtagare_Mini1, Tidtagare_Mini2, Tidtagare_Mini3}) {
+        if (!l || !l->isVisibleTo(Frame[1])) continue;
+        const QRect g = l->geometry();
+        if (g.bottom() < r.top() || g.top() > r.bottom() || g.left() > r.right() + 1) continue;
+        r.setRight(std::max(r.right(), g.right()));
+    }
+    r.setRight(std::min(r.right(), Frame[1]->width() - 1));
+    if (Frame_välkommen->geometry() != r) Frame_välkommen->setGeometry(r);
 }
 
 void Ombrasko_visa::Välkomna_nya_par() {
@@ -67,6 +85,7 @@ void Ombrasko_visa::Välkomna_nya_par() {
         Label_spelare2->setVisible(!h->individuell);
         Label_Välksist->setVisible(!h->individuell);
         Frame_välkommen->setWindowTitle(qs(h->rubrik));
+        täck_småklockan();
         visa_välkomstrubrik();
         Välkomst.Välkomsttid = Tid_Välkommen;
         Frame_välkommen->setVisible(true);
@@ -75,5 +94,7 @@ void Ombrasko_visa::Välkomna_nya_par() {
     Timer1_Visa("2");
     data.steg(kProc, [&] {
         if (live::räkna_ned(Välkomst)) Frame_välkommen->setVisible(false);
+        // The small clock's fit may have widened it since the greeting came up.
+        else if (!Frame_välkommen->isHidden()) täck_småklockan();
     });
 }
