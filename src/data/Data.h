@@ -188,5 +188,10 @@ private:
     void visa_felbox(const std::string& text);
     bool felbox_öppen_ = false;
     Läsning* läsning_ = nullptr;  // the innermost read in progress
+    // The bytes of the competition file while it is read. Only the memory is
+    // kept from one reload to the next: each read writes the file's bytes over
+    // it, and a reload of a file of about the same size neither allocates nor
+    // fills a buffer first.
+    std::string tävlingsbytes_;
     struct Tävlingsläsare;  // the competition-file reader's state (competition_reader.cpp)
 };

@@ -775,7 +775,7 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
 
     Tävlingsläsare läsare(*this);
     // A file that cannot be read is reported once; what was read stays.
-    std::string eget;
+    std::string& eget = tävlingsbytes_;
     if (fil) {
         if (int e = fil->läs_allt(eget)) rapportera(kProc, e, platform::felbeskrivning(e));
     }

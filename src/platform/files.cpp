@@ -226,12 +226,14 @@ Läsfil::~Läsfil() {
 }
 
 int Läsfil::läs_allt(std::string& innehåll) {
-    innehåll.clear();
-    if (int e = injicerat(Filoperation::Läs, sökväg_)) return e;
-    if (fd_ < 0) {
-        if (fel_) return fel_;
-        if (systemfel_) return open_error(väg_, systemfel_);
-        return Fel_åtkomst;  // read already
+    // The text is written over, not emptied first: a text kept from the read
+    // of a file of about this size already has the length, and is not filled
+    // again before the read.
+    int e = injicerat(Filoperation::Läs, sökväg_);
+    if (!e && fd_ < 0) e = fel_ ? fel_ : systemfel_ ? open_error(väg_, systemfel_) : Fel_åtkomst;  // read already
+    if (e) {
+        innehåll.clear();
+        return e;
     }
     const int fd = std::exchange(fd_, -1);
     return läs_och_stäng(fd, storlek_, innehåll);
