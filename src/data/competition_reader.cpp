@@ -46,6 +46,9 @@ enum class Nyckel {
     INDEW, SCORENS, SCOREEW, POINTSNS, POINTSEW, CONTRACT, DECLARER, PLAYED, RESULT,
     LEADCARD, BRIFILE, BRICONTENT, FILENAME, END,
 };
+constexpr std::size_t kAntal_nycklar = static_cast<std::size_t>(Nyckel::END) + 1;
+constexpr std::size_t kIngen = kAntal_nycklar;  // no key: an index past the keys
+static_assert(kAntal_nycklar < 255);
 
 // The keys by name: an open-addressing table over the upper-case key, built
 // once. A reload looks up one key per line, so this is on the hot path.
@@ -109,6 +112,30 @@ public:
             if (!krock) break;
         }
         for (std::size_t i = 0; i < std::size(nycklar); ++i) nycklar_[i] = {ord(nycklar[i].first), nycklar[i].second};
+        for (const auto& [namn, nyckel] : nycklar) {
+            // "[KEY]" as it opens a line, for the keys short enough for 16 bytes.
+            if (namn.size() + 2 > 16) continue;
+            Radbörjan& r = början_[static_cast<std::size_t>(nyckel)];
+            unsigned char b[16] = {}, m[16] = {};
+            b[0] = '[';
+            std::memcpy(b + 1, namn.data(), namn.size());
+            b[namn.size() + 1] = ']';
+            std::memset(m, 0xFF, namn.size() + 2);
+            std::memcpy(r.w, b, sizeof r.w);
+            std::memcpy(r.m, m, sizeof r.m);
+            r.längd = static_cast<std::uint8_t>(namn.size());
+        }
+    }
+    // Whether the line at `p` (16 readable bytes) opens with "[KEY]" for the
+    // key `k` (or kIngen), exactly as the scoring program writes it; the key's length when
+    // it does, 0 when not. A key is never empty and holds no "]" and no line
+    // end, so this is the key the line's own "]" would give.
+    std::size_t börjar_med(const char* p, std::size_t k) const {
+        const Radbörjan& r = början_[k];
+        std::uint64_t a, b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + 8, 8);
+        return ((a ^ r.w[0]) & r.m[0]) == 0 && ((b ^ r.w[1]) & r.m[1]) == 0 ? r.längd : 0;
     }
     // The key of a key text of at most 16 characters given as two words: its
     // bytes in memory order, zero past its length. Tries the text as it stands;
@@ -165,6 +192,15 @@ private:
     std::uint64_t multiplikator_ = 0;
     std::array<std::uint8_t, kPlatser> platser_{};  // index into nycklar_, or kTom
     std::array<Post, 128> nycklar_{};
+    // By key: the bytes "[KEY]" of a line that opens with it, and the mask of
+    // those bytes in 16. A key too long for that keeps the length 0: no line
+    // is taken for it this way.
+    struct Radbörjan {
+        std::uint64_t w[2] = {0, 0};
+        std::uint64_t m[2] = {0, 0};
+        std::uint8_t längd = 0;
+    };
+    std::array<Radbörjan, kAntal_nycklar + 1> början_{};  // and kIngen, never matched
 };
 
 const Nyckeltabell& nyckeltabell() {
@@ -786,28 +822,47 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     // Lines end in CR LF or LF; a line is "[key]value", the key up to the
     // first "]", the value all after it up to the line end (without its CR).
     // Any other line is passed over.
+    // The key that last followed each key in this file (kIngen: none yet). A
+    // result list repeats its keys in one order, so a line is first compared
+    // with "[KEY]" of the key expected after the one before it, which spares
+    // the search for its "]" and the lookup of its key.
+    std::array<std::uint8_t, kAntal_nycklar + 1> följer;
+    följer.fill(kIngen);
+    std::size_t förra = kIngen;
     while (p < filslut) {
         if (*p != '[') {
             p = radslut(p, filslut) + 1;
             continue;
         }
         const Nyckel* k = nullptr;
+        Nyckel väntad{};
         std::string_view nyckel, värde;
         const char* nästa;
         if (filslut - (p + 1) >= 16) {
-            // The 16 bytes after the "[" as two words: the "]" is found among
-            // them and the key looked up as it stands, without a byte loop.
-            const Kort_nyckel kn = kort_nyckel(p + 1);
-            if (kn.längd < 16) {
-                const char* const v = p + 2 + kn.längd;
+            const char* v = nullptr;
+            if (const std::size_t n = tabell.börjar_med(p, följer[förra])) {
+                väntad = static_cast<Nyckel>(följer[förra]);
+                k = &väntad;
+                nyckel = std::string_view(p + 1, n);
+                v = p + 2 + n;
+            } else {
+                // The 16 bytes after the "[" as two words: the "]" is found
+                // among them and the key looked up as it stands, without a
+                // byte loop.
+                const Kort_nyckel kn = kort_nyckel(p + 1);
+                if (kn.längd < 16) {
+                    nyckel = std::string_view(p + 1, kn.längd);
+                    v = p + 2 + kn.längd;
+                    k = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
+                    if (!k) k = tabell.hitta(nyckel);
+                }
+            }
+            if (v) {
                 const char* const nl = radslut(v, filslut);
                 nästa = nl + 1;
                 const char* ve = nl;
                 if (ve > v && ve[-1] == '\r') --ve;
-                nyckel = std::string_view(p + 1, kn.längd);
                 värde = std::string_view(v, static_cast<std::size_t>(ve - v));
-                k = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
-                if (!k) k = tabell.hitta(nyckel);
                 goto läst;
             }
         }
@@ -828,9 +883,12 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     läst:
         p = nästa;
         if (!k) {
+            förra = kIngen;
             steg(kProc, [&] { läsare.okänd(nyckel, värde); });
             continue;
         }
+        följer[förra] = static_cast<std::uint8_t>(*k);
+        förra = static_cast<std::size_t>(*k);
         steg(kProc, [&] {
             // Most lines are the keys of a result row whose row is already
             // looked up: those are written here, the rest through rad_in.

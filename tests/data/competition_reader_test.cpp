@@ -641,3 +641,44 @@ TEST_F(ReaderTest, AnUnwritableUnknownKeyFileIsReportedAndReadingGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of a result list come in one order of keys; a row that breaks the
+// order, writes a key in another case, or has a line that only looks like the
+// key expected next is read as any line would be, up to the file's last bytes.
+TEST_F(ReaderTest, RowsThatLeaveTheUsualOrderOfKeysAreReadLineByLine) {
+    std::string text = "[RESULTLIST]\r\n[BOARD]1\r\n[FUNCTION]1\r\n";
+    for (int r = 1; r <= 3; ++r)
+        text += "[ROW]" + std::to_string(r) + "\r\n[PAIRNS]" + std::to_string(r) + "\r\n[PAIREW]" +
+                std::to_string(10 + r) + "\r\n[FUNCTION]3\r\n[SCORENS]" + std::to_string(100 * r) +
+                "\r\n[CONTRACT]4S\r\n";
+    text += "[ROW]4\r\n[PAIRNS]4\r\n[PAIREWX]99\r\n[PAIREW]14\r\n[FUNCTION]3\r\n[SCORENS]0\r\n[CONTRACT 2H\r\n";
+    text += "[ROW]5\r\n[PAIREW]15\r\n[PAIRNS]5\r\n[function]2\r\n[CONTRACT]3N\r\n[ScoreNS]-50\r\n";
+    text += "[ROW]6\r\n[PAIRNS]6\n[PAIREW]16\n[FUNCTION]3\n[SCORENS]]\n[CONTRACT]]]";
+    läs_text(text);
+
+    struct Rad {
+        int nr, ns, öv, typ;
+        const char* score;
+        const char* kontrakt;
+    };
+    const Rad rader[] = {{1, 1, 11, 3, "100", "4S"}, {2, 2, 12, 3, "200", "4S"}, {3, 3, 13, 3, "300", "4S"},
+                         {4, 4, 14, 3, "0", ""},     {5, 5, 15, 2, "-50", "3N"}, {6, 6, 16, 3, "]", "]]"}};
+    for (const Rad& f : rader) {
+        const Resultatrad& r = d.Bricktabell[1].Rader[f.nr];
+        EXPECT_EQ(r.Par_NS, f.ns) << f.nr;
+        EXPECT_EQ(r.Par_ÖV, f.öv) << f.nr;
+        EXPECT_EQ(r.Resultattyp, f.typ) << f.nr;
+        EXPECT_EQ(r.Score_NS, f.score) << f.nr;
+        EXPECT_EQ(r.Kontrakt, f.kontrakt) << f.nr;
+    }
+    EXPECT_EQ(d.Bricktabell[1].Brickstatus, 1);
+    // The look-alike key is an unknown key of its own.
+    const std::string okända = dir.read("unknown_function.txt");
+    EXPECT_NE(okända.find("\tPAIREWX\t99\r\n"), std::string::npos);
+    EXPECT_EQ(okända.find("CONTRACT"), std::string::npos);
+    EXPECT_EQ(rapporter(), 0);
+}
+
+}  // namespace
