@@ -15,6 +15,7 @@
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
 #include "platform/text.h"
+#include "support/fake_screens.h"
 #include "support/fake_serial.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -52,6 +53,9 @@ protected:
         visa->MSComm1 = std::make_unique<FakeSerie>();
         visa->Size_Width = std::to_string(GetParam().width());
         visa->Size_Height = std::to_string(GetParam().height());
+        // A screen of the window's size: the layout keeps a window within its screen.
+        skärmar.första = {GetParam().width(), GetParam().height()};
+        visa->Skärmkälla = &skärmar;
         visa->Start_Screen2 = "0";
         visa->Klubb = "Bridgeklubben Demo";
         visa->Uppstart_procedur = "Start_up";
@@ -80,6 +84,7 @@ protected:
 
     TempDir dir;
     TestHost host;
+    Testskärmar skärmar;
     Data data;
     std::unique_ptr<Ombrasko_visa> visa;
 };
@@ -204,6 +209,10 @@ TEST_P(Bildfönster, TickerLiesOverTheFooterCentredAndBlinks) {
     EXPECT_NEAR(info->geometry().center().x(), visa->Frame[1]->width() / 2, 1);
     EXPECT_GE(info->x(), 0);
     EXPECT_LE(info->geometry().right(), visa->Frame[1]->width());
+    // The operator's alert line under the footer stays whole beside the ticker.
+    const QRect alert(visa->Alert_text->mapTo(visa.get(), QPoint(0, 0)), visa->Alert_text->size());
+    const QRect tickerruta(info->mapTo(visa.get(), QPoint(0, 0)), info->size());
+    EXPECT_FALSE(tickerruta.intersects(alert)) << "the ticker covers the alert line";
     EXPECT_EQ(info->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
     EXPECT_EQ(info->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x80));
     EXPECT_TRUE(nära(visa->grab().toImage().pixelColor(info->mapTo(visa.get(), QPoint(2, 2))), QColor(0xFF, 0xFF, 0x80)));
