@@ -2,6 +2,7 @@
 // seeding that writes the pairs of every round into the result rows of the
 // boards they will play.
 #include <algorithm>
+#include <vector>
 
 #include "data/Data.h"
 
@@ -54,12 +55,32 @@ void Data::Nolla_GuideKort() {
 // table past the movement's bound, a round past 100, a first board past 200
 // (or past the board table), a first board with no free row among rows 1..100.
 // Boards of a set that lie past 200 are left out; the others are written.
+//
+// A set is Brickor_per_rond boards from its first board, and the sets of one
+// movement are equally long. A set never reaches into the next one: where the
+// movement's first boards lie closer together than Brickor_per_rond (a card
+// whose board count per round is far beyond its boards, such as 32767), the
+// sets are as long as the distance between them. Otherwise a set would run on
+// over every later board, write rows on boards the competition does not have
+// and put its pairs into rows that belong to other tables' sets.
 void Data::Seeda_brickor(int ronder, int bord, bool andra_spelare) {
     steg("Data-Seeda_brickor", [&] {
         const int sista_rond = std::min(ronder, Max_rond);
         const int sista_bord = std::min(bord, Förflyttning.övre());
         const int sista_bricka = std::min(Max_bricka, Bricktabell.övre());
-        const int per_rond = tävlingsfil.Brickor_per_rond;
+        int per_rond = tävlingsfil.Brickor_per_rond;
+        if (per_rond > 1) {
+            std::vector<int> första_brickor;
+            for (int r = 1; r <= sista_rond; ++r)
+                for (int t = 1; t <= sista_bord; ++t) {
+                    const int första = Förflyttning[t].Rondplats[r].Första_bricka;
+                    if (första > 0 && första <= sista_bricka) första_brickor.push_back(första);
+                }
+            std::sort(första_brickor.begin(), första_brickor.end());
+            första_brickor.erase(std::unique(första_brickor.begin(), första_brickor.end()), första_brickor.end());
+            for (std::size_t i = 1; i < första_brickor.size(); ++i)
+                per_rond = std::min(per_rond, första_brickor[i] - första_brickor[i - 1]);
+        }
         for (int r = 1; r <= sista_rond; ++r) {
             for (int t = 1; t <= sista_bord; ++t) {
                 const Rondplatspost& p = Förflyttning[t].Rondplats[r];

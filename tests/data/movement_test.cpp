@@ -60,6 +60,54 @@ TEST_F(Seeding, RotatedSetsFillRowsInTheOrderRoundThenTable) {
     EXPECT_EQ(d.tävlingsfil.Resultat_per_bricka, 3);
 }
 
+// A card may give far more boards a round than it has (32767, as a damaged or
+// hand-edited card may): each set still ends where the next set begins, so the
+// rows are those of the card's true sets and no board past them gets a row.
+TEST_F(Seeding, ASetNeverReachesIntoTheNextSet) {
+    const int första[4][4] = {{}, {0, 1, 4, 7}, {0, 4, 7, 1}, {0, 7, 1, 4}};  // [table][round]
+    auto sådd = [&](int per_rond) {
+        Data e;
+        e.Felrapportflagga = "0";
+        e.Rensa_Allt();
+        e.Nolla_GuideKort();
+        e.tävlingsfil.Brickor_per_rond = static_cast<int16>(per_rond);
+        for (int T = 1; T <= 3; ++T)
+            for (int r = 1; r <= 3; ++r) {
+                auto& p = e.Förflyttning[T].Rondplats[r];
+                p.Nord_syd = static_cast<int16>(10 * T + r);
+                p.Öst_väst = static_cast<int16>(20 + 10 * T + r);
+                p.Första_bricka = static_cast<int16>(första[T][r]);
+            }
+        e.Seeda_brickor(3, 3, false);
+        std::vector<Par> rader;
+        for (int b = 1; b <= 200; ++b)
+            for (int r = 1; r <= 100; ++r) {
+                const auto& x = e.Bricktabell[b].Rader[r];
+                if (x.Par_NS != 0) rader.push_back({b * 1000 + r, x.Par_NS * 1000 + x.Par_ÖV});
+            }
+        return std::pair{rader, e.tävlingsfil.Resultat_per_bricka};
+    };
+    const auto rätt = sådd(3);
+    ASSERT_EQ(rätt.first.size(), 27u);  // boards 1..9, rows 1..3
+    EXPECT_EQ(rätt.second, 3);
+    for (int per_rond : {4, 9, 200, 32767}) {
+        const auto fel = sådd(per_rond);
+        EXPECT_EQ(fel.first, rätt.first) << per_rond;
+        EXPECT_EQ(fel.second, 3) << per_rond;
+    }
+    // One set played by every table in every round: nothing to bound it by but
+    // the boards, and the boards of the set are written as given.
+    d.tävlingsfil.Brickor_per_rond = 5;
+    sätt(1, 1, 1, 2, 3);
+    sätt(2, 1, 3, 4, 3);
+    d.Seeda_brickor(1, 2, false);
+    for (int b = 3; b <= 7; ++b) {
+        EXPECT_EQ(rad(b, 1), Par(1, 2)) << b;
+        EXPECT_EQ(rad(b, 2), Par(3, 4)) << b;
+    }
+    EXPECT_EQ(rad(8, 1), Par(0, 0));
+}
+
 TEST_F(Seeding, SecondPlayersAreWrittenWhenAskedFor) {
     d.tävlingsfil.Brickor_per_rond = 2;
     sätt(1, 1, 1, 3, 5, 2, 4);

@@ -106,6 +106,14 @@ TEST_P(Stortkort, TheEveningPlaysWithShortPassesAndTheMainPageDrawn) {
         for (int i = 1; i <= 6; ++i) EXPECT_FALSE(visa.Namn[i]->isHidden()) << "round " << r << ", row " << i;
         EXPECT_EQ(visa.Pip_väntar, 0);
         EXPECT_FALSE(visa.Headertxt->text().isEmpty());
+        // The movement's rows are those of the card's sets: no board the
+        // competition does not have gets a row, and a board has one row a round.
+        // The evening plays boards 1 to 9.
+        EXPECT_EQ(data.tävlingsfil.Resultat_per_bricka, 3) << "round " << r;
+        int utanför = 0;
+        for (int b = 10; b <= 200; ++b)
+            for (int k = 1; k <= 100; ++k) utanför += data.Bricktabell[b].Rader[k].Par_NS != 0;
+        EXPECT_EQ(utanför, 0) << "round " << r << ": rows on boards the competition does not have";
     }
     EXPECT_EQ(visa.Resultat_klara, 27);
     // The standings in front, as the operator brings them up while the clock runs.
