@@ -98,7 +98,7 @@ bool till_disken(const fs::path& p) {
 struct Öppning {
     int fd = -1;
     int fel = 0;
-    fs::path väg;
+    std::string väg;
     fs::file_type typ = fs::file_type::not_found;
     std::uint64_t storlek = 0;
     int fel_nummer() const { return open_error(väg, fel); }
@@ -107,14 +107,16 @@ struct Öppning {
 Öppning öppna(std::string_view sökväg, bool utan_väntan) {
     const int flaggor = O_RDONLY | O_CLOEXEC | (utan_väntan ? O_NONBLOCK : 0);
     Öppning ö;
-    std::string p = native_path_som_given(sökväg);
-    int fd = ::open(p.c_str(), flaggor);
+    const Native_väg väg(sökväg);
+    std::string efter_miss;
+    const std::string* p = &väg.som_given();
+    int fd = ::open(p->c_str(), flaggor);
     int fel = fd < 0 ? errno : 0;
     if (fd < 0 && (fel == ENOENT || fel == ENOTDIR)) {
-        std::string q = native_path_efter_miss(sökväg);
-        if (q != p) {
-            p = std::move(q);
-            fd = ::open(p.c_str(), flaggor);
+        efter_miss = väg.efter_miss();
+        if (efter_miss != *p) {
+            p = &efter_miss;
+            fd = ::open(p->c_str(), flaggor);
             fel = fd < 0 ? errno : 0;
         }
     }
@@ -123,13 +125,13 @@ struct Öppning {
         // the right to read it is still a file.
         if (fel != ENOENT && fel != ENOTDIR) {
             struct stat st;
-            if (::stat(p.c_str(), &st) == 0)
+            if (::stat(p->c_str(), &st) == 0)
                 ö.typ = S_ISREG(st.st_mode)   ? fs::file_type::regular
                         : S_ISDIR(st.st_mode) ? fs::file_type::directory
                                               : fs::file_type::unknown;
         }
         ö.fel = fel;
-        ö.väg = std::move(p);
+        ö.väg = *p;
         return ö;
     }
     ö.fd = fd;
@@ -148,9 +150,12 @@ struct Öppning {
 
 // Reads an open file to its end and closes it. The buffer holds the size the
 // file had when opened and one byte more, so that a file of that size is read
-// in one call and its end seen in the next; a file that grew meanwhile, or
-// whose size was unknown, is read on to its end.
-int läs_och_stäng(int fd, std::uint64_t storlek, std::string& innehåll) {
+// in one call; a file that grew meanwhile, or whose size was unknown, is read
+// on to its end. A regular file that gave all the bytes it had when opened, in
+// a call that asked for more, is at its end without another call to say so.
+// The buffer's earlier bytes are written over, not cleared first: a buffer kept
+// from one read to the next is not filled with zeros each time.
+int läs_och_stäng(int fd, std::uint64_t storlek, bool vanlig, std::string& innehåll) {
     innehåll.resize(static_cast<std::size_t>(storlek) + 1);
     std::size_t läst = 0;
     int fel = 0;
@@ -161,6 +166,7 @@ int läs_och_stäng(int fd, std::uint64_t storlek, std::string& innehåll) {
         if (n < 0) fel = Fel_enhet;
         if (n <= 0) break;
         läst += static_cast<std::size_t>(n);
+        if (vanlig && storlek > 0 && läst == storlek) break;
     }
     ::close(fd);
     innehåll.resize(läst);
@@ -192,7 +198,7 @@ int läs_allt(std::string_view sökväg, std::string& innehåll) {
         ::close(ö.fd);
         return Fel_åtkomst;
     }
-    return läs_och_stäng(ö.fd, ö.storlek, innehåll);
+    return läs_och_stäng(ö.fd, ö.storlek, ö.typ == fs::file_type::regular, innehåll);
 }
 
 int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
@@ -236,7 +242,7 @@ int Läsfil::läs_allt(std::string& innehåll) {
         return e;
     }
     const int fd = std::exchange(fd_, -1);
-    return läs_och_stäng(fd, storlek_, innehåll);
+    return läs_och_stäng(fd, storlek_, finns_, innehåll);
 }
 
 int Läsfil::läs_rader(std::vector<std::string>& rader) {

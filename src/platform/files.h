@@ -38,7 +38,7 @@ private:
     int fd_ = -1;
     int fel_ = 0;
     int systemfel_ = 0;
-    std::filesystem::path väg_;
+    std::string väg_;  // the native path where nothing could be opened
     bool finns_ = false;
     std::uint64_t storlek_ = 0;
 };

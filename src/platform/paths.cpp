@@ -38,30 +38,133 @@ fs::path data_home() {
     return fs::path("/tmp") / "ombrasko-show";
 }
 
-// The components of a path text below its root. "." stays where it is and ".."
-// takes the component before it away, but never one of the first `fast`
-// components nor anything above the root: as on Windows, where C:\.. is C:\ and
-// \\computer\share\.. is the share, no path text reaches above its drive's
-// folder or its share's.
-std::vector<std::string> split_components(std::string_view text, std::size_t fast = 0) {
-    std::vector<std::string> parts;
-    std::string cur;
-    auto add = [&] {
-        if (cur.empty() || cur == ".") {
-            // doubled separators fold
-        } else if (cur == "..") {
-            if (parts.size() > fast) parts.pop_back();
-        } else {
-            parts.push_back(cur);
-        }
-        cur.clear();
-    };
-    for (char c : text) {
-        if (c == '\\' || c == '/') add();
-        else cur += c;
+enum class Rot { Nätverk, Enhet, Native, Relativ };
+
+// The native folder of drive L or of the network root, appended to `ut`.
+void lägg_enhetsmapp(char bokstav, std::string& ut) {
+    const char l = to_lower(bokstav);
+    auto& r = roots();
+    if (auto it = r.drives.find(l); it != r.drives.end()) {
+        ut += it->second.native();
+        return;
     }
-    add();
-    return parts;
+    char env[] = "OMBRASKO_DRIVE_?";
+    env[sizeof env - 2] = to_upper(bokstav);
+    if (const char* v = std::getenv(env); v && *v) {
+        ut += v;
+        return;
+    }
+    ut += (data_home() / (std::string("drive_") + l)).native();
+}
+
+void lägg_nätverksrot(std::string& ut) {
+    auto& r = roots();
+    if (r.network_set) {
+        ut += r.network.native();
+    } else if (const char* v = std::getenv("OMBRASKO_NETWORK"); v && *v) {
+        ut += v;
+    } else {
+        ut += (data_home() / "network").native();
+    }
+}
+
+// A name in a folder, as fs::path's "/" joins them.
+void lägg_under(std::string& mapp, std::string_view namn) {
+    if (!mapp.empty() && mapp.back() != '/') mapp += '/';
+    mapp += namn;
+}
+
+bool ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The components of a path text below its root, each put under `ut` in UTF-8.
+// "." stays where it is and ".." takes the component before it away, but never
+// one of the first `fast` components nor anything above the root: as on
+// Windows, where C:\.. is C:\ and \\computer\share\.. is the share, no path
+// text reaches above its drive's folder or its share's. Doubled separators
+// fold. `ut` holds the root's folder, `bas` bytes long.
+void lägg_komponenter(std::string_view text, std::size_t fast, std::string& ut, std::size_t bas) {
+    std::size_t antal = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        std::size_t j = i;
+        unsigned char hög = 0;  // any byte of 0x80 and above
+        for (; j < n && text[j] != '\\' && text[j] != '/'; ++j) hög |= static_cast<unsigned char>(text[j]);
+        const std::string_view c = text.substr(i, j - i);
+        i = j + 1;
+        if (c.empty() || c == ".") continue;
+        if (c == "..") {
+            if (antal > fast) {
+                // A component holds no "/": the last one begins after the
+                // last "/" past the root, or right at the root's end.
+                const std::size_t k = ut.rfind('/');
+                ut.resize(k != std::string::npos && k >= bas ? k : bas);
+                --antal;
+            }
+            continue;
+        }
+        if (hög < 0x80) lägg_under(ut, c);
+        else lägg_under(ut, utf8_from_cp1252(c));
+        ++antal;
+    }
+}
+
+// A path text as a native path with every component as given, made in one
+// pass over the text: no path object and no list of components on the way.
+struct Given {
+    Rot rot = Rot::Relativ;
+    std::string väg;
+    std::size_t bas = 0;  // the first `bas` bytes of väg are the root's folder
+};
+
+Given ge(std::string_view text) {
+    Given g;
+    g.väg.reserve(text.size() + 64);
+    if (text.size() >= 2 && (text[0] == '\\' || text[0] == '/') && (text[1] == '\\' || text[1] == '/') &&
+        !(text[0] == '/' && text[1] == '/')) {
+        // \\computer\share: the computer and its share are the root.
+        g.rot = Rot::Nätverk;
+        lägg_nätverksrot(g.väg);
+        g.bas = g.väg.size();
+        lägg_komponenter(text.substr(2), 2, g.väg, g.bas);
+    } else if (text.size() >= 2 && text[1] == ':' &&
+               ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+        g.rot = Rot::Enhet;
+        lägg_enhetsmapp(text[0], g.väg);
+        g.bas = g.väg.size();
+        lägg_komponenter(text.substr(2), 0, g.väg, g.bas);
+    } else if (!text.empty() && text[0] == '/') {
+        g.rot = Rot::Native;
+        g.väg = fs::path(utf8_from_cp1252(text)).lexically_normal().native();
+        g.bas = g.väg.size();
+    } else {
+        g.rot = Rot::Relativ;
+        g.väg = ".";
+        g.bas = 1;
+        lägg_komponenter(text, 0, g.väg, g.bas);
+    }
+    return g;
+}
+
+// Where each component of g.väg ends: väg's first ände[k] bytes are the root's
+// folder and its first k components (ände[0] == bas).
+std::vector<std::size_t> änden(const std::string& väg, std::size_t bas) {
+    std::vector<std::size_t> ände;
+    ände.reserve(16);
+    ände.push_back(bas);
+    std::size_t i = bas;
+    const std::size_t n = väg.size();
+    if (i < n && väg[i] == '/') ++i;
+    while (i < n) {
+        std::size_t j = väg.find('/', i);
+        if (j == std::string::npos) j = n;
+        ände.push_back(j);
+        i = j + 1;
+    }
+    return ände;
 }
 
 // What lies at a native path, following symbolic links: not_found when nothing
@@ -74,31 +177,39 @@ fs::file_type slag(const char* p) {
     return fs::file_type::unknown;
 }
 
-// One pass over a folder's entries for a name: the entry with exactly that
-// name (native bytes) when there is one, else the first whose name equals it
-// without regard to case (Windows-1252).
+// One pass over a folder's entries for a name (Windows-1252; native_namn is
+// the same in UTF-8): the entry with exactly that name when there is one,
+// else the first whose name equals it without regard to case.
 struct Sökning {
     bool listad = false;  // the folder could be opened and read
     std::optional<std::string> träff;
 };
 
-Sökning sök_i_mapp(const std::string& mapp, std::string_view namn, std::string_view native_namn) {
+bool lika_utan_skiftläge(std::string_view entry, std::string_view namn) {
+    // A name in ASCII is the same in both encodings: no conversion needed.
+    if (ascii(entry)) return iequals(entry, namn);
+    return iequals(cp1252_from_utf8(entry), namn);
+}
+
+// Lists an open folder (from its start) and closes it.
+Sökning sök_och_stäng(int fd, std::string_view native_namn) {
     Sökning s;
+    const bool ascii_namn = ascii(native_namn);
+    const std::string omvandlat = ascii_namn ? std::string() : cp1252_from_utf8(native_namn);
+    const std::string_view namn = ascii_namn ? native_namn : std::string_view(omvandlat);
     auto pröva = [&](const char* post) {
         const std::string_view entry(post);
         if (entry == native_namn) {
             s.träff = std::string(entry);
             return true;  // exact: nothing better can come
         }
-        if (!s.träff && entry != "." && entry != ".." && iequals(cp1252_from_utf8(entry), namn))
+        if (!s.träff && entry != "." && entry != ".." && lika_utan_skiftläge(entry, namn))
             s.träff = std::string(entry);
         return false;
     };
 #if defined(__linux__)
-    // The raw listing: an open, its blocks of entries and a close, where a
-    // directory stream would ask for the folder's status and flags besides.
-    const int fd = ::open(mapp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return s;
+    // The raw listing: blocks of entries, where a directory stream would ask
+    // for the folder's status and flags besides.
     alignas(8) char block[16384];
     s.listad = true;
     for (;;) {
@@ -118,8 +229,11 @@ Sökning sök_i_mapp(const std::string& mapp, std::string_view namn, std::string
     }
     ::close(fd);
 #else
-    DIR* dir = ::opendir(mapp.c_str());
-    if (!dir) return s;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return s;
+    }
     s.listad = true;
     while (const struct dirent* d = ::readdir(dir))
         if (pröva(d->d_name)) break;
@@ -129,28 +243,28 @@ Sökning sök_i_mapp(const std::string& mapp, std::string_view namn, std::string
     return s;
 }
 
-// Appends each component (Windows-1252) to base, finding a component that does
-// not exist with this exact case among the folder's entries without regard to
-// case, as Windows would. The path as it stands is tried first, in one look;
-// only when nothing is there are the components walked, from the last folder
-// back towards the root as far as the folders are missing.
+constexpr int kMappflaggor = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+Sökning sök_i_mapp(const std::string& mapp, std::string_view native_namn) {
+    const int fd = ::open(mapp.c_str(), kMappflaggor);
+    if (fd < 0) return {};
+    return sök_och_stäng(fd, native_namn);
+}
+
+// Finds, for a path where nothing lies as given, each component that does not
+// exist with this exact case among its folder's entries without regard to case,
+// as Windows would; from the first component not found at all, the rest stay
+// as given.
 class Upplösare {
 public:
-    Upplösare(const fs::path& base, const std::vector<std::string>& parts) : base_(base.native()), parts_(parts) {
-        native_.reserve(parts_.size());
-        for (const std::string& part : parts_) native_.push_back(utf8_from_cp1252(part));
-    }
+    Upplösare(const std::string& väg, std::size_t bas) : väg_(väg), ände_(änden(väg, bas)) {}
 
-    // The path with every component as given.
-    std::string exakt(std::size_t k) const {
-        std::string p = base_;
-        for (std::size_t i = 0; i < k; ++i) p = under(std::move(p), native_[i]);
-        return p;
+    std::string efter_miss() const {
+        if (ände_.size() == 1) return väg_;
+        std::string väg;
+        if (nedåt(väg)) return väg;
+        return gå(ände_.size() - 1).väg;
     }
-    std::string exakt() const { return exakt(parts_.size()); }
-
-    // The path found for all the components, where nothing lies at exakt().
-    std::string efter_miss() const { return gå(parts_.size()).väg; }
 
 private:
     struct Svar {
@@ -158,78 +272,139 @@ private:
         bool finns;
     };
 
-    // A name in a folder, as fs::path's "/" joins them (paths are built as
-    // texts here: one path object at the end instead of one per component).
-    static std::string under(std::string mapp, std::string_view namn) {
-        if (!mapp.empty() && mapp.back() != '/') mapp += '/';
-        mapp += namn;
-        return mapp;
+    std::size_t antal() const { return ände_.size() - 1; }
+    std::string exakt(std::size_t k) const { return väg_.substr(0, ände_[k]); }
+    // Component k (from 1) as given, in UTF-8.
+    std::string_view native_namn(std::size_t k) const {
+        const std::size_t a = ände_[k - 1] + (väg_[ände_[k - 1]] == '/' ? 1 : 0);
+        return std::string_view(väg_).substr(a, ände_[k] - a);
+    }
+    // The components from k on as given (k from 1), each after a "/".
+    void lägg_resten(std::string& väg, std::size_t k) const {
+        for (; k <= antal(); ++k) lägg_under(väg, native_namn(k));
     }
 
-    // The first k components, when nothing lies at exakt(k).
+    // The folders on the way are looked for from the root's side: the deepest
+    // folder that opens as given is found by halving (the middle folder first;
+    // below a folder that opened, relative to it), then listed for the next
+    // component, and each folder found in another case below it for the one
+    // after. For C:\ombrasko\cafe\x.txt a missing C:\ombrasko is found in
+    // two opens where climbing up one folder at a time takes three, a missing
+    // cafe in two either way, and a cafe folder without the file in two where
+    // climbing takes one. False, leaving the answer to gå(), on anything but a
+    // folder that opens or one that is not there.
+    bool nedåt(std::string& väg) const {
+        const std::size_t m = antal();
+        int fd = -1;            // the deepest folder that opened
+        std::size_t djup = 0;   // ... its number of components
+        bool öppnad = false;
+        std::size_t lo = 0, hi = m - 1;  // the folders left to try: lo..hi
+        std::string arbete;
+        bool ok = true;
+        while (lo <= hi) {
+            const std::size_t mitt = (lo + hi + 1) / 2;
+            int nytt;
+            if (öppnad) {
+                const std::size_t a = ände_[djup] + (väg_[ände_[djup]] == '/' ? 1 : 0);
+                arbete.assign(väg_, a, ände_[mitt] - a);
+                nytt = ::openat(fd, arbete.c_str(), kMappflaggor);
+            } else {
+                arbete.assign(väg_, 0, ände_[mitt]);
+                nytt = ::open(arbete.c_str(), kMappflaggor);
+            }
+            if (nytt >= 0) {
+                if (öppnad) ::close(fd);
+                fd = nytt;
+                djup = mitt;
+                öppnad = true;
+                lo = mitt + 1;
+            } else if (errno == ENOENT || errno == ENOTDIR) {
+                if (mitt == 0) break;
+                hi = mitt - 1;
+            } else {
+                ok = false;
+                break;
+            }
+        }
+        if (!ok) {
+            if (öppnad) ::close(fd);
+            return false;
+        }
+        if (!öppnad) {
+            // Not even the root's folder: every component as given.
+            väg = väg_;
+            return true;
+        }
+        // The deepest folder as given is listed for the next component: when
+        // it cannot be, the climb decides.
+        Sökning s = sök_och_stäng(fd, native_namn(djup + 1));
+        if (!s.listad) return false;
+        väg.reserve(väg_.size() + 16);
+        väg.assign(väg_, 0, ände_[djup]);
+        for (std::size_t k = djup + 1;; ++k) {
+            if (!s.träff) {
+                lägg_resten(väg, k);
+                return true;
+            }
+            lägg_under(väg, *s.träff);
+            if (k == m) return true;
+            if (k == djup + 1 && *s.träff == native_namn(k)) {
+                // There as given after all, yet not a folder that opened.
+                lägg_resten(väg, k + 1);
+                return true;
+            }
+            const int under = ::open(väg.c_str(), kMappflaggor);
+            if (under < 0) {
+                lägg_resten(väg, k + 1);
+                return true;
+            }
+            s = sök_och_stäng(under, native_namn(k + 1));
+            if (!s.listad) {
+                lägg_resten(väg, k + 1);
+                return true;
+            }
+        }
+    }
+
+    // The first k components, when nothing lies at exakt(k): the folder just
+    // above is listed, and when it cannot be, the one above it, climbing
+    // towards the root as far as the folders are missing.
     Svar gå(std::size_t k) const {
-        if (k == 0) return {base_, true};
-        const std::string& namn = parts_[k - 1];
-        const std::string& native_namn = native_[k - 1];
+        if (k == 0) return {exakt(0), true};
+        const std::string_view nn = native_namn(k);
         const std::string förälder = exakt(k - 1);
-        // The folder as it stands is listed at once: listing it is the look
-        // that says whether it is there.
-        const Sökning här = sök_i_mapp(förälder, namn, native_namn);
-        if (här.listad)
-            return {under(förälder, här.träff ? *här.träff : native_namn), här.träff.has_value()};
+        const Sökning här = sök_i_mapp(förälder, nn);
+        if (här.listad) {
+            std::string v = förälder;
+            lägg_under(v, här.träff ? std::string_view(*här.träff) : nn);
+            return {std::move(v), här.träff.has_value()};
+        }
         Svar upp = gå(k - 1);
-        if (!upp.finns || upp.väg == förälder) return {under(std::move(upp.väg), native_namn), false};
-        const Sökning där = sök_i_mapp(upp.väg, namn, native_namn);
-        if (där.träff) return {under(std::move(upp.väg), *där.träff), true};
-        return {under(std::move(upp.väg), native_namn), false};
+        if (!upp.finns || upp.väg == förälder) {
+            lägg_under(upp.väg, nn);
+            return {std::move(upp.väg), false};
+        }
+        const Sökning där = sök_i_mapp(upp.väg, nn);
+        lägg_under(upp.väg, där.träff ? std::string_view(*där.träff) : nn);
+        return {std::move(upp.väg), där.träff.has_value()};
     }
 
-    std::string base_;
-    const std::vector<std::string>& parts_;
-    std::vector<std::string> native_;
+    const std::string& väg_;
+    std::vector<std::size_t> ände_;
 };
-
-enum class Rot { Nätverk, Enhet, Native, Relativ };
-
-struct Delad {
-    Rot rot;
-    fs::path base;
-    std::vector<std::string> parts;
-};
-
-Delad dela(std::string_view text) {
-    if (text.size() >= 2 && (text[0] == '\\' || text[0] == '/') && (text[1] == '\\' || text[1] == '/') &&
-        !(text[0] == '/' && text[1] == '/')) {
-        // \\computer\share: the computer and its share are the root.
-        return {Rot::Nätverk, nätverksrot(), split_components(text.substr(2), 2)};
-    }
-    if (text.size() >= 2 && text[1] == ':' &&
-        ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
-        return {Rot::Enhet, enhetsmapp(text[0]), split_components(text.substr(2))};
-    }
-    if (!text.empty() && text[0] == '/') {
-        return {Rot::Native, fs::path(utf8_from_cp1252(text)).lexically_normal(), {}};
-    }
-    return {Rot::Relativ, fs::path("."), split_components(text)};
-}
 
 }  // namespace
 
 fs::path enhetsmapp(char bokstav) {
-    const char l = to_lower(bokstav);
-    auto& r = roots();
-    if (auto it = r.drives.find(l); it != r.drives.end()) return it->second;
-    std::string env = "OMBRASKO_DRIVE_";
-    env += to_upper(bokstav);
-    if (const char* v = std::getenv(env.c_str()); v && *v) return fs::path(v);
-    return data_home() / (std::string("drive_") + l);
+    std::string s;
+    lägg_enhetsmapp(bokstav, s);
+    return fs::path(std::move(s));
 }
 
 fs::path nätverksrot() {
-    auto& r = roots();
-    if (r.network_set) return r.network;
-    if (const char* v = std::getenv("OMBRASKO_NETWORK"); v && *v) return fs::path(v);
-    return data_home() / "network";
+    std::string s;
+    lägg_nätverksrot(s);
+    return fs::path(std::move(s));
 }
 
 void sätt_enhet(char bokstav, const fs::path& mapp) { roots().drives[to_lower(bokstav)] = mapp; }
@@ -242,36 +417,34 @@ void sätt_nätverksrot(const fs::path& mapp) {
 void återställ_rötter() { roots() = Roots{}; }
 
 fs::path native_path(std::string_view text) {
-    Delad d = dela(text);
-    if (d.rot == Rot::Native) return d.base;
-    const Upplösare u(d.base, d.parts);
-    std::string p = u.exakt();
-    if (slag(p.c_str()) != fs::file_type::not_found) return p;
-    return u.efter_miss();
+    Given g = ge(text);
+    if (g.rot == Rot::Native || slag(g.väg.c_str()) != fs::file_type::not_found) return fs::path(std::move(g.väg));
+    return Upplösare(g.väg, g.bas).efter_miss();
 }
 
 Upplöst upplös(std::string_view text) {
-    Delad d = dela(text);
-    if (d.rot == Rot::Native) return {d.base, slag(d.base.c_str())};
-    const Upplösare u(d.base, d.parts);
-    std::string p = u.exakt();
-    if (const fs::file_type t = slag(p.c_str()); t != fs::file_type::not_found) return {std::move(p), t};
-    std::string q = u.efter_miss();
+    Given g = ge(text);
+    if (g.rot == Rot::Native) {
+        const fs::file_type t = slag(g.väg.c_str());
+        return {std::move(g.väg), t};
+    }
+    if (const fs::file_type t = slag(g.väg.c_str()); t != fs::file_type::not_found) return {std::move(g.väg), t};
+    std::string q = Upplösare(g.väg, g.bas).efter_miss();
     // Only a path found under another case needs a look of its own.
-    const fs::file_type t = q == p ? fs::file_type::not_found : slag(q.c_str());
+    const fs::file_type t = q == g.väg ? fs::file_type::not_found : slag(q.c_str());
     return {std::move(q), t};
 }
 
-std::string native_path_som_given(std::string_view text) {
-    Delad d = dela(text);
-    if (d.rot == Rot::Native) return d.base.native();
-    return Upplösare(d.base, d.parts).exakt();
+Native_väg::Native_väg(std::string_view text) {
+    Given g = ge(text);
+    väg_ = std::move(g.väg);
+    bas_ = g.bas;
+    som_den_står_ = g.rot == Rot::Native;
 }
 
-std::string native_path_efter_miss(std::string_view text) {
-    Delad d = dela(text);
-    if (d.rot == Rot::Native) return d.base.native();
-    return Upplösare(d.base, d.parts).efter_miss();
+std::string Native_väg::efter_miss() const {
+    if (som_den_står_) return väg_;
+    return Upplösare(väg_, bas_).efter_miss();
 }
 
 std::string windows_path(const fs::path& native) {

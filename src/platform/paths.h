@@ -33,12 +33,21 @@ struct Upplöst {
 Upplöst upplös(std::string_view text);
 
 // For a caller whose own operation is the look (opening a file): the native
-// path with every component as given, without asking the file system; and,
-// when that operation found nothing there, native_path without trying that
-// path again. The two together give what native_path gives, as the text the
-// system's calls take.
-std::string native_path_som_given(std::string_view text);
-std::string native_path_efter_miss(std::string_view text);
+// path with every component as given, made from the text without asking the
+// file system; and, when that operation found nothing there, native_path
+// without trying that path again. The two together give what native_path
+// gives, as the text the system's calls take.
+class Native_väg {
+public:
+    explicit Native_väg(std::string_view text);
+    const std::string& som_given() const { return väg_; }
+    std::string efter_miss() const;
+
+private:
+    std::string väg_;
+    std::size_t bas_ = 0;         // the first bas_ bytes are the drive's or share's folder
+    bool som_den_står_ = false;  // a native path, taken as it stands
+};
 
 // The Windows path text of a native path, when it lies under a drive's folder
 // ("C:\..."), under the network root ("\\computer\share\...") or, failing

@@ -122,6 +122,52 @@ TEST_F(ReloadFiles, FilesWrittenBetweenReloadsAreSeenOnTheNextOne) {
     EXPECT_EQ(rapporter(), 0);
 }
 
+// A club's folder as it stands on the evening: the program's folder is there,
+// its café folder perhaps not. Whatever the scoring program makes or removes,
+// in whatever case, the very next reload reads it or does without it.
+TEST_F(ReloadFiles, TheCafeAndDealFilesFollowEveryChangeOnTheNextReload) {
+    using Op = platform::Filoperation;
+    dir.write("tvl/kvall.obt", "[HEADER]x\r\n");
+    fs::create_directories(dir.path() / "ombrasko" / "show");
+    const std::string obt = "C:\\tvl\\kvall.obt", café = "C:\\ombrasko\\cafe\\kvall.txt",
+                      bri = "c:\\tvl\\kvall.bri";
+    struct Steg {
+        const char* vad;
+        std::vector<std::pair<std::string, std::string>> skriv;  // made before the reload
+        std::vector<std::string> ta_bort;                        // removed before it
+        int kaffe;
+        bool giv;
+    };
+    const std::vector<Steg> kväll = {
+        {"no cafe folder, no deals", {}, {}, 0, false},
+        {"both made in other cases", {{"ombrasko/CAFE/Kvall.Txt", "1\t2\r\n"}, {"tvl/KVALL.BRI", en_giv()}}, {}, 2,
+         true},
+        {"both files removed, the folder kept", {}, {"ombrasko/CAFE/Kvall.Txt", "tvl/KVALL.BRI"}, 0, false},
+        {"the file as named, in the folder in capitals", {{"ombrasko/CAFE/kvall.txt", "3\t4\r\n"}}, {}, 4, false},
+        {"the program's folder removed", {}, {"ombrasko"}, 0, false},
+        {"all made again in another case",
+         {{"Ombrasko/Cafe/KVALL.TXT", "5\t6\r\n"}, {"tvl/kvall.bri", en_giv()}},
+         {},
+         6,
+         true},
+    };
+    for (const Steg& steg : kväll) {
+        for (const auto& [namn, innehåll] : steg.skriv) dir.write(namn, innehåll);
+        for (const std::string& namn : steg.ta_bort) fs::remove_all(dir.path() / namn);
+        frågor.clear();
+        spela_in();
+        läs();
+        Frågor väntade{{Op::Läs, obt}};
+        if (steg.kaffe) väntade.emplace_back(Op::Läs, café);
+        if (steg.giv) väntade.emplace_back(Op::Läs, bri);
+        EXPECT_EQ(frågor, väntade) << steg.vad;
+        EXPECT_EQ(d.Antal_kaffe, steg.kaffe) << steg.vad;
+        EXPECT_EQ(d.Giv_inlästa, steg.giv) << steg.vad;
+    }
+    EXPECT_EQ(rapporter(), 0);
+    EXPECT_TRUE(host.boxar.empty());
+}
+
 // Each file that is there is read once, in the reload's order, with its log
 // line before it; a missing one is never asked about.
 TEST_F(ReloadFiles, TheInjectionSeesEachReadOnceInOrder) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,94 @@ TEST(Files, AFileWrittenAfterAMissIsFoundOnTheNextLook) {
     fs::remove_all(d.path() / "Ombrasko");
     EXPECT_FALSE(finns_fil(text));
     EXPECT_EQ(Läsfil(text).läs_allt(innehåll), Fel_sökväg_saknas);
+}
+
+// A file several folders down, missing from some folder on: each look finds it
+// as soon as the folders and the file are there, made in another case, and
+// misses it again as soon as they are gone. `saknas_från` is the first folder
+// of a\b\c\d\e that is not there at the start (5: only the file is missing).
+class Djupsökning : public ::testing::TestWithParam<int> {};
+
+TEST_P(Djupsökning, TheFolderWhereThePathEndsIsFoundAtEveryDepth) {
+    TempDir d;
+    const std::vector<std::string> mappar = {"a", "b", "c", "d", "e"};
+    const int saknas_från = GetParam();
+    fs::path finns = d.path();
+    for (int i = 0; i < saknas_från; ++i) finns /= mappar[static_cast<std::size_t>(i)];
+    fs::create_directories(finns);
+    const std::string text = "C:\\a\\b\\c\\d\\e\\fil.txt";
+    const int väntat_fel = saknas_från == 5 ? Fel_fil_saknas : Fel_sökväg_saknas;
+
+    std::string innehåll;
+    EXPECT_FALSE(Läsfil(text).finns());
+    EXPECT_EQ(Läsfil(text).läs_allt(innehåll), väntat_fel);
+    EXPECT_EQ(native_path(text), d.path() / "a" / "b" / "c" / "d" / "e" / "fil.txt");
+
+    // The rest made, every other name in capitals beginning with the first:
+    // found on the next look.
+    fs::path ny = finns;
+    auto namn = [&](int i, const std::string& n) { return (i - saknas_från) % 2 == 0 ? to_upper(n) : n; };
+    for (int i = saknas_från; i < 5; ++i) ny /= namn(i, mappar[static_cast<std::size_t>(i)]);
+    fs::create_directories(ny);
+    const std::string filnamn = namn(5, "fil.txt");
+    {
+        std::ofstream(ny / filnamn) << "ny";
+    }
+    Läsfil fil(text);
+    ASSERT_TRUE(fil.finns());
+    EXPECT_EQ(fil.läs_allt(innehåll), 0);
+    EXPECT_EQ(innehåll, "ny");
+    EXPECT_EQ(native_path(text), ny / filnamn);
+    EXPECT_TRUE(finns_fil(text));
+
+    // Gone again: missed on the next look.
+    if (saknas_från < 5) fs::remove_all(finns / to_upper(mappar[static_cast<std::size_t>(saknas_från)]));
+    else fs::remove(ny / filnamn);
+    EXPECT_FALSE(Läsfil(text).finns());
+    EXPECT_EQ(Läsfil(text).läs_allt(innehåll), väntat_fel);
+    EXPECT_FALSE(finns_fil(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Djupsökning, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "MissingFrom" + std::to_string(i.param);
+                         });
+
+// A folder on the way that cannot be opened for another reason than being
+// missing (here a link to itself): nothing is found below it, and the path
+// keeps the case it was given.
+TEST(Files, AFolderOnTheWayThatCannotBeOpenedEndsTheLook) {
+    TempDir d;
+    fs::create_directories(d.path() / "Klubb");
+    fs::create_symlink("ring", d.path() / "Klubb" / "ring");
+    for (const std::string text : {"C:\\Klubb\\ring\\x\\fil.txt", "C:\\KLUBB\\ring\\x\\fil.txt"}) {
+        EXPECT_EQ(native_path(text), d.path() / "Klubb" / "ring" / "x" / "fil.txt") << text;
+        EXPECT_FALSE(finns_fil(text)) << text;
+        EXPECT_FALSE(Läsfil(text).finns()) << text;
+    }
+}
+
+// A file that grows or shrinks between its opening and its read is read to its
+// end as it is when read.
+TEST(Files, AFileThatChangesSizeBeforeItsReadIsReadToItsEnd) {
+    TempDir d;
+    d.write("f.txt", "1234567890");
+    {
+        Läsfil fil("C:\\F.TXT");
+        ASSERT_TRUE(fil.finns());
+        std::ofstream(d.path() / "f.txt", std::ios::app) << "abc";
+        std::string innehåll;
+        EXPECT_EQ(fil.läs_allt(innehåll), 0);
+        EXPECT_EQ(innehåll, "1234567890abc");
+    }
+    {
+        Läsfil fil("C:\\f.txt");
+        ASSERT_TRUE(fil.finns());
+        fs::resize_file(d.path() / "f.txt", 4);
+        std::string innehåll = std::string(100, 'x');
+        EXPECT_EQ(fil.läs_allt(innehåll), 0);
+        EXPECT_EQ(innehåll, "1234");
+    }
 }
 
 TEST(Files, FilesOfEverySizeAreReadWhole) {
