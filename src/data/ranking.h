@@ -15,6 +15,11 @@ public:
     int16& operator()(long long kolumn, long long position) { return v_[index(kolumn, position)]; }
     int16 operator()(long long kolumn, long long position) const { return v_[index(kolumn, position)]; }
 
+    // Column kolumn's positions 0..Max_position in a row, for a loop that keeps
+    // within them: the column is checked here.
+    int16* kolumn(long long kolumn) { return &v_[index(kolumn, 0)]; }
+    const int16* kolumn(long long kolumn) const { return &v_[index(kolumn, 0)]; }
+
 private:
     static std::size_t index(long long kolumn, long long position) {
         if (kolumn < 0 || kolumn > Max_rangkolumn || position < 0 || position > Max_position)

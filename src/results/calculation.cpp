@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory_resource>
 #include <new>
 #include <string>
 #include <string_view>
@@ -107,9 +108,23 @@ int särskiljning(const Vy& p, const Vy& q) {
     return 0;
 }
 
+// The lists of one pass.
+template <class T>
+using Lista = std::pmr::vector<T>;
+
 struct Beräkning {
     Data& d;
     Tävlingsfil& t;
+
+    // Every list of the pass takes its memory from here and gives none back
+    // before the pass ends: a club evening's lists fit in the pass's own
+    // buffer, a larger competition's take a few blocks more.
+    alignas(std::max_align_t) std::array<std::byte, 16 * 1024> förråd;  // not cleared
+    std::pmr::monotonic_buffer_resource minne{förråd.data(), förråd.size()};
+    template <class T>
+    Lista<T> ny() {
+        return Lista<T>(&minne);
+    }
 
     // What the record holds, after the counts were checked against the tables.
     int brickor = 0;  // boards 1..brickor
@@ -124,8 +139,8 @@ struct Beräkning {
     // Values of the pass.
     double Högsta_topp = 0;
     int Resultat_inmatade = 0;
-    std::vector<int> Resultat_på_bricka;  // boards 0..brickor
-    std::vector<bool> nådd;               // boards the board loop reached
+    Lista<int> Resultat_på_bricka = ny<int>();  // boards 0..brickor
+    Lista<bool> nådd = ny<bool>();              // boards the board loop reached
     double Senaste_topp_60 = 0;
     int M = 0;
     int Max_spelade = 0;
@@ -241,6 +256,7 @@ struct Beräkning {
         Resultat_inmatade = 0;
         bool stoppad = false;
         vyer.assign((static_cast<std::size_t>(par) + 1) * (static_cast<std::size_t>(brickor) + 1), kEj_spelat);
+        med_text.assign(static_cast<std::size_t>(par) + 1, false);
         vyer_klara = false;
         börja_summera_i_slingan();
         for (int b = 1; b <= brickor; ++b) {
@@ -357,11 +373,11 @@ struct Beräkning {
         int antal;
         double ns = 0, öv = 0;  // what a row of this score earns against the whole type
     };
-    std::vector<Grupp> g3, g4;
-    std::vector<double> värden;
-    std::vector<int> rader3, rader5;
+    Lista<Grupp> g3 = ny<Grupp>(), g4 = ny<Grupp>();
+    Lista<double> värden = ny<double>();
+    Lista<int> rader3 = ny<int>(), rader5 = ny<int>();
 
-    void gruppera(std::vector<Grupp>& g, int typ_, int sista) {
+    void gruppera(Lista<Grupp>& g, int typ_, int sista) {
         värden.clear();
         for (int r = 1; r <= sista; ++r)
             if (typ[r] == typ_) värden.push_back(ns[r]);
@@ -372,11 +388,11 @@ struct Beräkning {
             else g.push_back({v, 1});
         }
     }
-    static const Grupp& grupp(const std::vector<Grupp>& g, double v) {
+    static const Grupp& grupp(const Lista<Grupp>& g, double v) {
         return *std::lower_bound(g.begin(), g.end(), v,
                                  [](const Grupp& a, double x) { return a.värde < x; });
     }
-    static bool heltal_alla(const std::vector<Grupp>& g) {
+    static bool heltal_alla(const Lista<Grupp>& g) {
         for (const auto& x : g)
             if (!(std::nearbyint(x.värde) == x.värde && std::fabs(x.värde) < 1e9)) return false;
         return true;
@@ -384,7 +400,7 @@ struct Beräkning {
 
     // Full comparisons of each score with every row of its type, itself left out
     // (a row compared with itself would tie).
-    static void matchpoäng_grupper(std::vector<Grupp>& g) {
+    static void matchpoäng_grupper(Lista<Grupp>& g) {
         if (heltal_alla(g)) {
             // Whole scores in ascending order: the lower ones are beaten, the higher win.
             int under = 0, totalt = 0;
@@ -429,7 +445,7 @@ struct Beräkning {
     // type, into mot_typ_ns and mot_typ_öv. Whole scores (nearly every board)
     // are counted pair by pair without branches: a row beats the lower ones and
     // ties with the equal ones, itself left out. Other scores go by groups.
-    void matchpoäng_typ(std::vector<Grupp>& g, int typ_) {
+    void matchpoäng_typ(Lista<Grupp>& g, int typ_) {
         int antal = 0;
         bool alla_hela = true;
         for (int r = 1; r <= rader; ++r) {
@@ -451,8 +467,9 @@ struct Beräkning {
         }
         // Bridge scores are tens: their spread over a board is a few hundred
         // steps, and counting them in a table of steps is cheaper than comparing
-        // every row with every other.
-        const long long spann = stegspann(antal);
+        // every row with every other. A few rows (a club evening's tables) are
+        // compared at once: the table could seldom pay for itself there.
+        const long long spann = antal <= kFå_rader ? kMax_steg + 1 : stegspann(antal);
         if (spann <= kMax_steg && spann * 8 < static_cast<long long>(antal) * antal) {
             fyll_steg(antal, static_cast<int>(spann));
             int summa = 0;
@@ -467,18 +484,35 @@ struct Beräkning {
             }
             return;
         }
-        const int* v = lista.data();
-        for (int r = 1; r <= rader; ++r) {
+        // Each two rows compared once: a row earns one more than a tie against
+        // a lower score and one less against a higher one, so the sign of the
+        // difference summed over the other rows gives both directions.
+        int* s = tecken.data();
+        jämför_parvis(lista.data(), antal, s);
+        for (int r = 1, i = 0; r <= rader; ++r) {
             if (typ[r] != typ_) continue;
-            const int x = ns_hel[r];
-            int under = 0, lika = 0;
-            for (int j = 0; j < antal; ++j) {
-                under += v[j] < x;
-                lika += v[j] == x;
-            }
-            sätt_mot_typ(r, antal, under, lika);
+            mot_typ_ns[r] = antal - 1 + s[i];
+            mot_typ_öv[r] = antal - 1 - s[i];
+            ++i;
         }
     }
+    // s[i] = the sum over j of the sign of v[i] - v[j].
+    static void jämför_parvis(const int* v, int antal, int* s) {
+        std::fill_n(s, antal, 0);
+        for (int i = 0; i < antal; ++i) {
+            const int x = v[i];
+            int si = 0;
+            for (int j = i + 1; j < antal; ++j) {
+                const int d = (x > v[j]) - (x < v[j]);
+                si += d;
+                s[j] -= d;
+            }
+            s[i] += si;
+        }
+    }
+    // Up to this many rows of a type are compared row with row at once.
+    static constexpr int kFå_rader = 12;
+    std::array<int, Max_rad + 1> tecken;  // filled before use
     // A row with `under` lower scores and `lika` equal ones (itself among them)
     // among the `antal` rows of its type.
     void sätt_mot_typ(int r, int antal, int under, int lika) {
@@ -677,7 +711,7 @@ struct Beräkning {
     // ---- Cross-IMP -------------------------------------------------------------------
     // The IMPs a score wins against every row of a group, by the difference of
     // the scores rounded to whole points.
-    static double imp_mot(double värde, const std::vector<Grupp>& g) {
+    static double imp_mot(double värde, const Lista<Grupp>& g) {
         double summa = 0;
         for (const auto& y : g) summa += static_cast<double>(IMP_för(heltal(värde - y.värde))) * y.antal;
         return summa;
@@ -687,7 +721,7 @@ struct Beräkning {
     // into mot_typ_ns. A score against itself wins 0 IMPs, so each score's sum
     // stands for every other row of the type. Whole scores of a narrow spread
     // are summed by step, others by groups (which the split rows need too).
-    void imp_typ(std::vector<Grupp>& g, int typ_, int sista, bool grupper_behövs) {
+    void imp_typ(Lista<Grupp>& g, int typ_, int sista, bool grupper_behövs) {
         int antal = 0;
         bool alla_hela = true;
         for (int r = 1; r <= sista; ++r) {
@@ -933,9 +967,10 @@ struct Beräkning {
     bool summerar_i_slingan = false;
     bool summerat = false;           // the rows are summed and rounded
     int summerade_brickor = 0;
-    std::vector<double> orundade;    // N/S and E/W score of each summed row before rounding
-    std::vector<std::pair<int, double>> sparad_kolumn0;  // (pair, column 0 before the pass)
-    std::vector<bool> sparad;
+    Lista<double> orundade = ny<double>();  // N/S and E/W score of each summed row before rounding
+    // (pair, column 0 before the pass)
+    Lista<std::pair<int, double>> sparad_kolumn0 = ny<std::pair<int, double>>();
+    Lista<bool> sparad = ny<bool>();
 
     void börja_summera_i_slingan() {
         summerar_i_slingan = summerat = false;
@@ -1148,9 +1183,10 @@ struct Beräkning {
     // sitting both ways at one row ends with its E/W view.
     static constexpr int kEj_spelat = std::numeric_limits<int>::min();
     static constexpr int kText = kEj_spelat + 1;
-    std::vector<int> vyer;                 // pair x board: vyer[p * (brickor + 1) + b]
-    bool vyer_klara = false;               // every board's views are noted
-    std::vector<std::int16_t> särskilj_cache;  // (p, q) -> points, -1 until computed
+    Lista<int> vyer = ny<int>();        // pair x board: vyer[p * (brickor + 1) + b]
+    bool vyer_klara = false;            // every board's views are noted
+    Lista<bool> med_text = ny<bool>();  // pair -> some view is kText (or was, before a later one)
+    Lista<std::int16_t> särskilj_cache = ny<std::int16_t>();  // (p, q) -> points, -1 until computed
 
     void notera_vyer(int b, Tävlingsbricka& br) {
         const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
@@ -1159,7 +1195,10 @@ struct Beräkning {
     void notera_rad(int b, int r, const Resultatrad& rad) {
         const std::size_t bredd = static_cast<std::size_t>(brickor) + 1;
         auto sätt = [&](int nr, int kod) {
-            if (nr >= 1 && nr <= par) vyer[static_cast<std::size_t>(nr) * bredd + b] = kod;
+            if (nr >= 1 && nr <= par) {
+                vyer[static_cast<std::size_t>(nr) * bredd + b] = kod;
+                if (kod == kText) med_text[static_cast<std::size_t>(nr)] = true;
+            }
         };
         const int ns_kod = kanonisk[r] ? ns_hel[r] : kText;
         const int öv_kod = kanonisk[r] ? -ns_hel[r] : kText;
@@ -1174,6 +1213,7 @@ struct Beräkning {
     void säkra_vyer() {
         if (vyer_klara) return;
         vyer.assign((static_cast<std::size_t>(par) + 1) * (static_cast<std::size_t>(brickor) + 1), kEj_spelat);
+        med_text.assign(static_cast<std::size_t>(par) + 1, false);
         for (int b = 1; b <= brickor; ++b) {
             auto& br = d.Bricktabell[b];
             läs_poäng(br, std::clamp<int>(br.Antal_rader, 0, Max_rad));
@@ -1212,11 +1252,21 @@ struct Beräkning {
             const int* vp = &vyer[static_cast<std::size_t>(p) * bredd];
             const int* vq = &vyer[static_cast<std::size_t>(q) * bredd];
             int summa = 0;
-            for (int b = 1; b <= brickor; ++b) {
-                const int x = vp[b], y = vq[b];
-                if (x == kEj_spelat || y == kEj_spelat) summa += 1;
-                else if (x == kText || y == kText) summa += särskiljning(textvy(b, p), textvy(b, q));
-                else summa += x > y ? 2 : (x == y ? 1 : 0);
+            if (!med_text[static_cast<std::size_t>(p)] && !med_text[static_cast<std::size_t>(q)]) {
+                // Only numbers: 2 for a higher view, 1 for the same or where
+                // either pair did not play the board.
+                for (int b = 1; b <= brickor; ++b) {
+                    const int x = vp[b], y = vq[b];
+                    const bool ej = (x == kEj_spelat) | (y == kEj_spelat);
+                    summa += ej ? 1 : (x > y) + (x >= y);
+                }
+            } else {
+                for (int b = 1; b <= brickor; ++b) {
+                    const int x = vp[b], y = vq[b];
+                    if (x == kEj_spelat || y == kEj_spelat) summa += 1;
+                    else if (x == kText || y == kText) summa += särskiljning(textvy(b, p), textvy(b, q));
+                    else summa += x > y ? 2 : (x == y ? 1 : 0);
+                }
             }
             s = static_cast<std::int16_t>(summa);
         }
@@ -1224,17 +1274,22 @@ struct Beräkning {
     }
 
     void rangordna() {
-        std::vector<double> värde(static_cast<std::size_t>(par) + 1);
-        std::vector<int> ordning(static_cast<std::size_t>(par) + 1);
-        std::vector<std::pair<double, int>> rad;
+        const std::size_t n = static_cast<std::size_t>(par) + 1;
+        Lista<double> värde(n, &minne);
+        Lista<int> ordning(n, &minne);
+        Lista<std::pair<double, int>> rad(&minne);
         rad.reserve(static_cast<std::size_t>(par));
-        // The values each column is ranked by: a column with the same values as
-        // an earlier one (the columns without handicap or blind-round additions
-        // often are) gets the same ranking and tie-break points.
-        std::array<std::vector<double>, 9> rangvärden;
+        // The values each column is ranked by (column c's at c * n): a column
+        // with the same values as an earlier one (the columns without handicap
+        // or blind-round additions often are) gets the same ranking and
+        // tie-break points.
+        Lista<double> rangvärden(9 * n, &minne);
+        // The positions the rank table holds: a pair past them stops the
+        // ranking there.
+        const int platser = std::min(par, Max_position);
         for (int c = 0; c < 9; ++c) {
-            auto& rv = rangvärden[static_cast<std::size_t>(c)];
-            rv.resize(static_cast<std::size_t>(par) + 1);
+            double* rv = rangvärden.data() + static_cast<std::size_t>(c) * n;
+            int16* plats = d.Placeringstabell.kolumn(c);
             for (int q = 1; q <= par; ++q) {
                 auto& pq = d.Partabell[q];
                 pq.Särskiljning[c] = 0;
@@ -1245,13 +1300,15 @@ struct Beräkning {
             }
             int samma = -1;
             for (int c2 = 0; c2 < c && samma < 0; ++c2)
-                if (rangvärden[static_cast<std::size_t>(c2)] == rv) samma = c2;
+                if (std::equal(rv, rv + n, rangvärden.data() + static_cast<std::size_t>(c2) * n)) samma = c2;
             if (samma >= 0) {
                 for (int q = 1; q <= par; ++q) {
                     auto& pq = d.Partabell[q];
                     pq.Särskiljning[c] = pq.Särskiljning[samma];
                 }
-                for (int i = 1; i <= par; ++i) d.Placeringstabell(c, i) = d.Placeringstabell(samma, i);
+                const int16* samma_plats = d.Placeringstabell.kolumn(samma);
+                for (int i = 1; i <= platser; ++i) plats[i] = samma_plats[i];
+                if (par > platser) throw platform::Körfel(platform::Fel_index);
                 continue;
             }
             // Descending; equal values keep ascending pair order.
@@ -1278,32 +1335,51 @@ struct Beräkning {
                             if (l != k) s += särskilj(ordning[k], ordning[l]);
                         d.Partabell[ordning[k]].Särskiljning[c] = static_cast<int16>(s);
                     }
-                    std::stable_sort(ordning.begin() + i, ordning.begin() + j + 1, [&](int a, int b) {
-                        return d.Partabell[a].Särskiljning[c] > d.Partabell[b].Särskiljning[c];
-                    });
+                    // Higher tie-break points first, ties in the order they
+                    // stand (a stable sort of a few pairs, in place).
+                    for (int k = i + 1; k <= j; ++k) {
+                        const int a = ordning[k];
+                        const int sa = d.Partabell[a].Särskiljning[c];
+                        int l = k;
+                        for (; l > i && sa > d.Partabell[ordning[l - 1]].Särskiljning[c]; --l)
+                            ordning[l] = ordning[l - 1];
+                        ordning[l] = a;
+                    }
                     i = j + 1;
                 }
             }
-            for (int i = 1; i <= par; ++i) d.Placeringstabell(c, i) = static_cast<int16>(ordning[i]);
+            for (int i = 1; i <= platser; ++i) plats[i] = static_cast<int16>(ordning[i]);
+            if (par > platser) throw platform::Körfel(platform::Fel_index);
         }
     }
 
     void korsreferens() {
-        // position[c][pair]
-        std::array<std::vector<int>, 9> position;
+        if (par > Max_position) throw platform::Körfel(platform::Fel_index);
+        // position[c][pair]: the place of the pair in column c's ranking.
+        const std::size_t n = static_cast<std::size_t>(par) + 1;
+        Lista<int> positioner(9 * n, 0, &minne);
+        std::array<int*, 9> position;
+        std::array<const int16*, 9> plats;
         for (int c = 0; c < 9; ++c) {
-            position[c].assign(static_cast<std::size_t>(par) + 1, 0);
-            for (int i = 1; i <= par; ++i) position[c][d.Placeringstabell(c, i)] = i;
+            position[c] = positioner.data() + static_cast<std::size_t>(c) * n;
+            plats[c] = d.Placeringstabell.kolumn(c);
+            for (int i = 1; i <= par; ++i) {
+                const int q = plats[c][i];
+                if (q < 0 || q > par) throw platform::Körfel(platform::Fel_index);
+                position[c][q] = i;
+            }
         }
         for (int c = 0; c < 3; ++c) {
+            int16* ref = d.Placeringskorsreferens.kolumn(c);
+            int16* ref3 = d.Placeringskorsreferens.kolumn(c + 3);
+            int16* ref6 = d.Placeringskorsreferens.kolumn(c + 6);
+            int16* ref9 = d.Placeringskorsreferens.kolumn(c + 9);
             for (int p = 1; p <= par; ++p) {
-                const int i = d.Placeringstabell(c, p);
-                d.Placeringskorsreferens(c, p) = static_cast<int16>(position[c + 3][i]);
-                d.Placeringskorsreferens(c + 9, p) = static_cast<int16>(position[c + 6][i]);
-                d.Placeringskorsreferens(c + 3, p) =
-                    static_cast<int16>(position[c][d.Placeringstabell(c + 3, p)]);
-                d.Placeringskorsreferens(c + 6, p) =
-                    static_cast<int16>(position[c][d.Placeringstabell(c + 6, p)]);
+                const int i = plats[c][p];
+                ref[p] = static_cast<int16>(position[c + 3][i]);
+                ref9[p] = static_cast<int16>(position[c + 6][i]);
+                ref3[p] = static_cast<int16>(position[c][plats[c + 3][p]]);
+                ref6[p] = static_cast<int16>(position[c][plats[c + 6][p]]);
             }
         }
     }
