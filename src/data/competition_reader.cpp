@@ -401,6 +401,16 @@ struct Data::Tävlingsläsare {
 
     explicit Tävlingsläsare(Data& data) : d(data), t(data.tävlingsfil) {}
 
+    // The end of the bytes read: a short value with 16 bytes before it is
+    // copied as one block.
+    const char* filslut = nullptr;
+    [[gnu::always_inline]] void korttext(Korttext& s, std::string_view v) const {
+        if (v.size() <= Korttext::kPlats && filslut - v.data() >= static_cast<std::ptrdiff_t>(Korttext::kPlats))
+            s.tilldela_ur_block(v.data(), v.size());
+        else
+            s.tilldela(v);
+    }
+
     // The pair and the result row that the current position addresses, looked
     // up once per position: a result row has some ten keys. A position without
     // a place is never kept, so every key of it is refused as before. Whatever
@@ -422,6 +432,19 @@ struct Data::Tävlingsläsare {
     Resultatrad& rad() {
         if (!aktuell_rad) aktuell_rad = &bricka().Rader[index_av(l.Aktuell_rad)];
         return *aktuell_rad;
+    }
+    // A new row position: the row is looked up at once when the board and the
+    // row have their places (what rad() would find at the row's first key);
+    // otherwise it is left to rad(), which refuses each key of it.
+    void ny_rad(std::string_view v) {
+        glöm();
+        l.Aktuell_rad = tal(v);
+        const double b = l.Aktuell_bricka, r = l.Aktuell_rad;
+        if (!(std::fabs(b) < 2147483647.5 && std::fabs(r) < 2147483647.5)) return;
+        const long long bi = index_av(b), ri = index_av(r);
+        if (!d.Bricktabell.inom(bi)) return;
+        Tävlingsbricka& br = d.Bricktabell[bi];
+        if (br.Rader.inom(ri)) aktuell_rad = &br.Rader[ri];
     }
 
     // A text key that addresses the record of the list mode (REMARKS, SPECIAL).
@@ -447,6 +470,7 @@ struct Data::Tävlingsläsare {
         using enum Nyckel;
         Resultatrad& r = *aktuell_rad;
         switch (k) {
+            case ROW: ny_rad(v); return true;
             case PAIRNS: r.Par_NS = avrundat(v); return true;
             case PAIREW: r.Par_ÖV = avrundat(v); return true;
             case INDNS: r.Ind_NS = avrundat(v); return true;
@@ -457,11 +481,11 @@ struct Data::Tävlingsläsare {
                 return true;
             case SCORENS: tilldela(r.Score_NS, v); return true;
             case SCOREEW: tilldela(r.Score_ÖV, v); return true;
-            case CONTRACT: tilldela(r.Kontrakt, v); return true;
-            case DECLARER: tilldela(r.Spelförare, v); return true;
-            case PLAYED: tilldela(r.Spelat, v); return true;
-            case RESULT: tilldela(r.Resultat, v); return true;
-            case LEADCARD: tilldela(r.Utspel, v); return true;
+            case CONTRACT: korttext(r.Kontrakt, v); return true;
+            case DECLARER: korttext(r.Spelförare, v); return true;
+            case PLAYED: korttext(r.Spelat, v); return true;
+            case RESULT: korttext(r.Resultat, v); return true;
+            case LEADCARD: korttext(r.Utspel, v); return true;
             default: return false;
         }
     }
@@ -689,10 +713,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
                      &Resultatrad::Special, &Matchpost::Special, v);
             break;
         case MAXSCORE: (void)decimaltal(v); break;
-        case ROW:
-            glöm();
-            l.Aktuell_rad = tal(v);
-            break;
+        case ROW: ny_rad(v); break;
         case PAIRNS: { const int16 x = avrundat(v); rad().Par_NS = x; break; }
         case PAIREW: { const int16 x = avrundat(v); rad().Par_ÖV = x; break; }
         case INDNS: { const int16 x = avrundat(v); rad().Ind_NS = x; break; }
@@ -700,11 +721,11 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case SCORENS: tilldela(rad().Score_NS, v); break;
         case SCOREEW: tilldela(rad().Score_ÖV, v); break;
         case POINTSNS: case POINTSEW: break;
-        case CONTRACT: tilldela(rad().Kontrakt, v); break;
-        case DECLARER: tilldela(rad().Spelförare, v); break;
-        case PLAYED: tilldela(rad().Spelat, v); break;
-        case RESULT: tilldela(rad().Resultat, v); break;
-        case LEADCARD: tilldela(rad().Utspel, v); break;
+        case CONTRACT: korttext(rad().Kontrakt, v); break;
+        case DECLARER: korttext(rad().Spelförare, v); break;
+        case PLAYED: korttext(rad().Spelat, v); break;
+        case RESULT: korttext(rad().Resultat, v); break;
+        case LEADCARD: korttext(rad().Utspel, v); break;
 
         // The deals.
         case BRIFILE: {
@@ -819,6 +840,7 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     const Nyckeltabell& tabell = nyckeltabell();
     const char* p = innehåll.data();
     const char* const filslut = p + innehåll.size();
+    läsare.filslut = filslut;
     // Lines end in CR LF or LF; a line is "[key]value", the key up to the
     // first "]", the value all after it up to the line end (without its CR).
     // Any other line is passed over.

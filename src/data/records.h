@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/short_text.h"
 #include "data/table.h"
 
 using int16 = std::int16_t;
@@ -74,7 +75,8 @@ struct Resultatrad {
     std::string Score_NS, Score_ÖV;
     double Poäng_NS = 0, Poäng_ÖV = 0, Poäng2_NS = 0, Poäng2_ÖV = 0;
     int16 Rad_IMP = 0;
-    std::string Kontrakt, Spelat, Resultat, Spelförare, Utspel, Anmärkning, Special;
+    Korttext Kontrakt, Spelat, Resultat, Spelförare, Utspel;
+    std::string Anmärkning, Special;
 
     // Makes the row as new in place (a field added above is reset here too). A
     // reload empties every row it used, some 20,000 in the largest competition;
