@@ -80,20 +80,21 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
 }
 
 void Data::Logga(std::string& text) {
-    const std::string upper = platform::to_upper(text);
-    if (upper.find("FORM_LOAD") != std::string::npos) {
+    if (platform::icontains(text, "FORM_LOAD")) {
         Formdjup += 1;
         text = " >>>>> START FORM " + str_tal(Formdjup) + " >>>>> " + text;
     }
-    if (platform::to_upper(text).find("FORM_UNLOAD") != std::string::npos) {
+    if (platform::icontains(text, "FORM_UNLOAD")) {
         Formdjup -= 1;
         text = " <<<<< END FORM   " + str_tal(Formdjup) + " <<<<< " + text;
     }
     Loggradnummer += 1;
+    // The line is made only for a log that is kept: a reload logs on every
+    // save of the scoring program.
+    if (!(tal(Loggflagga) > 0)) return;
     const platform::Tidpunkt t = host().nu();
     const std::string line =
         t.kort_datum() + " " + t.lång_tid() + " [Log " + str_tal(Loggradnummer) + "] " + text;
-    if (!(tal(Loggflagga) > 0)) return;
     const std::string path = Show_Mapp + "\\logg\\Ombrasko-logg_" + t.kort_datum() + ".txt";
     if (platform::lägg_till_rad(path, line) != 0) {
         const std::string box = box_head() + mail_line(Supportadress) +

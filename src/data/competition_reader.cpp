@@ -235,7 +235,7 @@ inline void tilldela(std::string& s, std::string_view v) {
 
 // A whole number with a short way for the plain integers of a result list
 // (pair numbers, row types): the same value the general way gives.
-int16 avrundat(std::string_view v) {
+[[gnu::noinline]] int16 avrundat_allmänt(std::string_view v) {
     const std::size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
     if (v.size() > i && v.size() - i <= 5) {
         int n = 0;
@@ -247,6 +247,19 @@ int16 avrundat(std::string_view v) {
         }
     }
     return platform::till_int16(tal(v));
+}
+// The same, with one or two digits (most pair numbers and every row type)
+// taken where it is called.
+inline int16 avrundat(std::string_view v) {
+    if (v.size() == 1) {
+        const unsigned a = static_cast<unsigned char>(v[0]) - unsigned{'0'};
+        if (a <= 9) return static_cast<int16>(a);
+    } else if (v.size() == 2) {
+        const unsigned a = static_cast<unsigned char>(v[0]) - unsigned{'0'};
+        const unsigned b = static_cast<unsigned char>(v[1]) - unsigned{'0'};
+        if (a <= 9 && b <= 9) return static_cast<int16>(10 * a + b);
+    }
+    return avrundat_allmänt(v);
 }
 int32 avrundat32(std::string_view v) { return platform::till_int32(tal(v)); }
 int16 heltal16(std::string_view v) { return platform::strikt_int16(v); }
