@@ -869,15 +869,13 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
             p = radslut(p, filslut) + 1;
             continue;
         }
-        const Nyckel* k = nullptr;
-        Nyckel väntad{};
+        std::size_t k = kIngen;  // the line's key
         std::string_view nyckel, värde;
         const char* nästa;
         if (filslut - (p + 1) >= 16) {
             const char* v = nullptr;
             if (const std::size_t n = tabell.börjar_med(p, följer[förra])) {
-                väntad = static_cast<Nyckel>(följer[förra]);
-                k = &väntad;
+                k = följer[förra];
                 nyckel = std::string_view(p + 1, n);
                 v = p + 2 + n;
             } else {
@@ -888,15 +886,16 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
                 if (kn.längd < 16) {
                     nyckel = std::string_view(p + 1, kn.längd);
                     v = p + 2 + kn.längd;
-                    k = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
-                    if (!k) k = tabell.hitta(nyckel);
+                    const Nyckel* funnen = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
+                    if (!funnen) funnen = tabell.hitta(nyckel);
+                    if (funnen) k = static_cast<std::size_t>(*funnen);
                 }
             }
             if (v) {
                 const char* const nl = radslut(v, filslut);
                 nästa = nl + 1;
-                const char* ve = nl;
-                if (ve > v && ve[-1] == '\r') --ve;
+                // The byte before the value is its "]", never a CR.
+                const char* const ve = nl - (nl[-1] == '\r');
                 värde = std::string_view(v, static_cast<std::size_t>(ve - v));
                 goto läst;
             }
@@ -913,22 +912,22 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
             }
             nyckel = rad.substr(1, slutparentes - 1);
             värde = rad.substr(slutparentes + 1);
-            k = tabell.hitta(nyckel);
+            if (const Nyckel* funnen = tabell.hitta(nyckel)) k = static_cast<std::size_t>(*funnen);
         }
     läst:
         p = nästa;
-        if (!k) {
-            förra = kIngen;
+        följer[förra] = static_cast<std::uint8_t>(k);
+        förra = k;
+        if (k == kIngen) {
             steg(kProc, [&] { läsare.okänd(nyckel, värde); });
             continue;
         }
-        följer[förra] = static_cast<std::uint8_t>(*k);
-        förra = static_cast<std::size_t>(*k);
         steg(kProc, [&] {
             // Most lines are the keys of a result row whose row is already
             // looked up: those are written here, the rest through rad_in.
-            if (läsare.aktuell_rad && läsare.rad_direkt(*k, värde)) return;
-            läsare.rad_in(*k, värde);
+            const Nyckel nk = static_cast<Nyckel>(k);
+            if (läsare.aktuell_rad && läsare.rad_direkt(nk, värde)) return;
+            läsare.rad_in(nk, värde);
         });
     }
 
