@@ -29,37 +29,60 @@ constexpr double kPuff = 1e-12;  // sends a row score that lies exactly halfway 
 
 bool räknas(int typ) { return typ >= 3 && typ <= 7; }
 
+// The nearest whole number, halves to even: what std::nearbyint gives in the
+// default rounding mode (which the program keeps), without a library call.
+// Adding 2^52 of the same sign leaves no fraction, rounded as nearbyint would.
+inline double närmaste_hel(double v) {
+    constexpr double gräns = 4503599627370496.0;  // 2^52: every double from here on is whole
+    if (!(std::fabs(v) < gräns)) return v;
+    const double t = std::copysign(gräns, v);
+    return std::copysign((v + t) - t, v);
+}
+
+// A score text that is not a plain whole number, read the general way.
+double poängtal_allmänt(std::string_view text, bool& hel, int& som_heltal) {
+    const double v = tal(text);
+    hel = std::fabs(v) < 1e9 && static_cast<double>(static_cast<int>(v)) == v;
+    som_heltal = hel ? static_cast<int>(v) : 0;
+    return v;
+}
+
 // A score text as a number (its leading number). Most scores are plain whole
 // numbers such as "-420", read here directly; every other text goes the general way.
 // `kanonisk` tells that the text is the number written the plain way (no sign
 // but a minus, no leading zero, not "-0"), so that two such texts are equal
-// exactly when their numbers are.
-double poängtal(const std::string& text, bool& kanonisk) {
+// exactly when their numbers are. `hel` tells that the number is whole and
+// below a billion in size; it is then in `som_heltal` too (else that is 0).
+double poängtal(std::string_view text, bool& kanonisk, bool& hel, int& som_heltal) {
     kanonisk = false;
+    hel = true;
+    som_heltal = 0;
     const std::size_t n = text.size();
     if (n == 0) return 0;  // as the general way reads an empty text
     // The sign taken without a branch: half of all scores are negative.
     const std::size_t i = static_cast<std::size_t>(text[0] == '-');
-    if (n == i || n - i > 9) return tal(text);
-    long v = 0;
+    if (n == i || n - i > 9) return poängtal_allmänt(text, hel, som_heltal);
+    int v = 0;  // at most nine digits
     for (std::size_t j = i; j < n; ++j) {
         const char c = text[j];
-        if (c < '0' || c > '9') return tal(text);
+        if (c < '0' || c > '9') return poängtal_allmänt(text, hel, som_heltal);
         v = v * 10 + (c - '0');
     }
     kanonisk = text[i] != '0' || (n == 1);
-    const long tecken = -static_cast<long>(i);  // 0 or -1
-    return static_cast<double>((v ^ tecken) - tecken);
+    const int tecken = -static_cast<int>(i);  // 0 or -1
+    som_heltal = (v ^ tecken) - tecken;
+    return static_cast<double>(som_heltal);
 }
-double poängtal(const std::string& text) {
-    bool kanonisk;
-    return poängtal(text, kanonisk);
+double poängtal(std::string_view text) {
+    bool kanonisk, hel;
+    int som_heltal;
+    return poängtal(text, kanonisk, hel, som_heltal);
 }
 
 // Decimals from a text that should hold a whole number; anything else is read by
 // its leading number and kept within what a double can show.
 int decimaler(const std::string& text) {
-    const double v = std::nearbyint(tal(text));
+    const double v = närmaste_hel(tal(text));
     if (!(v > 0)) return 0;
     return v > 15 ? 15 : static_cast<int>(v);
 }
@@ -67,7 +90,7 @@ int decimaler(const std::string& text) {
 // A score difference as the whole number the comparisons use, halves to even,
 // held inside the int range whatever the texts said.
 int heltal(double v) {
-    const double r = std::nearbyint(v);
+    const double r = närmaste_hel(v);
     if (!(r > std::numeric_limits<int>::min())) return std::numeric_limits<int>::min() + 1;
     if (!(r < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(r);
@@ -174,6 +197,10 @@ struct Beräkning {
     static Resultatrad& rad_i(Tävlingsbricka& br, int r) {
         return br.Rader.utan_kontroll(static_cast<std::size_t>(r));
     }
+    // The same rows 0..Max_rad in a row, for the loops over rows 0..rader+2 of
+    // boards 1..brickor: förbered_bricka hands those out through rad_i first
+    // (the table's record of used rows), before any other step.
+    static Resultatrad* rader_av(Tävlingsbricka& br) { return &br.Rader.utan_kontroll(0); }
 
     Parpost& pp(int nr) {
         if (static_cast<unsigned>(nr) < par_direkt) return par_bas[nr];
@@ -241,8 +268,6 @@ struct Beräkning {
         // with some boards not yet prepared.
         for (auto* g : {&g3, &g4}) g->reserve(Max_rad + 1);
         värden.reserve(Max_rad + 1);
-        rader3.reserve(Max_rad + 1);
-        rader5.reserve(Max_rad + 1);
     }
 
     // ---- Board preparation and the board loop -----------------------------------------
@@ -273,8 +298,9 @@ struct Beräkning {
     // Tells whether the board's rows were also summed (or the summing undone).
     bool poängsätt_bricka(int b, Tävlingsbricka& br) {
         nådd[b] = true;
+        const Resultatrad* R = rader_av(br);
         for (int r = 1; r <= rader; ++r) {
-            const auto& rad = rad_i(br, r);
+            const auto& rad = R[r];
             if (!räknas(rad.Resultattyp)) continue;
             pp(rad.Par_NS).Resultat_räknade += 1;
             pp(rad.Par_ÖV).Resultat_räknade += 1;
@@ -293,8 +319,11 @@ struct Beräkning {
     void förbered_bricka(Tävlingsbricka& br) {
         if (br.Brickstatus == 1) t.Brickor_klara += 1;
         br.Topp = 0;
+        const int rensa = std::min(rader + 2, Max_rad);
+        rad_i(br, rensa);
+        Resultatrad* R = rader_av(br);
         for (int r = 1; r <= rader; ++r) {
-            const int ty = rad_i(br, r).Resultattyp;
+            const int ty = R[r].Resultattyp;
             if (räknas(ty)) {
                 br.Topp += 2;
                 Resultat_inmatade += 1;
@@ -304,16 +333,15 @@ struct Beräkning {
         if (br.Topp > 2) br.Topp -= 2;
         if (br.Topp > Högsta_topp) Högsta_topp = br.Topp;
         br.Topp_60 = br.Topp * 0.6;
-        const int rensa = std::min(rader + 2, Max_rad);
         for (int r = 0; r <= rensa; ++r) {
-            auto& rad = rad_i(br, r);
+            auto& rad = R[r];
             rad.Poäng_NS = rad.Poäng_ÖV = rad.Poäng2_NS = rad.Poäng2_ÖV = 0;
         }
     }
 
     void återställ_par() {
         for (int p = 1; p <= återställ; ++p) {
-            auto& q = d.Partabell[p];
+            auto& q = pp(p);
             q.Brickor_spelade = 0;
             q.Resultat_räknade = 0;
             q.Blindtillägg = 0;
@@ -375,7 +403,9 @@ struct Beräkning {
     };
     Lista<Grupp> g3 = ny<Grupp>(), g4 = ny<Grupp>();
     Lista<double> värden = ny<double>();
-    Lista<int> rader3 = ny<int>(), rader5 = ny<int>();
+    // The rows of types 3, 4 and 5 of the board being scored, in row order,
+    // and the whole scores (ns_hel) of the rows of types 3 and 4.
+    std::array<int, Max_rad + 1> rader3, rader4, rader5, hela3, hela4;  // filled before use
 
     void gruppera(Lista<Grupp>& g, int typ_, int sista) {
         värden.clear();
@@ -394,7 +424,7 @@ struct Beräkning {
     }
     static bool heltal_alla(const Lista<Grupp>& g) {
         for (const auto& x : g)
-            if (!(std::nearbyint(x.värde) == x.värde && std::fabs(x.värde) < 1e9)) return false;
+            if (!(närmaste_hel(x.värde) == x.värde && std::fabs(x.värde) < 1e9)) return false;
         return true;
     }
 
@@ -430,14 +460,14 @@ struct Beräkning {
     }
 
     void läs_poäng(Tävlingsbricka& br, int sista) {
+        const Resultatrad* R = rader_av(br);  // only read here
         for (int r = 1; r <= sista; ++r) {
-            const auto& rad = rad_i(br, r);
-            typ[r] = rad.Resultattyp;
-            const double v = poängtal(rad.Score_NS, kanonisk[r]);
-            ns[r] = v;
-            öv[r] = poängtal(rad.Score_ÖV);
-            är_hel[r] = std::fabs(v) < 1e9 && static_cast<double>(static_cast<int>(v)) == v;
-            ns_hel[r] = är_hel[r] ? static_cast<int>(v) : 0;
+            const auto& rad = R[r];
+            const int ty = rad.Resultattyp;
+            typ[r] = ty;
+            ns[r] = poängtal(rad.Score_NS, kanonisk[r], är_hel[r], ns_hel[r]);
+            // The E/W score counts in split, percentage and fixed rows only.
+            öv[r] = ty >= 5 && ty <= 7 ? poängtal(rad.Score_ÖV) : 0;
         }
     }
 
@@ -445,20 +475,15 @@ struct Beräkning {
     // type, into mot_typ_ns and mot_typ_öv. Whole scores (nearly every board)
     // are counted pair by pair without branches: a row beats the lower ones and
     // ties with the equal ones, itself left out. Other scores go by groups.
-    void matchpoäng_typ(Lista<Grupp>& g, int typ_) {
-        int antal = 0;
-        bool alla_hela = true;
-        for (int r = 1; r <= rader; ++r) {
-            if (typ[r] != typ_) continue;
-            lista[antal++] = ns_hel[r];
-            alla_hela = alla_hela && är_hel[r];
-        }
+    // The type's rows are radnr[0..antal), their whole scores v[0..antal)
+    // where alla_hela; v has room for 16.
+    void matchpoäng_typ(Lista<Grupp>& g, int typ_, int* v, const int* radnr, int antal, bool alla_hela) {
         if (antal == 0) return;
         if (!alla_hela) {
             gruppera(g, typ_, rader);
             matchpoäng_grupper(g);
-            for (int r = 1; r <= rader; ++r) {
-                if (typ[r] != typ_) continue;
+            for (int i = 0; i < antal; ++i) {
+                const int r = radnr[i];
                 const Grupp& x = grupp(g, ns[r]);
                 mot_typ_ns[r] = x.ns;
                 mot_typ_öv[r] = x.öv;
@@ -469,35 +494,52 @@ struct Beräkning {
         // steps, and counting them in a table of steps is cheaper than comparing
         // every row with every other. A few rows (a club evening's tables) are
         // compared at once: the table could seldom pay for itself there.
-        const long long spann = antal <= kFå_rader ? kMax_steg + 1 : stegspann(antal);
+        const long long spann = antal <= kFå_rader ? kMax_steg + 1 : stegspann(v, antal);
         if (spann <= kMax_steg && spann * 8 < static_cast<long long>(antal) * antal) {
-            fyll_steg(antal, static_cast<int>(spann));
+            fyll_steg(v, antal, static_cast<int>(spann));
             int summa = 0;
             for (int k = 0; k < steg_antal; ++k) {
                 under_steg[k] = summa;
                 summa += antal_steg[k];
             }
-            for (int r = 1; r <= rader; ++r) {
-                if (typ[r] != typ_) continue;
-                const int k = stegindex(ns_hel[r]);
-                sätt_mot_typ(r, antal, under_steg[k], antal_steg[k]);
+            for (int i = 0; i < antal; ++i) {
+                const int k = stegindex(v[i]);
+                sätt_mot_typ(radnr[i], antal, under_steg[k], antal_steg[k]);
             }
             return;
         }
-        // Each two rows compared once: a row earns one more than a tie against
-        // a lower score and one less against a higher one, so the sign of the
-        // difference summed over the other rows gives both directions.
-        int* s = tecken.data();
-        jämför_parvis(lista.data(), antal, s);
-        for (int r = 1, i = 0; r <= rader; ++r) {
-            if (typ[r] != typ_) continue;
-            mot_typ_ns[r] = antal - 1 + s[i];
-            mot_typ_öv[r] = antal - 1 - s[i];
-            ++i;
+        // A row earns one more than a tie against a lower score and one less
+        // against a higher one: the sign of the difference summed over the
+        // other rows gives both directions.
+        if (antal <= 8) jämför_alla<8>(v, antal);
+        else if (antal <= kFå_rader) jämför_alla<kFå_rader>(v, antal);
+        else jämför_parvis(v, antal);
+        for (int i = 0; i < antal; ++i) {
+            const int r = radnr[i];
+            mot_typ_ns[r] = antal - 1 + tecken[i];
+            mot_typ_öv[r] = antal - 1 - tecken[i];
         }
     }
-    // s[i] = the sum over j of the sign of v[i] - v[j].
-    static void jämför_parvis(const int* v, int antal, int* s) {
+    // Up to this many rows of a type are compared row with row at once.
+    static constexpr int kFå_rader = 16;
+    // The sum over the other rows of the sign of the difference to each.
+    std::array<int, Max_rad + 1> tecken;  // filled before use
+
+    // Every row against a list padded to L with the lowest int: each score,
+    // below a billion in size, is above it, so the padding adds L - antal.
+    template <int L>
+    void jämför_alla(int* v, int antal) {
+        for (int j = antal; j < L; ++j) v[j] = std::numeric_limits<int>::min();
+        for (int i = 0; i < antal; ++i) {
+            const int x = v[i];
+            int summa = 0;
+            for (int j = 0; j < L; ++j) summa += (x > v[j]) - (x < v[j]);
+            tecken[i] = summa - (L - antal);
+        }
+    }
+    // Each two rows compared once.
+    void jämför_parvis(const int* v, int antal) {
+        int* s = tecken.data();
         std::fill_n(s, antal, 0);
         for (int i = 0; i < antal; ++i) {
             const int x = v[i];
@@ -510,9 +552,6 @@ struct Beräkning {
             s[i] += si;
         }
     }
-    // Up to this many rows of a type are compared row with row at once.
-    static constexpr int kFå_rader = 12;
-    std::array<int, Max_rad + 1> tecken;  // filled before use
     // A row with `under` lower scores and `lika` equal ones (itself among them)
     // among the `antal` rows of its type.
     void sätt_mot_typ(int r, int antal, int under, int lika) {
@@ -521,7 +560,7 @@ struct Beräkning {
         mot_typ_öv[r] = 2.0 * över + (lika - 1);
     }
 
-    // The whole scores lista[0..antal) counted by step: antal_steg[k] rows score
+    // The whole scores v[0..antal) counted by step: antal_steg[k] rows score
     // steg_minst + k * steglängd, for k below steg_antal.
     static constexpr int kMax_steg = 2048;
     std::array<int, kMax_steg> antal_steg, under_steg;  // filled before use
@@ -529,8 +568,7 @@ struct Beräkning {
     int steg_minst = 0, steglängd = 1, steg_antal = 0;
 
     // The number of steps the scores span, tens where they all are.
-    long long stegspann(int antal) {
-        const int* v = lista.data();
+    long long stegspann(const int* v, int antal) {
         int minst = v[0], störst = v[0];
         bool tiotal = true;
         for (int j = 0; j < antal; ++j) {
@@ -543,10 +581,10 @@ struct Beräkning {
         return (static_cast<long long>(störst) - minst) / steglängd + 1;
     }
     int stegindex(int x) const { return steglängd == 10 ? (x - steg_minst) / 10 : x - steg_minst; }
-    void fyll_steg(int antal, int steg) {
+    void fyll_steg(const int* v, int antal, int steg) {
         steg_antal = steg;
         std::fill_n(antal_steg.begin(), steg, 0);
-        for (int j = 0; j < antal; ++j) ++antal_steg[stegindex(lista[j])];
+        for (int j = 0; j < antal; ++j) ++antal_steg[stegindex(v[j])];
     }
 
     // Scores the board, then in one more pass over its rows finishes each row,
@@ -557,22 +595,32 @@ struct Beräkning {
         int N = 0, n = 0, K = 0;
         double c1 = 0, c2 = 0, c3 = 0;  // whole numbers: the code values rounded
         läs_poäng(br, rader);
-        matchpoäng_typ(g3, 3);
-        matchpoäng_typ(g4, 4);
-        rader5.clear();
-        rader3.clear();
-        int antal67 = 0, antal4 = 0;
+        Resultatrad* R = rader_av(br);
+        int antal3 = 0, antal4 = 0, antal5 = 0, antal67 = 0;
+        bool alla_hela3 = true, alla_hela4 = true;
         for (int r = 1; r <= rader; ++r) {
-            if (typ[r] == 3) rader3.push_back(r);
-            if (typ[r] == 4) ++antal4;
-            if (typ[r] == 5) rader5.push_back(r);
-            if (typ[r] == 6 || typ[r] == 7) ++antal67;
+            switch (typ[r]) {
+                case 3:
+                    rader3[antal3] = r;
+                    hela3[antal3++] = ns_hel[r];
+                    alla_hela3 = alla_hela3 && är_hel[r];
+                    break;
+                case 4:
+                    rader4[antal4] = r;
+                    hela4[antal4++] = ns_hel[r];
+                    alla_hela4 = alla_hela4 && är_hel[r];
+                    break;
+                case 5: rader5[antal5++] = r; break;
+                case 6:
+                case 7: ++antal67; break;
+                default: break;
+            }
         }
-        const int antal3 = static_cast<int>(rader3.size());
-        const int antal5 = static_cast<int>(rader5.size());
+        matchpoäng_typ(g3, 3, hela3.data(), rader3.data(), antal3, alla_hela3);
+        matchpoäng_typ(g4, 4, hela4.data(), rader4.data(), antal4, alla_hela4);
 
         for (int r = 1; r <= rader; ++r) {
-            auto& rad = rad_i(br, r);
+            auto& rad = R[r];
             switch (rad.Resultattyp) {
                 case 3: {
                     if (rad.Score_NS.empty() && rad.Score_ÖV.empty()) {
@@ -583,7 +631,10 @@ struct Beräkning {
                     ++n;
                     rad.Poäng_NS = rad.Poäng2_NS = mot_typ_ns[r];
                     rad.Poäng_ÖV = rad.Poäng2_ÖV = mot_typ_öv[r];
-                    for (int q : rader5) delad(rad, heltal(ns[r] - ns[q]), heltal(ns[r] - öv[q]));
+                    for (int k = 0; k < antal5; ++k) {
+                        const int q = rader5[k];
+                        delad(rad, heltal(ns[r] - ns[q]), heltal(ns[r] - öv[q]));
+                    }
                     rad.Poäng_NS += antal4 + antal67;
                     rad.Poäng_ÖV += antal4 + antal67;
                     break;
@@ -596,7 +647,7 @@ struct Beräkning {
                     ++N;
                     ++K;
                     const double x = ns[r];
-                    const double lagrad = std::nearbyint(x);
+                    const double lagrad = närmaste_hel(x);
                     if (K == 1) {
                         c1 = lagrad;
                     } else if (K == 2) {
@@ -628,9 +679,14 @@ struct Beräkning {
                     ++N;
                     ++n;
                     // Whole points added one by one: the order of the rows does not matter.
-                    for (int q : rader3) delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - ns[q]));
-                    for (int q : rader5)
+                    for (int k = 0; k < antal3; ++k) {
+                        const int q = rader3[k];
+                        delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - ns[q]));
+                    }
+                    for (int k = 0; k < antal5; ++k) {
+                        const int q = rader5[k];
                         if (q != r) delad(rad, heltal(ns[r] - ns[q]), heltal(öv[r] - öv[q]));
+                    }
                     rad.Poäng_NS += antal4 + antal67;
                     rad.Poäng_ÖV += antal4 + antal67;
                     break;
@@ -656,7 +712,7 @@ struct Beräkning {
             summera = false;
         }
         for (int r = 1; r <= rader; ++r) {
-            auto& rad = rad_i(br, r);
+            auto& rad = R[r];
             const int ty = rad.Resultattyp;
             if (t.Neuberg == 1 && N != n && (ty == 3 || ty == 5)) {
                 const double f = static_cast<double>(N) / n;
@@ -730,9 +786,9 @@ struct Beräkning {
             alla_hela = alla_hela && är_hel[r];
         }
         if (antal > 0 && alla_hela && !grupper_behövs) {
-            const long long spann = stegspann(antal);
+            const long long spann = stegspann(lista.data(), antal);
             if (spann <= kMax_steg && spann <= 4LL * antal + 64) {
-                fyll_steg(antal, static_cast<int>(spann));
+                fyll_steg(lista.data(), antal, static_cast<int>(spann));
                 // The scores that occur, in ascending order, with their counts.
                 int n = 0;
                 for (int k = 0; k < steg_antal; ++k)
@@ -799,7 +855,7 @@ struct Beräkning {
         Max_spelade = 0;
         for (int p = 1; p <= par; ++p) {
             if (p == blind) continue;
-            const auto& q = d.Partabell[p];
+            const auto& q = pp(p);
             M = std::max<int>(M, q.Resultat_räknade);
             Max_spelade = std::max<int>(Max_spelade, q.Brickor_spelade);
         }
@@ -827,7 +883,7 @@ struct Beräkning {
         for (int b = 1; b <= brickor; ++b) {
             auto& br = d.Bricktabell[b];
             if (!nådd[b] || !(br.Topp < Högsta_topp)) continue;
-            const double e = std::nearbyint((Högsta_topp - br.Topp) / 2);
+            const double e = närmaste_hel((Högsta_topp - br.Topp) / 2);
             for (int r = 1; r <= rader; ++r) {
                 auto& rad = br.Rader[r];
                 if (poängtal(rad.Score_NS) == 0 && poängtal(rad.Score_ÖV) == 0) continue;
@@ -857,7 +913,7 @@ struct Beräkning {
     }
 
     void nollställ_kolumn0() {
-        for (int p = 1; p <= återställ; ++p) d.Partabell[p].Poängkolumn[0] = 0;
+        for (int p = 1; p <= återställ; ++p) pp(p).Poängkolumn[0] = 0;
     }
 
     // The running sums of column 0 serve the blind round only, whose rows are
@@ -888,7 +944,7 @@ struct Beräkning {
 
     void blindrond() {
         if (!blindrader) return;
-        const double per_rond = std::nearbyint(
+        const double per_rond = närmaste_hel(
             blind != 0 ? t.Brickor_per_rond * (par - 2) / 2.0 : t.Brickor_per_rond * par / 2.0);
         const double spelade_ronder = per_rond == 0 ? 1 : Resultat_inmatade / per_rond;
         for (int b = 1; b <= brickor; ++b) {
@@ -950,10 +1006,10 @@ struct Beräkning {
     // out once per pass.
     double skala_total = 10;
     double avr(double v) const {
-        if (dec_total == 0) return std::nearbyint(v);
+        if (dec_total == 0) return närmaste_hel(v);
         const double skalad = v * skala_total;
         if (!std::isfinite(skalad)) return v;
-        return std::nearbyint(skalad) / skala_total;
+        return närmaste_hel(skalad) / skala_total;
     }
 
     // Where nothing after the board loop changes a row's score (no levelling,
@@ -993,7 +1049,8 @@ struct Beräkning {
             ångra_summering();
             return;
         }
-        for (int r = 1; r <= rader; ++r) summera_rad(rad_i(br, r));
+        Resultatrad* R = rader_av(br);
+        for (int r = 1; r <= rader; ++r) summera_rad(R[r]);
         ++summerade_brickor;
     }
     void summera_rad(Resultatrad& rad) {
@@ -1018,9 +1075,9 @@ struct Beräkning {
         summerar_i_slingan = false;
         std::size_t i = 0;
         for (int b = 1; b <= summerade_brickor; ++b) {
-            auto& br = d.Bricktabell[b];
+            Resultatrad* R = rader_av(d.Bricktabell[b]);
             for (int r = 1; r <= rader; ++r) {
-                auto& rad = rad_i(br, r);
+                auto& rad = R[r];
                 rad.Poäng_NS = orundade[i++];
                 rad.Poäng_ÖV = orundade[i++];
             }
@@ -1032,9 +1089,9 @@ struct Beräkning {
         if (summerat) return;
         nollställ_kolumn0();
         for (int b = 1; b <= brickor; ++b) {
-            auto& br = d.Bricktabell[b];
+            Resultatrad* R = rader_av(d.Bricktabell[b]);
             for (int r = 1; r <= rader; ++r) {
-                auto& rad = rad_i(br, r);
+                auto& rad = R[r];
                 pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
                 pp(rad.Par_ÖV).Poängkolumn[0] += rad.Poäng_ÖV;
                 rad.Poäng_NS = avr(rad.Poäng_NS + kPuff);
@@ -1057,12 +1114,12 @@ struct Beräkning {
         if (t.Tävlingstyp == 6) return;
         for (int p = 1; p <= par; ++p) {
             if (p == blind) continue;
-            auto& q = d.Partabell[p];
+            auto& q = pp(p);
             if (q.Resultat_räknade > 0 && q.Resultat_räknade < M)
                 q.Poängkolumn[0] = q.Poängkolumn[0] / q.Resultat_räknade * M;
         }
         for (int p = 1; p <= par; ++p) {
-            auto& q = d.Partabell[p];
+            auto& q = pp(p);
             q.Poängkolumn[0] = avr(q.Poängkolumn[0] + kPuff);
         }
     }
@@ -1074,10 +1131,10 @@ struct Beräkning {
         } else if (par > 0) {
             double summa = 0;
             for (int p = 1; p <= par; ++p)
-                if (p != blind) summa += d.Partabell[p].Poängkolumn[0];
+                if (p != blind) summa += pp(p).Poängkolumn[0];
             const int delare = par - (blind != 0 ? 1 : 0);
             if (delare != 0) summa /= delare;
-            d.Medelpoäng = std::nearbyint(summa) + tal(t.Medelvärde);
+            d.Medelpoäng = närmaste_hel(summa) + tal(t.Medelvärde);
         } else {
             d.Medelpoäng = 0;
         }
@@ -1092,22 +1149,29 @@ struct Beräkning {
     long long skala_procent_hel = 10;  // the same as a whole number, up to 10 ^ 6
     double avrunda_procent(double v) const {
         if (!std::isfinite(v)) return v;
-        if (dec_procent <= 0) return std::nearbyint(v);
+        if (dec_procent <= 0) return närmaste_hel(v);
         const double skalad = v * skala_procent;
         if (!std::isfinite(skalad)) return v;
-        return std::nearbyint(skalad) / skala_procent;
+        return närmaste_hel(skalad) / skala_procent;
     }
 
     // A percentage rounded to Decimaler_procent decimals, as the system writes a
     // number: no trailing zeros, a decimal comma. Ordinary values are written
     // here directly; others go through the general number form.
     void procenttext(double v, std::string& ut) const {
-        const double r = avrunda_procent(v);
-        if (dec_procent > 6 || !(std::fabs(r) < 1e8)) {
-            ut = platform::text_tal(r);
-            return;
+        if (std::isfinite(v) && dec_procent <= 6) {
+            // The rounded value in units of its last decimal: r times the
+            // scale lies within a hundredth of this whole number.
+            const double k = dec_procent <= 0 ? närmaste_hel(v) : närmaste_hel(v * skala_procent);
+            const double r = dec_procent <= 0 ? k : k / skala_procent;
+            if (std::fabs(r) < 1e8) {
+                skriv_procent(static_cast<long long>(k), ut);
+                return;
+            }
         }
-        const long long n = std::llround(r * static_cast<double>(skala_procent_hel));
+        ut = platform::text_tal(avrunda_procent(v));
+    }
+    void skriv_procent(long long n, std::string& ut) const {
         const unsigned long long a = static_cast<unsigned long long>(n < 0 ? -n : n);
         const auto skala = static_cast<unsigned long long>(skala_procent_hel);
         // Written backwards from the end of the buffer.
@@ -1133,13 +1197,14 @@ struct Beräkning {
             hel /= 10;
         } while (hel != 0);
         if (n < 0) *--p = '-';
-        ut.assign(p, slut);
+        ut.clear();
+        ut.append(p, static_cast<std::size_t>(slut - p));
     }
 
     void kolumner() {
         std::array<double, 9> S{};
         for (int p = 1; p <= par; ++p) {
-            auto& q = d.Partabell[p];
+            auto& q = pp(p);
             auto& k = q.Poängkolumn;
             k[0] = avr(k[0] + q.Poäng_in);
             k[1] = avr(k[0] + Senaste_topp_60 * t.Brickor_per_rond);
@@ -1165,7 +1230,7 @@ struct Beräkning {
             if (s == 0) s = 1;
         if (!(t.Medel_justeras > 0)) return;
         for (int p = 1; p <= par; ++p) {
-            auto& q = d.Partabell[p];
+            auto& q = pp(p);
             auto& k = q.Poängkolumn;
             for (int c = 3; c < 9; ++c) {
                 k[c] = avr(k[c] * S[c % 3] / S[c]);
@@ -1190,7 +1255,8 @@ struct Beräkning {
 
     void notera_vyer(int b, Tävlingsbricka& br) {
         const int sista = std::clamp<int>(br.Antal_rader, 0, Max_rad);
-        for (int r = 1; r <= sista; ++r) notera_rad(b, r, rad_i(br, r));
+        const Resultatrad* R = rader_av(br);  // only read here
+        for (int r = 1; r <= sista; ++r) notera_rad(b, r, R[r]);
     }
     void notera_rad(int b, int r, const Resultatrad& rad) {
         const std::size_t bredd = static_cast<std::size_t>(brickor) + 1;
@@ -1291,7 +1357,7 @@ struct Beräkning {
             double* rv = rangvärden.data() + static_cast<std::size_t>(c) * n;
             int16* plats = d.Placeringstabell.kolumn(c);
             for (int q = 1; q <= par; ++q) {
-                auto& pq = d.Partabell[q];
+                auto& pq = pp(q);
                 pq.Särskiljning[c] = 0;
                 const double v = pq.Poängkolumn[c];
                 värde[q] = (q == blind || pq.Brickor_spelade == 0) ? -10000 : (std::isnan(v) ? -HUGE_VAL : v);
@@ -1303,7 +1369,7 @@ struct Beräkning {
                 if (std::equal(rv, rv + n, rangvärden.data() + static_cast<std::size_t>(c2) * n)) samma = c2;
             if (samma >= 0) {
                 for (int q = 1; q <= par; ++q) {
-                    auto& pq = d.Partabell[q];
+                    auto& pq = pp(q);
                     pq.Särskiljning[c] = pq.Särskiljning[samma];
                 }
                 const int16* samma_plats = d.Placeringstabell.kolumn(samma);
@@ -1333,15 +1399,15 @@ struct Beräkning {
                         int s = 0;
                         for (int l = j; l >= i; --l)
                             if (l != k) s += särskilj(ordning[k], ordning[l]);
-                        d.Partabell[ordning[k]].Särskiljning[c] = static_cast<int16>(s);
+                        pp(ordning[k]).Särskiljning[c] = static_cast<int16>(s);
                     }
                     // Higher tie-break points first, ties in the order they
                     // stand (a stable sort of a few pairs, in place).
                     for (int k = i + 1; k <= j; ++k) {
                         const int a = ordning[k];
-                        const int sa = d.Partabell[a].Särskiljning[c];
+                        const int sa = pp(a).Särskiljning[c];
                         int l = k;
-                        for (; l > i && sa > d.Partabell[ordning[l - 1]].Särskiljning[c]; --l)
+                        for (; l > i && sa > pp(ordning[l - 1]).Särskiljning[c]; --l)
                             ordning[l] = ordning[l - 1];
                         ordning[l] = a;
                     }
