@@ -381,6 +381,7 @@ private:
     void skapa_layoutkontroller();
     void skapa_bildkontroller();   // screens/: Image1..4 and Label_Info
     void passa_klocktexter();      // screens/: the second half of Timer6_Timer
+    void passa_småklockor();       // screens/: its fit of the small clock's texts
     void läs_layoutkontroller();
     void tillämpa_layout();
     void uppstartssteg(int n, const char* text);

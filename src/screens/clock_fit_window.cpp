@@ -1,6 +1,7 @@
 // The clock labels' fit on the main window: the second half of the picture
 // timer's tick.
 #include "app/Ombrasko_visa.h"
+#include "platform/qt/qstring_text.h"
 #include "platform/qt/qt_measure.h"
 #include "screens/pictures_widgets.h"
 
@@ -19,8 +20,10 @@ void tillämpa_stor(Autoetikett* l, const layout::Kontroll& k) {
     l->move(px(k.left), px(k.top));
 }
 
-// A small label takes the model's font size and box.
+// A small label takes the model's font size, box and text (the fit may have
+// broken the text into lines).
 void tillämpa_liten(QLabel* l, const layout::Kontroll& k) {
+    if (const QString text = platform::qs(k.caption); l->text() != text) l->setText(text);
     if (l->font().pointSizeF() != k.font.storlek) {
         QFont f = l->font();
         f.setPointSizeF(k.font.storlek);
@@ -59,6 +62,12 @@ void Ombrasko_visa::passa_klocktexter() {
         Text_Antal->setVisible(true);
     });
 
+    passa_småklockor();
+}
+
+void Ombrasko_visa::passa_småklockor() {
+    constexpr std::string_view proc = "Ombrasko_visa:Timer6_Timer";
+    const platform::Textmätare& mätare = *Textmätare;
     klocka::Småklockor s;
     data.steg(proc, [&] {
         s.Mini1 = skärm::modell(Tidtagare_Mini1, false);
