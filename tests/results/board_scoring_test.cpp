@@ -2,9 +2,12 @@
 // or cross-IMP, over small competitions read from fixture files.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "competition.h"
+#include "large_competitions.h"
 
 namespace {
 
@@ -160,6 +163,82 @@ TEST_F(Matchpoints, CodeScoresShareFractionsOfTheTop) {
     };
     for (const auto& f : fall) förvänta(*this, f);
 }
+
+// One board of `rader` rows of whole scores, as wide as the case asks: every row
+// compared with every other must earn 2 for each lower score and 1 for each
+// equal one, whether the board has a few rows or a hundred, its scores few
+// distinct tens or many.
+struct Bredd {
+    const char* namn;
+    int steg;    // the scores are multiples of this
+    int antal;   // of this many distinct values
+};
+struct Brädfall {
+    int rader;
+    Bredd bredd;
+};
+
+void PrintTo(const Brädfall& f, std::ostream* os) { *os << f.rader << " rows, " << f.bredd.namn; }
+
+struct MatchpointsByRowCount : Tävling, ::testing::WithParamInterface<Brädfall> {};
+
+TEST_P(MatchpointsByRowCount, EveryRowComparedWithEveryOther) {
+    const auto [rader, bredd] = GetParam();
+    stora_tävlingar::Fil f;
+    f.rad("VERSION", "4.12");
+    f.rad("HEADER", "Rader");
+    f.rad("TOURNAMENTFORM", "3");
+    f.rad("SPECIALPOINTS", "1");
+    f.rad("BOARDSPERROUND", "1");
+    f.rad("RESULTSPERBOARD", std::to_string(rader));
+    f.rad("HANDICAP", "0");
+    f.rad("NAMELIST", "");
+    for (int p = 1; p <= 2 * rader; ++p) {
+        f.rad("PLAYER", std::to_string(p));
+        f.rad("MEMBER1", std::to_string(2 * p));
+        f.rad("MEMBER2", std::to_string(2 * p + 1));
+    }
+    f.rad("RESULTLIST", "");
+    f.rad("BOARD", "1");
+    f.rad("FUNCTION", "1");
+    std::mt19937 slump(static_cast<unsigned>(rader * 31 + bredd.steg));
+    std::vector<int> poäng(static_cast<std::size_t>(rader) + 1);
+    for (int r = 1; r <= rader; ++r) {
+        poäng[r] = (static_cast<int>(slump() % static_cast<unsigned>(bredd.antal)) - bredd.antal / 2) * bredd.steg;
+        f.rad("ROW", std::to_string(r));
+        f.rad("PAIRNS", std::to_string(r));
+        f.rad("PAIREW", std::to_string(rader + r));
+        f.rad("FUNCTION", "3");
+        f.rad("SCORENS", std::to_string(poäng[r]));
+    }
+    läs_text("rader", f.rader);
+    räkna();
+    for (int r = 1; r <= rader; ++r) {
+        double ns = 0, öv = 0;
+        for (int q = 1; q <= rader; ++q) {
+            if (q == r) continue;
+            ns += poäng[r] > poäng[q] ? 2 : poäng[r] == poäng[q] ? 1 : 0;
+            öv += poäng[r] < poäng[q] ? 2 : poäng[r] == poäng[q] ? 1 : 0;
+        }
+        EXPECT_DOUBLE_EQ(rad(1, r).Poäng_NS, ns) << "row " << r << " score " << poäng[r];
+        EXPECT_DOUBLE_EQ(rad(1, r).Poäng_ÖV, öv) << "row " << r << " score " << poäng[r];
+    }
+}
+
+constexpr Bredd kFåTiotal{"FewTens", 10, 5}, kMångaTiotal{"ManyTens", 10, 40}, kVida{"Wide", 7, 100000},
+                kVidaLika{"WideWithTies", 7001, 12};
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, MatchpointsByRowCount,
+    ::testing::Values(Brädfall{1, kMångaTiotal}, Brädfall{2, kFåTiotal}, Brädfall{7, kFåTiotal},
+                      Brädfall{7, kVida}, Brädfall{8, kMångaTiotal}, Brädfall{9, kFåTiotal}, Brädfall{9, kVida},
+                      Brädfall{12, kVidaLika}, Brädfall{16, kMångaTiotal}, Brädfall{17, kVida},
+                      Brädfall{17, kFåTiotal}, Brädfall{17, kVidaLika}, Brädfall{40, kFåTiotal},
+                      Brädfall{40, kVida}, Brädfall{40, kVidaLika}, Brädfall{100, kMångaTiotal},
+                      Brädfall{100, kVida}),
+    [](const ::testing::TestParamInfo<Brädfall>& i) {
+        return std::to_string(i.param.rader) + "Rows" + i.param.bredd.namn;
+    });
 
 // ---- Cross-IMP ---------------------------------------------------------------------------
 
