@@ -80,11 +80,14 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
 }
 
 void Data::Logga(std::string& text) {
-    if (platform::icontains(text, "FORM_LOAD")) {
+    // Both marks hold a "_", which no other character folds to: a text
+    // without one is searched no further.
+    const bool understreck = text.find('_') != std::string::npos;
+    if (understreck && platform::icontains(text, "FORM_LOAD")) {
         Formdjup += 1;
         text = " >>>>> START FORM " + str_tal(Formdjup) + " >>>>> " + text;
     }
-    if (platform::icontains(text, "FORM_UNLOAD")) {
+    if (understreck && platform::icontains(text, "FORM_UNLOAD")) {
         Formdjup -= 1;
         text = " <<<<< END FORM   " + str_tal(Formdjup) + " <<<<< " + text;
     }

@@ -262,9 +262,31 @@ inline int16 avrundat(std::string_view v) {
     return avrundat_allmänt(v);
 }
 int32 avrundat32(std::string_view v) { return platform::till_int32(tal(v)); }
-int16 heltal16(std::string_view v) { return platform::strikt_int16(v); }
-int32 heltal32(std::string_view v) { return platform::strikt_int32(v); }
-double decimaltal(std::string_view v) { return platform::strikt_double(v); }
+// The value of a text of one to nine plain digits (a member number, a
+// handicap, a setting); -1 for any other text, which the strict conversions
+// take. A plain number is the same value either way.
+long siffror(std::string_view v) {
+    if (v.empty() || v.size() > 9) return -1;
+    long n = 0;
+    for (const char c : v) {
+        const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (d > 9) return -1;
+        n = n * 10 + static_cast<long>(d);
+    }
+    return n;
+}
+int16 heltal16(std::string_view v) {
+    const long n = siffror(v);
+    return n >= 0 && n <= 32767 ? static_cast<int16>(n) : platform::strikt_int16(v);
+}
+int32 heltal32(std::string_view v) {
+    const long n = siffror(v);
+    return n >= 0 ? static_cast<int32>(n) : platform::strikt_int32(v);
+}
+double decimaltal(std::string_view v) {
+    const long n = siffror(v);
+    return n >= 0 ? static_cast<double>(n) : platform::strikt_double(v);
+}
 
 // A current position held as a number, used as a table index: rounded halves
 // to even; a value beyond a 32-bit index overflows.
@@ -502,6 +524,7 @@ struct Data::Tävlingsläsare {
             default: return false;
         }
     }
+    void läs(std::string_view innehåll);
     void okänd(std::string_view nyckel, std::string_view v);
     void giv(std::string_view v);
     void handikapp();
@@ -759,6 +782,90 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
     }
 }
 
+// The lines of the file's bytes into the record.
+void Data::Tävlingsläsare::läs(std::string_view innehåll) {
+    const Nyckeltabell& tabell = nyckeltabell();
+    const char* p = innehåll.data();
+    const char* const filslut = p + innehåll.size();  // kept here: the writes through the rows leave it be
+    this->filslut = filslut;
+    // Lines end in CR LF or LF; a line is "[key]value", the key up to the
+    // first "]", the value all after it up to the line end (without its CR).
+    // Any other line is passed over.
+    // The key that last followed each key in this file (kIngen: none yet). A
+    // result list repeats its keys in one order, so a line is first compared
+    // with "[KEY]" of the key expected after the one before it, which spares
+    // the search for its "]" and the lookup of its key.
+    std::array<std::uint8_t, kAntal_nycklar + 1> följer;
+    följer.fill(kIngen);
+    std::size_t förra = kIngen;
+    while (p < filslut) {
+        if (*p != '[') {
+            p = radslut(p, filslut) + 1;
+            continue;
+        }
+        std::size_t k = kIngen;  // the line's key
+        std::string_view nyckel, värde;
+        const char* nästa;
+        if (filslut - (p + 1) >= 16) {
+            const char* v = nullptr;
+            if (const std::size_t n = tabell.börjar_med(p, följer[förra])) {
+                k = följer[förra];
+                nyckel = std::string_view(p + 1, n);
+                v = p + 2 + n;
+            } else {
+                // The 16 bytes after the "[" as two words: the "]" is found
+                // among them and the key looked up as it stands, without a
+                // byte loop.
+                const Kort_nyckel kn = kort_nyckel(p + 1);
+                if (kn.längd < 16) {
+                    nyckel = std::string_view(p + 1, kn.längd);
+                    v = p + 2 + kn.längd;
+                    const Nyckel* funnen = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
+                    if (!funnen) funnen = tabell.hitta(nyckel);
+                    if (funnen) k = static_cast<std::size_t>(*funnen);
+                }
+            }
+            if (v) {
+                const char* const nl = radslut(v, filslut);
+                nästa = nl + 1;
+                // The byte before the value is its "]", never a CR.
+                const char* const ve = nl - (nl[-1] == '\r');
+                värde = std::string_view(v, static_cast<std::size_t>(ve - v));
+                goto läst;
+            }
+        }
+        {
+            const char* const nl = radslut(p, filslut);
+            nästa = nl + 1;
+            std::string_view rad(p, static_cast<std::size_t>(nl - p));
+            if (!rad.empty() && rad.back() == '\r') rad.remove_suffix(1);
+            const std::size_t slutparentes = rad.find(']');
+            if (slutparentes == std::string_view::npos) {
+                p = nästa;
+                continue;
+            }
+            nyckel = rad.substr(1, slutparentes - 1);
+            värde = rad.substr(slutparentes + 1);
+            if (const Nyckel* funnen = tabell.hitta(nyckel)) k = static_cast<std::size_t>(*funnen);
+        }
+    läst:
+        p = nästa;
+        följer[förra] = static_cast<std::uint8_t>(k);
+        förra = k;
+        if (k == kIngen) {
+            d.steg(kProc, [&] { okänd(nyckel, värde); });
+            continue;
+        }
+        d.steg(kProc, [&] {
+            // Most lines are the keys of a result row whose row is already
+            // looked up: those are written here, the rest through rad_in.
+            const Nyckel nk = static_cast<Nyckel>(k);
+            if (aktuell_rad && rad_direkt(nk, värde)) return;
+            rad_in(nk, värde);
+        });
+    }
+}
+
 // One deal: every card to West, then the cards that North, East and South hold.
 void Data::Tävlingsläsare::giv(std::string_view v) {
     const int nr = l.Nästa_giv;
@@ -850,86 +957,7 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
         if (int e = fil->läs_allt(eget)) rapportera(kProc, e, platform::felbeskrivning(e));
     }
     const std::string_view innehåll = fil ? std::string_view(eget) : läst;
-    const Nyckeltabell& tabell = nyckeltabell();
-    const char* p = innehåll.data();
-    const char* const filslut = p + innehåll.size();
-    läsare.filslut = filslut;
-    // Lines end in CR LF or LF; a line is "[key]value", the key up to the
-    // first "]", the value all after it up to the line end (without its CR).
-    // Any other line is passed over.
-    // The key that last followed each key in this file (kIngen: none yet). A
-    // result list repeats its keys in one order, so a line is first compared
-    // with "[KEY]" of the key expected after the one before it, which spares
-    // the search for its "]" and the lookup of its key.
-    std::array<std::uint8_t, kAntal_nycklar + 1> följer;
-    följer.fill(kIngen);
-    std::size_t förra = kIngen;
-    while (p < filslut) {
-        if (*p != '[') {
-            p = radslut(p, filslut) + 1;
-            continue;
-        }
-        std::size_t k = kIngen;  // the line's key
-        std::string_view nyckel, värde;
-        const char* nästa;
-        if (filslut - (p + 1) >= 16) {
-            const char* v = nullptr;
-            if (const std::size_t n = tabell.börjar_med(p, följer[förra])) {
-                k = följer[förra];
-                nyckel = std::string_view(p + 1, n);
-                v = p + 2 + n;
-            } else {
-                // The 16 bytes after the "[" as two words: the "]" is found
-                // among them and the key looked up as it stands, without a
-                // byte loop.
-                const Kort_nyckel kn = kort_nyckel(p + 1);
-                if (kn.längd < 16) {
-                    nyckel = std::string_view(p + 1, kn.längd);
-                    v = p + 2 + kn.längd;
-                    const Nyckel* funnen = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
-                    if (!funnen) funnen = tabell.hitta(nyckel);
-                    if (funnen) k = static_cast<std::size_t>(*funnen);
-                }
-            }
-            if (v) {
-                const char* const nl = radslut(v, filslut);
-                nästa = nl + 1;
-                // The byte before the value is its "]", never a CR.
-                const char* const ve = nl - (nl[-1] == '\r');
-                värde = std::string_view(v, static_cast<std::size_t>(ve - v));
-                goto läst;
-            }
-        }
-        {
-            const char* const nl = radslut(p, filslut);
-            nästa = nl + 1;
-            std::string_view rad(p, static_cast<std::size_t>(nl - p));
-            if (!rad.empty() && rad.back() == '\r') rad.remove_suffix(1);
-            const std::size_t slutparentes = rad.find(']');
-            if (slutparentes == std::string_view::npos) {
-                p = nästa;
-                continue;
-            }
-            nyckel = rad.substr(1, slutparentes - 1);
-            värde = rad.substr(slutparentes + 1);
-            if (const Nyckel* funnen = tabell.hitta(nyckel)) k = static_cast<std::size_t>(*funnen);
-        }
-    läst:
-        p = nästa;
-        följer[förra] = static_cast<std::uint8_t>(k);
-        förra = k;
-        if (k == kIngen) {
-            steg(kProc, [&] { läsare.okänd(nyckel, värde); });
-            continue;
-        }
-        steg(kProc, [&] {
-            // Most lines are the keys of a result row whose row is already
-            // looked up: those are written here, the rest through rad_in.
-            const Nyckel nk = static_cast<Nyckel>(k);
-            if (läsare.aktuell_rad && läsare.rad_direkt(nk, värde)) return;
-            läsare.rad_in(nk, värde);
-        });
-    }
+    läsare.läs(innehåll);
 
     // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
     const std::string café = Grund_Mapp + "\\cafe\\" + Tävlingsnamn + ".txt";
