@@ -34,19 +34,26 @@ void Ombrasko_visa::visa_välkomstrubrik() {
 }
 
 // The greeting frame stands where the layout put it, but reaches right at least
-// as far as the small clock that it covers: that clock lies a little nearer the
-// page's right edge than the frame, and its text would show in a sliver beside
-// the frame's edge.
+// as far as the small clock and the table-assignment box that it covers, and up
+// over the small clock's top: those lie a little nearer the page's edges than
+// the frame, and their text and edges would show in slivers beside the frame.
 void Ombrasko_visa::täck_småklockan() {
     const layout::Kontroll& k = Layout.Frame_välkommen;
     QRect r(skärm::px(k.left), skärm::px(k.top), skärm::px(k.width), skärm::px(k.height));
-    for (const QLabel* l : {Tidtagare_Mini1, Tidtagare_Mini2, Tidtagare_Mini3}) {
-        if (!l || !l->isVisibleTo(Frame[1])) continue;
-        const QRect g = l->geometry();
-        if (g.bottom() < r.top() || g.top() > r.bottom() || g.left() > r.right() + 1) continue;
+    const QRect design = r;
+    for (const QWidget* w : {static_cast<const QWidget*>(Tidtagare_Mini1), static_cast<const QWidget*>(Tidtagare_Mini2),
+                             static_cast<const QWidget*>(Tidtagare_Mini3),
+                             static_cast<const QWidget*>(Frame_bordsplacering)}) {
+        if (!w || !w->isVisibleTo(Frame[1])) continue;
+        const QRect g = w->geometry();
+        if (g.bottom() < design.top() - 1 || g.top() > design.bottom() || g.left() > design.right() + 1 ||
+            g.right() < design.left())
+            continue;
         r.setRight(std::max(r.right(), g.right()));
+        if (w != Frame_bordsplacering) r.setTop(std::min(r.top(), g.top()));
     }
     r.setRight(std::min(r.right(), Frame[1]->width() - 1));
+    r.setTop(std::max(r.top(), 0));
     if (Frame_välkommen->geometry() != r) Frame_välkommen->setGeometry(r);
 }
 

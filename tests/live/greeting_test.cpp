@@ -165,6 +165,8 @@ TEST_P(Välkomstbild, TheFrameShowsItsTitleAndItsLinesOnThePage) {
     visa.Size_Height = std::to_string(GetParam().höjd);
     visa.Layoutpass();
     visa.show();
+    // The small clock stacked under the title, as the picture timer keeps it.
+    visa.Timer6_Timer();
     visa.Antal_välkomna = 1;
     ASSERT_EQ(efter_pass(), "Anna Berg");
     rubriken_syns(w("Bridgeklubben Hjärter hälsar nya spelare Anna Berg och Bo Ek välkomna"));
@@ -174,8 +176,9 @@ TEST_P(Välkomstbild, TheFrameShowsItsTitleAndItsLinesOnThePage) {
     const QRect ram = visa.Frame_välkommen->geometry();
     for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3}) {
         const QRect g = l->geometry();
-        if (!l->isVisibleTo(visa.Frame[1]) || g.bottom() < ram.top() || g.top() > ram.bottom()) continue;
+        if (!l->isVisibleTo(visa.Frame[1]) || !g.intersects(ram)) continue;
         EXPECT_LE(g.right(), ram.right()) << text(l) << " shows beside the greeting";
+        EXPECT_GE(g.top(), ram.top()) << text(l) << " shows above the greeting";
     }
     const QImage bild = visa.grab().toImage();
     const QPoint hörn = visa.Frame[1]->mapTo(&visa, QPoint(0, 0));
