@@ -1,5 +1,8 @@
 // The clock labels' fit on the main window: the second half of the picture
 // timer's tick.
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "app/Ombrasko_visa.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/qt/qt_measure.h"
@@ -29,7 +32,12 @@ void tillämpa_liten(QLabel* l, const layout::Kontroll& k) {
         f.setPointSizeF(k.font.storlek);
         l->setFont(f);
     }
-    l->setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
+    // Lines of a broken text stand a line's spacing apart, which may be a little
+    // more than the height the fit counted for each.
+    const auto rader = std::count(k.caption.begin(), k.caption.end(), '\n') + 1;
+    const int höjd = rader > 1 ? std::max(px(k.height), static_cast<int>(rader) * QFontMetrics(l->font()).lineSpacing())
+                               : px(k.height);
+    l->setGeometry(px(k.left), px(k.top), px(k.width), höjd);
     if (k.synlig) l->setVisible(*k.synlig);
 }
 
