@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory_resource>
@@ -31,12 +32,13 @@ bool räknas(int typ) { return typ >= 3 && typ <= 7; }
 
 // The nearest whole number, halves to even: what std::nearbyint gives in the
 // default rounding mode (which the program keeps), without a library call.
-// Adding 2^52 of the same sign leaves no fraction, rounded as nearbyint would.
+// Adding 2^52 to the size leaves no fraction, rounded as nearbyint would; the
+// rounding is the same on both sides of zero, so the sign is put back after.
 inline double närmaste_hel(double v) {
     constexpr double gräns = 4503599627370496.0;  // 2^52: every double from here on is whole
-    if (!(std::fabs(v) < gräns)) return v;
-    const double t = std::copysign(gräns, v);
-    return std::copysign((v + t) - t, v);
+    const double a = std::fabs(v);
+    if (!(a < gräns)) return v;
+    return std::copysign((a + gräns) - gräns, v);
 }
 
 // A score text that is not a plain whole number, read the general way.
@@ -1065,7 +1067,8 @@ struct Beräkning {
     }
 
     void spara_kolumn0(int nr) {
-        if ((nr >= 1 && nr <= återställ) || nr < 0 || nr > par_övre) return;
+        if (static_cast<unsigned>(nr) - 1u < static_cast<unsigned>(återställ)) return;  // 1..återställ
+        if (nr < 0 || nr > par_övre) return;
         if (sparad[static_cast<std::size_t>(nr)]) return;
         sparad[static_cast<std::size_t>(nr)] = true;
         sparad_kolumn0.emplace_back(nr, pp(nr).Poängkolumn[0]);
@@ -1218,11 +1221,26 @@ struct Beräkning {
                 for (int c = 0; c < 3; ++c)
                     k[c + 6] = avr(k[c] + (q.Parhcp - d.Snitthcp_exakt) * d.Medelpoäng / 100);
             }
+            // A column holding the very value of one of the two before it (as a
+            // column without blind-round points or handicap does) takes its text.
+            auto samma_som = [&](int c) {
+                const auto bitar = [&](int i) { return std::bit_cast<std::uint64_t>(k[i]); };
+                if (c >= 1 && bitar(c) == bitar(c - 1)) return c - 1;
+                if (c >= 2 && bitar(c) == bitar(c - 2)) return c - 2;
+                return -1;
+            };
             if (matchpoäng) {
-                for (int c = 0; c < 9; ++c) procent_mp(k[c], q.Procenttext[c]);
+                for (int c = 0; c < 9; ++c) {
+                    const int e = samma_som(c);
+                    if (e >= 0) q.Procenttext[c] = q.Procenttext[e];
+                    else procent_mp(k[c], q.Procenttext[c]);
+                }
             } else if (q.Brickor_spelade > 0 && rader != 1) {
-                for (int c = 0; c < 9; ++c)
-                    procenttext(k[c] / q.Brickor_spelade / (rader - 1), q.Procenttext[c]);
+                for (int c = 0; c < 9; ++c) {
+                    const int e = samma_som(c);
+                    if (e >= 0) q.Procenttext[c] = q.Procenttext[e];
+                    else procenttext(k[c] / q.Brickor_spelade / (rader - 1), q.Procenttext[c]);
+                }
             }
             for (int c = 0; c < 9; ++c) S[c] += k[c];
         }
