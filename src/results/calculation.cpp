@@ -84,6 +84,7 @@ double poängtal(std::string_view text) {
 // Decimals from a text that should hold a whole number; anything else is read by
 // its leading number and kept within what a double can show.
 int decimaler(const std::string& text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') return text[0] - '0';  // the usual text
     const double v = närmaste_hel(tal(text));
     if (!(v > 0)) return 0;
     return v > 15 ? 15 : static_cast<int>(v);
@@ -252,17 +253,24 @@ struct Beräkning {
 
         dec_total = decimaler(t.Decimaler_total);
         dec_procent = decimaler(t.Decimaler_procent);
-        skala_total = std::pow(10.0, dec_total);
-        skala_procent = std::pow(10.0, dec_procent);
+        // 10 ^ 0..15, each exact.
+        static constexpr std::array<double, 16> tiopotens{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        skala_total = tiopotens[static_cast<std::size_t>(dec_total)];
+        skala_procent = tiopotens[static_cast<std::size_t>(dec_procent)];
         skala_procent_hel = 1;
         for (int i = 0; i < std::min(dec_procent, 6); ++i) skala_procent_hel *= 10;
         individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
         blind = t.Blindpar_nr;
         // A method that is not a number scores by matchpoints.
-        try {
-            matchpoäng = platform::strikt_double(t.Specialpoäng) == 1;
-        } catch (const platform::Körfel&) {
-            matchpoäng = true;
+        if (t.Specialpoäng.size() == 1 && t.Specialpoäng[0] >= '0' && t.Specialpoäng[0] <= '9') {
+            matchpoäng = t.Specialpoäng[0] == '1';  // the usual text
+        } else {
+            try {
+                matchpoäng = platform::strikt_double(t.Specialpoäng) == 1;
+            } catch (const platform::Körfel&) {
+                matchpoäng = true;
+            }
         }
         Resultat_på_bricka.assign(static_cast<std::size_t>(brickor) + 1, 0);
         nådd.assign(static_cast<std::size_t>(brickor) + 1, false);
@@ -621,6 +629,13 @@ struct Beräkning {
         matchpoäng_typ(g3, 3, hela3.data(), rader3.data(), antal3, alla_hela3);
         matchpoäng_typ(g4, 4, hela4.data(), rader4.data(), antal4, alla_hela4);
 
+        bool summera = summerar_i_slingan;
+        if (summera && blindrader) {
+            ångra_summering();
+            summera = false;
+        }
+        // Without Neuberg and adjusted rows a row is finished once scored.
+        const bool färdig_direkt = t.Neuberg != 1 && antal4 == 0;
         for (int r = 1; r <= rader; ++r) {
             auto& rad = R[r];
             switch (rad.Resultattyp) {
@@ -706,14 +721,12 @@ struct Beräkning {
                     break;
             }
             spelad(rad);
+            if (färdig_direkt) {
+                notera_rad(b, r, rad);
+                if (summera) summera_rad(rad);
+            }
         }
-
-        bool summera = summerar_i_slingan;
-        if (summera && blindrader) {
-            ångra_summering();
-            summera = false;
-        }
-        for (int r = 1; r <= rader; ++r) {
+        for (int r = 1; r <= rader && !färdig_direkt; ++r) {
             auto& rad = R[r];
             const int ty = rad.Resultattyp;
             if (t.Neuberg == 1 && N != n && (ty == 3 || ty == 5)) {
