@@ -514,8 +514,8 @@ struct Data::Tävlingsläsare {
                 if (l.Listläge != 3 || l.Aktuell_rad == 0) return false;
                 r.Resultattyp = avrundat(v);
                 return true;
-            case SCORENS: tilldela(r.Score_NS, v); return true;
-            case SCOREEW: tilldela(r.Score_ÖV, v); return true;
+            case SCORENS: korttext(r.Score_NS, v); return true;
+            case SCOREEW: korttext(r.Score_ÖV, v); return true;
             case CONTRACT: korttext(r.Kontrakt, v); return true;
             case DECLARER: korttext(r.Spelförare, v); return true;
             case PLAYED: korttext(r.Spelat, v); return true;
@@ -754,8 +754,8 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case PAIREW: { const int16 x = avrundat(v); rad().Par_ÖV = x; break; }
         case INDNS: { const int16 x = avrundat(v); rad().Ind_NS = x; break; }
         case INDEW: { const int16 x = avrundat(v); rad().Ind_ÖV = x; break; }
-        case SCORENS: tilldela(rad().Score_NS, v); break;
-        case SCOREEW: tilldela(rad().Score_ÖV, v); break;
+        case SCORENS: korttext(rad().Score_NS, v); break;
+        case SCOREEW: korttext(rad().Score_ÖV, v); break;
         case POINTSNS: case POINTSEW: break;
         case CONTRACT: korttext(rad().Kontrakt, v); break;
         case DECLARER: korttext(rad().Spelförare, v); break;

@@ -72,7 +72,7 @@ struct Resultatrad {
     int16 Par_NS = 0, Par_ÖV = 0;
     int16 Ind_NS = 0, Ind_ÖV = 0;
     int16 Resultattyp = 0;
-    std::string Score_NS, Score_ÖV;
+    Korttext Score_NS, Score_ÖV;
     double Poäng_NS = 0, Poäng_ÖV = 0, Poäng2_NS = 0, Poäng2_ÖV = 0;
     int16 Rad_IMP = 0;
     Korttext Kontrakt, Spelat, Resultat, Spelförare, Utspel;

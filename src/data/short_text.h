@@ -1,10 +1,11 @@
 #pragma once
-// A text of the record that is nearly always a few bytes (a contract, a
-// declarer, a result, a lead): up to 16 bytes in place, a longer one of any
-// length on the heap. The competition reader writes some thousand of them on
-// every reload; writing a short value is a plain copy of its bytes, where a
-// std::string checks and copies through a library call. It is read, written
-// and compared as the program uses a std::string. Texts are Windows-1252 bytes.
+// A text of the record that is nearly always a few bytes (a score, a
+// contract, a declarer, a result, a lead): up to 16 bytes in place, a longer
+// one of any length on the heap. The competition reader writes some thousand
+// of them on every reload; writing a short value is a plain copy of its bytes,
+// where a std::string checks and copies through a library call. It is read,
+// written and compared as the program uses a std::string. Texts are
+// Windows-1252 bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -65,6 +66,7 @@ public:
     std::string_view view() const noexcept { return {p_, n_}; }
     operator std::string_view() const noexcept { return view(); }
     std::string str() const { return std::string(view()); }
+    operator std::string() const { return str(); }  // where a std::string is asked for
     bool empty() const noexcept { return n_ == 0; }
     std::size_t size() const noexcept { return n_; }
     std::size_t length() const noexcept { return n_; }

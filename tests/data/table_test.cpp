@@ -122,8 +122,8 @@ TEST(Tabell, EveryFieldOfAResultRowIsNewAfterTheBoardIsReCreated) {
     par_ns = 1, par_öv = 2, ind_ns = 3, ind_öv = 4, typ = 5, imp = 6;
     p_ns = 1.5, p_öv = 2.5, p2_ns = 3.5, p2_öv = 4.5;
     const char* const lång = "a text longer than a short string keeps in place";
-    for (std::string* t : {&score_ns, &score_öv, &anmärkning, &special}) *t = lång;
-    for (Korttext* t : {&kontrakt, &spelat, &resultat, &spelförare, &utspel}) *t = lång;
+    for (std::string* t : {&anmärkning, &special}) *t = lång;
+    for (Korttext* t : {&score_ns, &score_öv, &kontrakt, &spelat, &resultat, &spelförare, &utspel}) *t = lång;
     ASSERT_FALSE(r == Resultatrad{});
     b.skapa(0);
     b.skapa(2);
