@@ -809,8 +809,7 @@ void Data::Tävlingsläsare::läs(std::string_view innehåll) {
         if (filslut - (p + 1) >= 16) {
             const char* v = nullptr;
             if (const std::size_t n = tabell.börjar_med(p, följer[förra])) {
-                k = följer[förra];
-                nyckel = std::string_view(p + 1, n);
+                k = följer[förra];  // a known key: its text is not needed
                 v = p + 2 + n;
             } else {
                 // The 16 bytes after the "[" as two words: the "]" is found
@@ -823,6 +822,7 @@ void Data::Tävlingsläsare::läs(std::string_view innehåll) {
                     const Nyckel* funnen = tabell.hitta_exakt(kn.w0, kn.w1, kn.längd);
                     if (!funnen) funnen = tabell.hitta(nyckel);
                     if (funnen) k = static_cast<std::size_t>(*funnen);
+                    följer[förra] = static_cast<std::uint8_t>(k);
                 }
             }
             if (v) {
@@ -847,10 +847,10 @@ void Data::Tävlingsläsare::läs(std::string_view innehåll) {
             nyckel = rad.substr(1, slutparentes - 1);
             värde = rad.substr(slutparentes + 1);
             if (const Nyckel* funnen = tabell.hitta(nyckel)) k = static_cast<std::size_t>(*funnen);
+            följer[förra] = static_cast<std::uint8_t>(k);
         }
     läst:
         p = nästa;
-        följer[förra] = static_cast<std::uint8_t>(k);
         förra = k;
         if (k == kIngen) {
             d.steg(kProc, [&] { okänd(nyckel, värde); });
