@@ -113,6 +113,17 @@ struct Tävlingsbricka {
     std::array<double, 6> Extravärden{};
     std::string Special;
     std::string Anmärkning;
+
+    // Makes the board as new in place, its rows with it (a field added above
+    // is reset here too); the texts keep their memory for the next reload.
+    void nollställ() {
+        Rader.töm();
+        Topp = Topp_60 = 0;
+        Brickstatus = Antal_rader = 0;
+        Extravärden.fill(0);
+        Special.clear();
+        Anmärkning.clear();
+    }
 };
 
 // One pair (one player in individual events).

@@ -131,3 +131,35 @@ TEST(Tabell, EveryFieldOfAResultRowIsNewAfterTheBoardIsReCreated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tabell, EveryFieldOfABoardIsNewAfterTheTableIsReCreated) {
+    Tabell<Tävlingsbricka> b(3);
+    Tävlingsbricka& br = b[3];
+    // Binding every field by name: a field added to the board stops this test
+    // from compiling until it is written here (and reset with the others).
+    auto& [rader, topp, topp_60, status, antal_rader, extra, special, anmärkning] = br;
+    rader[100].Par_NS = 7;
+    rader[100].Kontrakt = "7NT";
+    topp = 12, topp_60 = 7.2, status = 1, antal_rader = 6;
+    extra[5] = 2.5;
+    special = "a text longer than a short string keeps in place";
+    anmärkning = "a text longer than a short string keeps in place";
+    ASSERT_FALSE(br.Rader[100] == Resultatrad{});
+    b.skapa(1);
+    b.skapa(3);
+    const Tävlingsbricka& ny = b[3];
+    const Tävlingsbricka tom;
+    EXPECT_EQ(ny.Rader.övre(), Max_rad);
+    for (int r = 0; r <= Max_rad; ++r) EXPECT_TRUE(ny.Rader[r] == Resultatrad{}) << r;
+    EXPECT_EQ(ny.Topp, tom.Topp);
+    EXPECT_EQ(ny.Topp_60, tom.Topp_60);
+    EXPECT_EQ(ny.Brickstatus, tom.Brickstatus);
+    EXPECT_EQ(ny.Antal_rader, tom.Antal_rader);
+    EXPECT_EQ(ny.Extravärden, tom.Extravärden);
+    EXPECT_EQ(ny.Special, "");
+    EXPECT_EQ(ny.Anmärkning, "");
+}
+
+}  // namespace
