@@ -288,14 +288,19 @@ double decimaltal(std::string_view v) {
     return n >= 0 ? static_cast<double>(n) : platform::strikt_double(v);
 }
 
-// A current position held as a number, used as a table index: rounded halves
-// to even; a value beyond a 32-bit index overflows.
-long long index_av(double v) {
-    if (!(std::fabs(v) < 2147483647.5)) throw Körfel(platform::Fel_spill);
+// A current position held as a number within the 32-bit range, rounded to a
+// whole number, halves to even.
+inline long long index_inom(double v) {
     // Adding and taking away 1.5 x 2^52 rounds to a whole number in the default
     // rounding mode, halves to even, as nearbyint does, without a library call.
     constexpr double k = 6755399441055744.0;
     return static_cast<long long>((v + k) - k);
+}
+// A current position held as a number, used as a table index: rounded halves
+// to even; a value beyond a 32-bit index overflows.
+long long index_av(double v) {
+    if (!(std::fabs(v) < 2147483647.5)) throw Körfel(platform::Fel_spill);
+    return index_inom(v);
 }
 
 template <class A>
@@ -476,7 +481,7 @@ struct Data::Tävlingsläsare {
         l.Aktuell_rad = tal(v);
         const double b = l.Aktuell_bricka, r = l.Aktuell_rad;
         if (!(std::fabs(b) < 2147483647.5 && std::fabs(r) < 2147483647.5)) return;
-        const long long bi = index_av(b), ri = index_av(r);
+        const long long bi = index_inom(b), ri = index_inom(r);
         if (!d.Bricktabell.inom(bi)) return;
         Tävlingsbricka& br = d.Bricktabell[bi];
         if (br.Rader.inom(ri)) aktuell_rad = &br.Rader[ri];
