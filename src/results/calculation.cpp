@@ -34,11 +34,11 @@ bool räknas(int typ) { return typ >= 3 && typ <= 7; }
 // default rounding mode (which the program keeps), without a library call.
 // Adding 2^52 to the size leaves no fraction, rounded as nearbyint would; the
 // rounding is the same on both sides of zero, so the sign is put back after.
+constexpr double kHeltalsgräns = 4503599627370496.0;  // 2^52: every double from here on is whole
 inline double närmaste_hel(double v) {
-    constexpr double gräns = 4503599627370496.0;  // 2^52: every double from here on is whole
     const double a = std::fabs(v);
-    if (!(a < gräns)) return v;
-    return std::copysign((a + gräns) - gräns, v);
+    if (!(a < kHeltalsgräns)) return v;
+    return std::copysign((a + kHeltalsgräns) - kHeltalsgräns, v);
 }
 
 // A score text that is not a plain whole number, read the general way.
@@ -1020,11 +1020,13 @@ struct Beräkning {
     // Rounding to Decimaler_total decimals, halves to even, with the scale worked
     // out once per pass.
     double skala_total = 10;
+    // (With no decimals the scale is 1 and this is närmaste_hel(v); a scaled
+    // value from 2^52 on is whole already.)
     double avr(double v) const {
-        if (dec_total == 0) return närmaste_hel(v);
         const double skalad = v * skala_total;
-        if (!std::isfinite(skalad)) return v;
-        return närmaste_hel(skalad) / skala_total;
+        const double a = std::fabs(skalad);
+        if (a < kHeltalsgräns) return std::copysign((a + kHeltalsgräns) - kHeltalsgräns, skalad) / skala_total;
+        return std::isfinite(skalad) ? skalad / skala_total : v;
     }
 
     // Where nothing after the board loop changes a row's score (no levelling,
@@ -1038,7 +1040,10 @@ struct Beräkning {
     bool summerar_i_slingan = false;
     bool summerat = false;           // the rows are summed and rounded
     int summerade_brickor = 0;
-    Lista<double> orundade = ny<double>();  // N/S and E/W score of each summed row before rounding
+    // N/S and E/W score of each summed row before rounding: room for every row
+    // of every board, orundade_antal of them used.
+    double* orundade = nullptr;
+    std::size_t orundade_antal = 0;
     // (pair, column 0 before the pass)
     Lista<std::pair<int, double>> sparad_kolumn0 = ny<std::pair<int, double>>();
     Lista<bool> sparad = ny<bool>();
@@ -1048,8 +1053,9 @@ struct Beräkning {
         summerade_brickor = 0;
         if (individuell || t.Neuberg > 0 || (t.Nivellering > 0 && t.Neuberg == 0)) return;
         try {
-            orundade.clear();
-            orundade.reserve(2 * static_cast<std::size_t>(brickor) * static_cast<std::size_t>(rader));
+            orundade_antal = 0;
+            const std::size_t n = 2 * static_cast<std::size_t>(brickor) * static_cast<std::size_t>(rader);
+            orundade = static_cast<double*>(minne.allocate(n * sizeof(double), alignof(double)));
             sparad_kolumn0.clear();
             sparad_kolumn0.reserve(static_cast<std::size_t>(par_övre) + 1);
             sparad.assign(static_cast<std::size_t>(par_övre) + 1, false);
@@ -1069,8 +1075,8 @@ struct Beräkning {
         ++summerade_brickor;
     }
     void summera_rad(Resultatrad& rad) {
-        orundade.push_back(rad.Poäng_NS);
-        orundade.push_back(rad.Poäng_ÖV);
+        orundade[orundade_antal++] = rad.Poäng_NS;
+        orundade[orundade_antal++] = rad.Poäng_ÖV;
         spara_kolumn0(rad.Par_NS);
         spara_kolumn0(rad.Par_ÖV);
         pp(rad.Par_NS).Poängkolumn[0] += rad.Poäng_NS;
