@@ -1074,7 +1074,8 @@ struct Beräkning {
         for (int r = 1; r <= rader; ++r) summera_rad(R[r]);
         ++summerade_brickor;
     }
-    void summera_rad(Resultatrad& rad) {
+    // Inlined into the board loop, where it runs for every row.
+    [[gnu::always_inline]] void summera_rad(Resultatrad& rad) {
         orundade[orundade_antal++] = rad.Poäng_NS;
         orundade[orundade_antal++] = rad.Poäng_ÖV;
         spara_kolumn0(rad.Par_NS);
