@@ -236,6 +236,12 @@ inline void tilldela(std::string& s, std::string_view v) {
 // A whole number with a short way for the plain integers of a result list
 // (pair numbers, row types): the same value the general way gives.
 [[gnu::noinline]] int16 avrundat_allmänt(std::string_view v) {
+    if (v.size() == 3) {  // the pair numbers of a large competition
+        const unsigned a = static_cast<unsigned char>(v[0]) - unsigned{'0'};
+        const unsigned b = static_cast<unsigned char>(v[1]) - unsigned{'0'};
+        const unsigned c = static_cast<unsigned char>(v[2]) - unsigned{'0'};
+        if (a <= 9 && b <= 9 && c <= 9) return static_cast<int16>(100 * a + 10 * b + c);
+    }
     const std::size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
     if (v.size() > i && v.size() - i <= 5) {
         int n = 0;
