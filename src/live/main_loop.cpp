@@ -1,7 +1,6 @@
 // The main loop: one pass per wall-clock second, in a fixed order of steps, with
 // a trace of how far the pass has got on the operator strip.
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QLineEdit>
 
 #include "app/Ombrasko_visa.h"
@@ -9,7 +8,6 @@
 #include "platform/host.h"
 #include "platform/numbers.h"
 #include "platform/qt/qstring_text.h"
-#include "platform/qt/qt_measure.h"
 
 using platform::host;
 using platform::qs;
@@ -25,25 +23,6 @@ void sätt_färg(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     w->setPalette(p);
-}
-
-// The footer line in the layout's font, or smaller where its text would be
-// wider than the line: the room reads it whole rather than cut at both ends.
-void passa_sidfot(QLabel* footer, const platform::Typsnitt& design) {
-    constexpr double minsta = 6;
-    QFont f = platform::qfont(design);
-    const double rum = footer->width();
-    double bredd = QFontMetricsF(f).horizontalAdvance(footer->text());
-    if (bredd > rum && rum > 0) {
-        double storlek = std::max(minsta, design.storlek * rum / bredd);
-        for (;;) {
-            f.setPointSizeF(storlek);
-            bredd = QFontMetricsF(f).horizontalAdvance(footer->text());
-            if (bredd <= rum || storlek <= minsta) break;
-            storlek = std::max(minsta, storlek - 0.5);
-        }
-    }
-    if (footer->font() != f) footer->setFont(f);
 }
 
 }  // namespace
@@ -107,7 +86,6 @@ void Ombrasko_visa::Timer1_Timer() {
         const live::Sidfotsval s = live::sidfot(host().nu().sekund, data.tävlingsfil.Sidfot);
         sätt_färg(footer, s.egen ? QColor(0, 0, 0x80) : QColor(0, 0x80, 0));
         footer->setText(qs(s.text));
-        passa_sidfot(footer, Layout.footer.font);
     });
     steg([&] {
         const platform::Tidpunkt t = host().nu();

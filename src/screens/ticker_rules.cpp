@@ -40,18 +40,15 @@ Tickerresultat tickertick(Tickerläge& t, const Visningsinställningar& s, const
         r.förgrund = färg(s.Infotext_Forecolor, Grund_förgrund);
         r.bakgrund = färg(s.Infotext_Backcolor, Grund_bakgrund);
         // From 2 points up, one point a step, to the first size at which the line
-        // is as high as the room from the footer's top down to the alert line, or
-        // within 500 twips of the window's sides. A size that overshoots that
-        // room is taken back by one point: the line never covers the operator's
-        // alert line below it.
-        const double strimla = y.Alert_text_topp - y.footer_topp;
+        // is as high as the footer and the alert line together, or within 500
+        // twips of the window's sides.
+        const double strimla = y.footer_höjd + y.Alert_text_höjd;
         double storlek = 1;
         do {
             storlek += 1;
             layout::sätt_storlek(L, storlek, m);
         } while (strimla > L.height && y.fönster_bredd - 1000 > L.width &&
                  storlek + 1 <= layout::Största_teckenstorlek);
-        if (L.height > strimla && storlek > 2) layout::sätt_storlek(L, storlek - 1, m);
         L.top = y.footer_topp;
         L.left = y.fönster_bredd / 2 - L.width / 2;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The information ticker as a plain rule: the club's line of text over the foot
-// of the main page, as large as the footer's strip above the alert line allows, centred across the window, shown in an on and off cycle counted in
+// of the main page, as large as the strip of the footer and the alert line
+// allows, centred across the window, shown in an on and off cycle counted in
 // ticks of its 100 ms timer. The window keeps a model of its label `Label_Info`
 // (twips, font, caption), runs the rule on every tick and gives the label what
 // the model and the result say.
@@ -22,8 +23,8 @@ using int16 = std::int16_t;
 
 // The parts of the main page the ticker reads, in twips.
 struct Tickerytor {
-    double footer_topp = 0;
-    double Alert_text_topp = 0;  // the operator's alert line under the footer
+    double footer_topp = 0, footer_höjd = 0;
+    double Alert_text_höjd = 0;
     double fönster_bredd = 0;
     bool bordsplacering = false;  // the table-assignment banner is visible
 };

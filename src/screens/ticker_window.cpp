@@ -12,7 +12,8 @@ void Ombrasko_visa::Timer8_Timer() {
     // No error guard: the rule cannot fail, and nothing here throws.
     ticker::Tickerytor y;
     y.footer_topp = twips(footer->y());
-    y.Alert_text_topp = twips(Alert_text->y());
+    y.footer_höjd = twips(footer->height());
+    y.Alert_text_höjd = twips(Alert_text->height());
     y.fönster_bredd = twips(Frame[1]->width());
     y.bordsplacering = !Frame_bordsplacering->isHidden();
     const ticker::Tickerresultat r = ticker::tickertick(Bilder.ticker, *this, y, *Textmätare);

@@ -2,18 +2,12 @@
 // steps that end a pass early.
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
 #include <QLineEdit>
-#include <cstdlib>
 
 #include "live/live_state.h"
 #include "live/live_window.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
-#include "support/fake_screens.h"
-
-// A window size, as the test names give it.
-static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
 
 using platform::w;
 
@@ -211,57 +205,6 @@ TEST_F(Huvudloopen, StripFooterFeeLineAndRoundLabel) {
     EXPECT_EQ(text(visa.Label_cafe), "");
     EXPECT_EQ(text(visa.Label_Fel), "<2 fel>");
 }
-
-// The footer as the room sees it on a small screen and a projector: the fixed
-// line and a long footer of the competition are read whole, in the layout's
-// font where they fit and smaller where they would not.
-class Sidfoten : public Livefönster, public ::testing::TestWithParam<QSize> {
-protected:
-    Testskärmar skärmar;
-};
-
-TEST_P(Sidfoten, TheFooterIsReadWholeOnEveryScreen) {
-    skärmar.första = {GetParam().width(), GetParam().height()};
-    visa.Skärmkälla = &skärmar;
-    visa.Size_Width = std::to_string(GetParam().width());
-    visa.Size_Height = std::to_string(GetParam().height());
-    visa.Layoutpass();
-    visa.show();
-    const QFont design = visa.footer->font();
-    data.tävlingsfil.Sidfot = "Kort";
-    // The evening has its guide card: the check-in lines that stand on the
-    // footer's place are closed, and the footer shows.
-    data.tävlingsfil.Guidenamn = "Tre bord";
-    data.tävlingsfil.Antal_par = 6;
-    struct Sekund {
-        int sekund;
-        std::string text;
-    };
-    for (const Sekund& f : {Sekund{4, "Ett program 'Ombrasko_Show' som kopplas till scoreprogrammet 'Ombrasko'"},
-                            Sekund{9, "Kort"}}) {
-        host.tid.sekund = f.sekund;
-        pass();
-        ASSERT_EQ(text(visa.footer), f.text);
-        ASSERT_TRUE(visa.footer->isVisibleTo(visa.Frame[1]));
-        ASSERT_TRUE(visa.text_val->isHidden());
-        const QFontMetricsF fm(visa.footer->font());
-        EXPECT_LE(fm.horizontalAdvance(visa.footer->text()), visa.footer->width()) << f.text;
-        EXPECT_GE(visa.footer->font().pointSizeF(), 6);
-        if (QFontMetricsF(design).horizontalAdvance(visa.footer->text()) <= visa.footer->width()) {
-            EXPECT_EQ(visa.footer->font(), design) << f.text;
-        }
-    }
-    if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP")) {
-        host.tid.sekund = 4;
-        pass();
-        visa.grab().save(QString("%1/sidfot_%2x%3.png").arg(mapp).arg(GetParam().width()).arg(GetParam().height()));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Skärmar, Sidfoten, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
-                         [](const ::testing::TestParamInfo<QSize>& i) {
-                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
-                         });
 
 TEST_F(Huvudloopen, MinuteLineAndMidnightReset) {
     data.Felräknare = 7;

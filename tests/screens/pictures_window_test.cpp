@@ -209,10 +209,6 @@ TEST_P(Bildfönster, TickerLiesOverTheFooterCentredAndBlinks) {
     EXPECT_NEAR(info->geometry().center().x(), visa->Frame[1]->width() / 2, 1);
     EXPECT_GE(info->x(), 0);
     EXPECT_LE(info->geometry().right(), visa->Frame[1]->width());
-    // The operator's alert line under the footer stays whole beside the ticker.
-    const QRect alert(visa->Alert_text->mapTo(visa.get(), QPoint(0, 0)), visa->Alert_text->size());
-    const QRect tickerruta(info->mapTo(visa.get(), QPoint(0, 0)), info->size());
-    EXPECT_FALSE(tickerruta.intersects(alert)) << "the ticker covers the alert line";
     EXPECT_EQ(info->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
     EXPECT_EQ(info->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x80));
     EXPECT_TRUE(nära(visa->grab().toImage().pixelColor(info->mapTo(visa.get(), QPoint(2, 2))), QColor(0xFF, 0xFF, 0x80)));

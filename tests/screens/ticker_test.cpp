@@ -15,7 +15,8 @@ namespace {
 Tickerytor ytor() {
     Tickerytor y;
     y.footer_topp = 7450;
-    y.Alert_text_topp = 7450 + 460 + 50;  // under the footer's 460 twips and a gap
+    y.footer_höjd = 460;
+    y.Alert_text_höjd = 240;
     y.fönster_bredd = 12000;
     return y;
 }
@@ -103,10 +104,8 @@ TEST(Ticker, ANewTextTakesTheLargestSizeTheFooterStripAllowsCentred) {
     const Tickerresultat r = tickertick(t, s, ytor(), m);
     ASSERT_TRUE(r.ny_text);
     const layout::Kontroll& L = t.Label_Info;
-    // The footer's strip above the alert line is 510 twips high: 23 points (529
-    // twips) is the first size as high, one too many; 22 points (506) fit.
-    EXPECT_EQ(L.font.storlek, 22);
-    EXPECT_LE(L.top + L.height, ytor().Alert_text_topp);
+    // The strip is 700 twips high: 31 points (713 twips) is the first size as high.
+    EXPECT_EQ(L.font.storlek, 31);
     EXPECT_EQ(L.font.namn, "Times New Roman");
     EXPECT_TRUE(L.font.fet);
     EXPECT_EQ(L.top, 7450);
@@ -126,19 +125,6 @@ TEST(Ticker, ANewTextTakesTheLargestSizeTheFooterStripAllowsCentred) {
     tickertick(t, lång, ytor(), m);
     EXPECT_EQ(t.Label_Info.font.storlek, 2);
     EXPECT_LT(t.Label_Info.left, 0);
-
-    // A size exactly as high as the room is kept; a room lower than the
-    // smallest size keeps 2 points.
-    struct Rum {
-        double höjd, storlek;
-    };
-    for (const Rum& rum : {Rum{23 * 23, 23}, Rum{30, 2}}) {
-        Tickerläge u;
-        Tickerytor y = ytor();
-        y.Alert_text_topp = y.footer_topp + rum.höjd;
-        tickertick(u, s, y, m);
-        EXPECT_EQ(u.Label_Info.font.storlek, rum.storlek) << rum.höjd;
-    }
 }
 
 TEST(Ticker, ColoursFromHexOrDecimalAndDefaultsForOthers) {
