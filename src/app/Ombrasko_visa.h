@@ -247,7 +247,6 @@ public:
     void Statusfil_läs();                // Slave: read the Master's status file and apply it
     void Välkomna_nya_par();             // greeting of newly registered pairs
     void visa_välkomstrubrik();          // the greeting frame's title over its top edge
-    void täck_småklockan();              // the greeting frame over the small clock beside it
     int16 Senast_välkomnad = 0;          // the last pair greeted
     int16 Antal_välkomna = 0;            // pairs registered (the start list sets it)
     // Their own state: the [alert] value and the faults said once; the
@@ -381,7 +380,6 @@ private:
     void skapa_layoutkontroller();
     void skapa_bildkontroller();   // screens/: Image1..4 and Label_Info
     void passa_klocktexter();      // screens/: the second half of Timer6_Timer
-    void passa_småklockor();       // screens/: its fit of the small clock's texts
     void läs_layoutkontroller();
     void tillämpa_layout();
     void uppstartssteg(int n, const char* text);

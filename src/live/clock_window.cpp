@@ -11,7 +11,6 @@
 #include "platform/host.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/qt/qt_measure.h"
-#include "screens/clock_fit.h"
 
 using klocka::Etikett;
 using klocka::Åtgärd;
@@ -150,16 +149,6 @@ void Ombrasko_visa::Klockåtgärder(const std::vector<Åtgärd>& åtgärder) {
         data.steg(Procedur, [&] {
             switch (a.typ) {
                 case Åtgärd::Typ::Text:
-                    // The small clock's results line may stand broken into lines
-                    // by its fit: the same text is left as it stands, a new one is
-                    // fitted at once rather than shown unfitted until the next tick.
-                    if (a.etikett == Etikett::Tidtagare_Mini3 && Tidtagare_Mini3) {
-                        if (klocka::utan_radbrytning(platform::från_qs(Tidtagare_Mini3->text())) != a.text) {
-                            Tidtagare_Mini3->setText(platform::qs(a.text));
-                            if (Textmätare) passa_småklockor();
-                        }
-                        break;
-                    }
                     if (Autoetikett* s = självstorlek(a.etikett)) s->setText(platform::qs(a.text));
                     else if (QLabel* l = etikett(a.etikett)) l->setText(platform::qs(a.text));
                     // The results line sizes itself to its text: it stays centred

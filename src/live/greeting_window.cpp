@@ -9,7 +9,6 @@
 #include "live/greeting_rules.h"
 #include "platform/qt/qt_measure.h"
 #include "platform/qt/qstring_text.h"
-#include "screens/pictures_widgets.h"
 
 using platform::qs;
 
@@ -31,30 +30,6 @@ void Ombrasko_visa::visa_välkomstrubrik() {
     r->setGeometry(marginal, 0, std::max(0, bredd), höjd);
     r->setVisible(!r->text().isEmpty());
     r->raise();
-}
-
-// The greeting frame stands where the layout put it, but reaches right at least
-// as far as the small clock and the table-assignment box that it covers, and up
-// over the small clock's top: those lie a little nearer the page's edges than
-// the frame, and their text and edges would show in slivers beside the frame.
-void Ombrasko_visa::täck_småklockan() {
-    const layout::Kontroll& k = Layout.Frame_välkommen;
-    QRect r(skärm::px(k.left), skärm::px(k.top), skärm::px(k.width), skärm::px(k.height));
-    const QRect design = r;
-    for (const QWidget* w : {static_cast<const QWidget*>(Tidtagare_Mini1), static_cast<const QWidget*>(Tidtagare_Mini2),
-                             static_cast<const QWidget*>(Tidtagare_Mini3),
-                             static_cast<const QWidget*>(Frame_bordsplacering)}) {
-        if (!w || !w->isVisibleTo(Frame[1])) continue;
-        const QRect g = w->geometry();
-        if (g.bottom() < design.top() - 1 || g.top() > design.bottom() || g.left() > design.right() + 1 ||
-            g.right() < design.left())
-            continue;
-        r.setRight(std::max(r.right(), g.right()));
-        if (w != Frame_bordsplacering) r.setTop(std::min(r.top(), g.top()));
-    }
-    r.setRight(std::min(r.right(), Frame[1]->width() - 1));
-    r.setTop(std::max(r.top(), 0));
-    if (Frame_välkommen->geometry() != r) Frame_välkommen->setGeometry(r);
 }
 
 void Ombrasko_visa::Välkomna_nya_par() {
@@ -92,7 +67,6 @@ void Ombrasko_visa::Välkomna_nya_par() {
         Label_spelare2->setVisible(!h->individuell);
         Label_Välksist->setVisible(!h->individuell);
         Frame_välkommen->setWindowTitle(qs(h->rubrik));
-        täck_småklockan();
         visa_välkomstrubrik();
         Välkomst.Välkomsttid = Tid_Välkommen;
         Frame_välkommen->setVisible(true);
@@ -101,7 +75,5 @@ void Ombrasko_visa::Välkomna_nya_par() {
     Timer1_Visa("2");
     data.steg(kProc, [&] {
         if (live::räkna_ned(Välkomst)) Frame_välkommen->setVisible(false);
-        // The small clock's fit may have widened it since the greeting came up.
-        else if (!Frame_välkommen->isHidden()) täck_småklockan();
     });
 }

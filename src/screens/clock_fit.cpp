@@ -1,7 +1,6 @@
 #include "screens/clock_fit.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace klocka {
 
@@ -87,66 +86,7 @@ void passa_rondtext(Klockram& r, const platform::Textmätare& m) {
     }
 }
 
-// The pieces of a text that a line may end after: each runs up to and with a
-// "+" or a blank.
-std::vector<std::string> bitar(const std::string& text) {
-    std::vector<std::string> ut;
-    std::string bit;
-    for (char c : text) {
-        bit += c;
-        if (c == '+' || c == ' ') {
-            ut.push_back(bit);
-            bit.clear();
-        }
-    }
-    if (!bit.empty()) ut.push_back(bit);
-    return ut;
-}
-
-std::string utan_blanka_sist(std::string rad) {
-    while (!rad.empty() && rad.back() == ' ') rad.pop_back();
-    return rad;
-}
-
-// A results line too long for the small clock at a readable size: at `golv`
-// points (less only when one piece alone is wider than T) it is broken into
-// lines no wider than T.
-void radbryt(Kontroll& X, double golv, double T, const platform::Textmätare& m) {
-    const std::vector<std::string> delar = bitar(X.caption);
-    if (delar.size() < 2 || T <= 0 || golv <= Krympgolv) return;
-    platform::Typsnitt f = X.font;
-    f.storlek = golv;
-    auto bredd = [&](const std::string& rad) { return m.mät(utan_blanka_sist(rad), f).bredd; };
-    auto bredaste = [&] {
-        double b = 0;
-        for (const std::string& d : delar) b = std::max(b, bredd(d));
-        return b;
-    };
-    while (bredaste() > T && f.storlek - Litet_steg > Krympgolv) f.storlek -= Litet_steg;
-    std::vector<std::string> rader{""};
-    for (const std::string& d : delar) {
-        if (!rader.back().empty() && bredd(rader.back() + d) > T) rader.emplace_back();
-        rader.back() += d;
-    }
-    std::string text;
-    double b = 0;
-    for (const std::string& rad : rader) {
-        if (!text.empty()) text += '\n';
-        text += rad;
-        b = std::max(b, bredd(rad));
-    }
-    X.font = f;
-    X.caption = text;
-    X.width = b;
-    X.height = static_cast<double>(rader.size()) * m.mät("", f).höjd;
-}
-
 }  // namespace
-
-std::string utan_radbrytning(std::string text) {
-    std::erase(text, '\n');
-    return text;
-}
 
 double tidtagarbredd(const Klockram& r) {
     return (r.bild_synlig ? r.ram_bredd - r.bild_bredd : r.ram_bredd) - Sidmarginal;
@@ -212,11 +152,6 @@ void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m
                         storlek -= Litet_steg;
                         sätt_storlek(X, storlek, m);
                     } while (X.width > T && storlek > Krympgolv);
-                }
-                const double golv = Läsbar_andel * s.Mini1.font.storlek;
-                if (t.nr == 3 && X.font.storlek < golv) {
-                    radbryt(X, golv, T, m);
-                    t.senaste = X.caption;
                 }
             }
         }

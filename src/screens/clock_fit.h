@@ -43,9 +43,6 @@ inline constexpr double Klocklinje = 0.83;       // of the clock's height below 
 inline constexpr double Litet_steg = 0.1;        // points, the small labels
 inline constexpr double Krympgolv = 0.2;         // points
 inline constexpr double Titelavstånd = 50;       // between the title and the first small label
-// The results line of the small clock is not shrunk below this share of the
-// small clock's own size to keep to the common width: it is broken into lines.
-inline constexpr double Läsbar_andel = 0.5;
 
 // The width Tidtagare may take, and the width Rondtext may take.
 double tidtagarbredd(const Klockram& r);
@@ -68,15 +65,6 @@ struct Småklockor {
 // they towards Mini1); then the three are stacked under the title on every call.
 // A label whose text has no width (an empty caption) is not grown: it could never
 // reach its target. Mini2 with an empty or blank caption is hidden.
-// The results line Mini3 (such as "Kvar: 2+3+1+4") would have to shrink below
-// Läsbar_andel of Mini1's size to keep to the width: it then keeps that size and
-// is broken into lines no wider than the width, after a "+" or a blank; its
-// caption holds the lines joined by line feeds, and the stacking takes its height.
-// The remembered caption is the one shown, so it is not fitted again until the
-// text changes.
 void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m);
-
-// The text of a small label without the line breaks the fit put into it.
-std::string utan_radbrytning(std::string text);
 
 }  // namespace klocka

@@ -1,10 +1,6 @@
 // The clock labels' fit on the main window: the second half of the picture
 // timer's tick.
-#include <QFontMetrics>
-#include <algorithm>
-
 #include "app/Ombrasko_visa.h"
-#include "platform/qt/qstring_text.h"
 #include "platform/qt/qt_measure.h"
 #include "screens/pictures_widgets.h"
 
@@ -23,21 +19,14 @@ void tillämpa_stor(Autoetikett* l, const layout::Kontroll& k) {
     l->move(px(k.left), px(k.top));
 }
 
-// A small label takes the model's font size, box and text (the fit may have
-// broken the text into lines).
+// A small label takes the model's font size and box.
 void tillämpa_liten(QLabel* l, const layout::Kontroll& k) {
-    if (const QString text = platform::qs(k.caption); l->text() != text) l->setText(text);
     if (l->font().pointSizeF() != k.font.storlek) {
         QFont f = l->font();
         f.setPointSizeF(k.font.storlek);
         l->setFont(f);
     }
-    // Lines of a broken text stand a line's spacing apart, which may be a little
-    // more than the height the fit counted for each.
-    const auto rader = std::count(k.caption.begin(), k.caption.end(), '\n') + 1;
-    const int höjd = rader > 1 ? std::max(px(k.height), static_cast<int>(rader) * QFontMetrics(l->font()).lineSpacing())
-                               : px(k.height);
-    l->setGeometry(px(k.left), px(k.top), px(k.width), höjd);
+    l->setGeometry(px(k.left), px(k.top), px(k.width), px(k.height));
     if (k.synlig) l->setVisible(*k.synlig);
 }
 
@@ -70,12 +59,6 @@ void Ombrasko_visa::passa_klocktexter() {
         Text_Antal->setVisible(true);
     });
 
-    passa_småklockor();
-}
-
-void Ombrasko_visa::passa_småklockor() {
-    constexpr std::string_view proc = "Ombrasko_visa:Timer6_Timer";
-    const platform::Textmätare& mätare = *Textmätare;
     klocka::Småklockor s;
     data.steg(proc, [&] {
         s.Mini1 = skärm::modell(Tidtagare_Mini1, false);

@@ -4,7 +4,6 @@
 // written there as PNG files to be looked at.
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <algorithm>
@@ -18,7 +17,6 @@
 #include "app/qt_app.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
-#include "screens/clock_fit.h"
 #include "support/demo_club.h"
 #include "support/fake_screens.h"
 #include "support/temp_dir.h"
@@ -183,52 +181,6 @@ TEST_P(Klockbilder, MainStates) {
     bild("8_paus");
     EXPECT_EQ(text(visa.Tidtagare), "Paus");
     EXPECT_EQ(text(visa.Rondtext), "9:59");
-}
-
-// The small clock on the main page while many boards of a round still lack
-// results: its results line stays readable and whole, broken into lines under
-// the clock's time when it is too long for the small clock's width.
-TEST_P(Klockbilder, TheSmallClocksResultsLineIsReadableAndWhole) {
-    visa.Frame_Show(1);
-    data.tävlingsfil.Brickor_per_rond = 12;
-    visa.Resultat_klara = 12;
-    for (int b = 0; b < 12; ++b) visa.Resultat_kvar[b][2] = static_cast<int16>(1 + b % 3);
-    visa.Bord_kvar.skapa(45);
-    klocka(2, "700", 2);
-    const std::string väntat = "Kvar: 1+2+3+1+2+3+1+2+3+1+2+3";
-    EXPECT_EQ(text(visa.Text_Antal), "Resultat " + std::string("kvar: 1+2+3+1+2+3+1+2+3+1+2+3"));
-    for (int i = 0; i < 3; ++i) {
-        visa.Timer6_Timer();
-        klocka(2, std::to_string(699 - i).c_str(), 2);
-    }
-    visa.Timer6_Timer();
-    const QImage b = visa.grab().toImage();
-    if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP"))
-        b.save(QString::fromUtf8(mapp) + QString("/klocka_%1_kvar_huvudsida.png").arg(GetParam().bredd));
-
-    const QLabel* m3 = visa.Tidtagare_Mini3;
-    const QLabel* m1 = visa.Tidtagare_Mini1;
-    ASSERT_TRUE(m3->isVisibleTo(visa.Frame[1]));
-    EXPECT_EQ(klocka::utan_radbrytning(text(m3)), väntat);
-    // Readable: a line of it is at least half as high as the small clock's time.
-    const QFontMetrics fm(m3->font());
-    EXPECT_GE(fm.height() * 2, QFontMetrics(m1->font()).height() - 1);
-    // Whole: every line within the label, the label on the page, beside the lists.
-    const QStringList rader = m3->text().split('\n');
-    for (const QString& rad : rader) EXPECT_LE(fm.horizontalAdvance(rad.trimmed()), m3->width()) << rad.toStdString();
-    EXPECT_LE(static_cast<int>(rader.size()) * fm.height(), m3->height() + 1);
-    EXPECT_TRUE(visa.Frame[1]->rect().contains(m3->geometry()));
-    EXPECT_GE(m3->x(), m1->x());
-    EXPECT_LE(m3->geometry().right(), m1->geometry().right() + 1);
-    EXPECT_LE(m3->geometry().bottom(), visa.footer->y());
-    const QLabel* över = visa.Tidtagare_Mini2->text().isEmpty() ? m1 : visa.Tidtagare_Mini2;
-    EXPECT_GE(m3->y(), över->geometry().bottom());
-
-    // The same line on the clock frame, whole on its one line.
-    visa.Frame_Show(2);
-    bild("2_kvar_lang");
-    const QFontMetrics rad(visa.Text_Antal->font());
-    EXPECT_LE(rad.horizontalAdvance(visa.Text_Antal->text()), visa.Text_Antal->width() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Klocka, Klockbilder, ::testing::Values(Storlek{1920, 1080}, Storlek{800, 600}),

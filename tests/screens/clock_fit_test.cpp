@@ -225,12 +225,7 @@ TEST_P(Småklockorna, ShareOneWidthAndStackWithoutOverlapUnderTheTitle) {
     if (mini2) {
         EXPECT_NEAR(s.Mini2.width, s.Mini1.width, steg_bredd(s.Mini2));
     }
-    if (s.Mini3.caption.find('\n') != std::string::npos) {
-        // Too long to keep to the width at a readable size: broken into lines.
-        EXPECT_LE(s.Mini3.width, s.Mini1.width);
-        EXPECT_GE(s.Mini3.font.storlek, Läsbar_andel * s.Mini1.font.storlek);
-        EXPECT_EQ(utan_radbrytning(s.Mini3.caption), f.mini3);
-    } else if (!std::string(f.mini3).empty()) {
+    if (!std::string(f.mini3).empty()) {
         EXPECT_NEAR(s.Mini3.width, s.Mini1.width, steg_bredd(s.Mini3));
     }
     for (const Kontroll* k : {&s.Mini1, &s.Mini2, &s.Mini3}) EXPECT_FALSE(k->autosize);
@@ -252,56 +247,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Litet_fall{"Small800BlankSecondIsHiddenButStacked", 800, "19:05", " ", "Sista ronden"},
                     Litet_fall{"Small800EmptyFirstIsNotGrown", 800, "", "Rond 3", "7:30"}),
     [](const testing::TestParamInfo<Litet_fall>& i) { return std::string(i.param.namn); });
-
-// The results line of the small clock with many boards outstanding: rather
-// than shrink to an unreadable size it keeps half the clock's size and breaks
-// into lines after a "+" or a blank, each within the clock's width.
-TEST(Småklockorna, ALongResultsLineBreaksIntoLinesAtAReadableSize) {
-    FastMätare m;
-    Småklockor s;
-    s.Headertxt_topp = 780;
-    s.Headertxt_höjd = 495;
-    s.Mini1 = etikett("19:05", 20, true, m);  // 5 x 20 x 11 = 1100 twips
-    s.Mini1.autosize = false;
-    s.Mini2 = etikett("", 20, true, m);
-    s.Mini2.autosize = false;
-    s.Mini3 = etikett("", 20, true, m);
-    s.Mini3.autosize = false;
-    s.Mini3.width = s.Mini1.width;
-    s.Mini3.height = s.Mini1.height;
-    const std::string kvar = "Kvar: 1+2+3+1+2+3+1+2+3";
-    s.Mini3.caption = kvar;
-    Klockpassning p;
-    p.Senaste_Mini1 = "19:05";
-    passa_små(p, s, m);
-
-    // At 10 points a character is 110 twips: ten characters to a line.
-    EXPECT_EQ(s.Mini3.font.storlek, 10);
-    EXPECT_EQ(s.Mini3.caption, "Kvar: 1+2+\n3+1+2+3+1+\n2+3");
-    EXPECT_EQ(utan_radbrytning(s.Mini3.caption), kvar);
-    EXPECT_DOUBLE_EQ(s.Mini3.width, 10 * 110);
-    EXPECT_DOUBLE_EQ(s.Mini3.height, 3 * 10 * 23);
-    EXPECT_DOUBLE_EQ(s.Mini3.top, s.Mini1.top + s.Mini1.height);
-    // The lines shown are remembered: the next tick fits nothing again.
-    EXPECT_EQ(p.Senaste_Mini3, s.Mini3.caption);
-    const long mätt = m.mätningar;
-    passa_små(p, s, m);
-    EXPECT_EQ(m.mätningar, mätt);
-
-    // A line that fits at a readable size on one line stays one line.
-    s.Mini3.caption = "Kvar: 2+3";
-    passa_små(p, s, m);
-    EXPECT_EQ(s.Mini3.caption, "Kvar: 2+3");
-    EXPECT_GE(s.Mini3.font.storlek, 10);
-
-    // A piece too wide for the clock even at that size is made smaller until
-    // it fits, so nothing is cut.
-    s.Mini3.caption = "Kvar: 12345678901234567";
-    passa_små(p, s, m);
-    EXPECT_EQ(s.Mini3.caption, "Kvar: \n12345678901234567");
-    EXPECT_LE(s.Mini3.width, s.Mini1.width);
-    EXPECT_LT(s.Mini3.font.storlek, 10);
-}
 
 TEST(Småklockorna, ALabelWiderThanItsTargetShrinksToTheFirstSizeNoWider) {
     FastMätare m;
