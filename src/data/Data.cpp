@@ -160,7 +160,15 @@ void Data::rapportera(std::string_view procedur, int nummer, std::string_view be
 
 void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,
                        const std::vector<std::string>& rader) {
-    if (int e = platform::skriv_rader(sökväg, rader)) rapportera(procedur, e, platform::felbeskrivning(e));
+    // A Slave may start and read a copy at any moment: the copy is replaced
+    // whole, so a reader finds the former copy or the new one, and a write that
+    // fails leaves the former copy as it was.
+    std::string text;
+    std::size_t n = 0;
+    for (const std::string& rad : rader) n += rad.size() + 2;
+    text.reserve(n);
+    for (const std::string& rad : rader) text.append(rad).append("\r\n");
+    if (int e = platform::ersätt_fil(sökväg, text)) rapportera(procedur, e, platform::felbeskrivning(e));
 }
 
 void Data::Rensa_Allt() {

@@ -75,14 +75,12 @@ bool bara_crlf_rader(std::string_view innehåll) {
 }
 
 // Writes the copy of a file for the Slave shows: its lines, each ending in CR LF;
-// `crlf` tells that the bytes are so already. `Skriv` writes the copy's bytes to
-// its path and returns 0 or the error number.
-template <class Skriv>
+// `crlf` tells that the bytes are so already.
 void skriv_radkopia(Data& d, std::string_view procedur, const std::string& kopia, std::string_view innehåll,
-                    bool crlf, Skriv&& skriv) {
+                    bool crlf) {
     int e = 0;
     if (crlf) {
-        e = skriv(kopia, innehåll);
+        e = platform::skriv_över(kopia, innehåll);
     } else {
         std::string text;
         text.reserve(innehåll.size() + 2);
@@ -90,7 +88,7 @@ void skriv_radkopia(Data& d, std::string_view procedur, const std::string& kopia
             text.append(rad).append("\r\n");
             return true;
         });
-        e = skriv(kopia, text);
+        e = platform::skriv_över(kopia, text);
     }
     if (e) d.rapportera(procedur, e, platform::felbeskrivning(e));
 }
@@ -372,7 +370,7 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
                 if (master) {
                     const std::string kopia = Registerkopia(d);
                     d.Logga("Start-up:Open file " + kopia + " for Output (Saving members database)");
-                    skriv_radkopia(d, procedur, kopia, innehåll, crlf, platform::skriv_över);
+                    skriv_radkopia(d, procedur, kopia, innehåll, crlf);
                 }
                 int korta = 0, n = 0;
                 if (d.steg(procedur, [&] { n = tolka_bytes(innehåll, crlf, d.Medlemsregister, korta); })) {
@@ -430,14 +428,11 @@ void Läs_partnerfil(Data& d, std::string_view procedur, int16& Member, int16& P
     Data::Läsning läsning(d, sökväg);
     std::string innehåll;
     if (!läs_fil(d, procedur, sökväg, innehåll)) return;
+    const std::vector<std::string> rader = dela_rader(innehåll);
     if (!är_mode(d, "2")) {
-        // A Slave may start and read the copy at any moment: it is replaced
-        // whole, so a reader finds the former copy or the new one, and a write
-        // that fails leaves the former copy as it was.
         const std::string kopia = Partnerkopia(d);
         d.Logga("Start-up:Open file " + kopia + " for Output (Saving obpartner database)");
-        skriv_radkopia(d, procedur, kopia, innehåll, bara_crlf_rader(innehåll), platform::ersätt_fil);
+        d.skriv_kopia(procedur, kopia, rader);
     }
-    const std::vector<std::string> rader = dela_rader(innehåll);
     Tolka_partnerrader(d, procedur, rader, Member);
 }
