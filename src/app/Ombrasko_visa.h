@@ -386,4 +386,7 @@ private:
     void läs_egen_inställningsfil();
     void uppstart_slut();
     int Timer3_djup_ = 0;
+    // The key press that key preview has handed to Form_KeyDown and now passes
+    // on to the control it was meant for (checkin/).
+    const QEvent* Förhandsvisad_tangent_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/Ombrasko_visa.h"
+#include "checkin/frame_rules.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/qt/qt_measure.h"
 #include "platform/qt/qt_serial.h"
@@ -61,8 +62,10 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Utan_hcp = skapa<QCheckBox>(this, "Utan_hcp", d.Utan_hcp);
     Check_ljud = skapa<QCheckBox>(this, "Check_ljud", d.Check_ljud);
     Option_Remote = skapa<QRadioButton>(this, "Option_Remote", d.Option_Remote);
-    for (QWidget* w : std::initializer_list<QWidget*>{Tid, Utan_hcp, Check_ljud, Option_Remote})
+    for (QWidget* w : std::initializer_list<QWidget*>{Utan_hcp, Check_ljud, Option_Remote})
         w->setFocusPolicy(Qt::NoFocus);
+    // The operator selects the time box with a click to type a time into it.
+    Tid->setFocusPolicy(Qt::ClickFocus);
     Label1 = skapa<QLabel>(this, "Label1", d.Label1);
     Label6 = skapa<QLabel>(this, "Label6", d.Label6);
     Label_fjärron = skapa<QLabel>(this, "Label_fjärron", d.Label_fjärron);
@@ -287,6 +290,13 @@ void Ombrasko_visa::Layoutpass(bool ensam) {
     } tillämpa{*this};
     layout::layoutpass(Layout, s, layout::Layoutmiljö{*Textmätare, *Skärmkälla, [this] { Visa_Remote(); }},
                        vakt);
+    // The pair-removal box keeps clear of the check-in's proposals and status
+    // line, which a small page has to give the whole width.
+    vakt([&] {
+        Layout.Frame_delete.top =
+            incheckning::borttagningsrutans_topp(Layout.Frame_delete.top, Layout.Frame_delete.height,
+                                                 Layout.Frame[1].width, Layout.text_rad.top, Layout.text_val.height);
+    });
     layout::Fjärrinställningar f{Fjärr_Aktiv, Fjärr_Auto, Fjärr_Port};
     {
         // The port found stays found also when the search then reports a failure.

@@ -198,6 +198,9 @@ bool Frågefönster::tangent(QKeyEvent* e) {
         return true;
     }
     Form_KeyDown(k->KeyCode, k->Shift);
+    // Only the listed keys answer: the blank, which would press the button that
+    // has the focus, is taken here and does nothing.
+    if (k->KeyCode == 32) return true;
     return stängd_;
 }
 

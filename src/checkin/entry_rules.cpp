@@ -195,14 +195,17 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
     if (KeyCode >= 96 && KeyCode <= 105) tecken = static_cast<char>(KeyCode - 48);
     else if (KeyCode >= 0 && KeyCode <= 255) tecken = static_cast<char>(KeyCode);
 
-    // A selector for which no proposal is on screen does nothing: the captions
-    // of a frame no longer shown belong to an earlier search.
+    // A selector chooses only a proposal on screen: the captions of a frame no
+    // longer shown belong to an earlier search. Without one behind it, a
+    // selector of the partner proposals is the ordinary key it is (it leaves the
+    // partner state, and a letter or digit starts the search for the partner);
+    // a digit of a name or a letter of a number, which only ever chooses, does
+    // nothing.
+    bool väljer = false;
     if (är_väljare(läge, o.Inmatat, kod, KeyCode, tecken)) {
         const int i = vald_index(läge, o.Inmatat, kod, KeyCode, tecken);
-        if (i < 1 || i > läge.antal_förslag) return;
-        bool visas = false;
-        steg([&] { visas = vy.förslag_visas(i); });
-        if (!visas) return;
+        if (i >= 1 && i <= läge.antal_förslag) steg([&] { väljer = vy.förslag_visas(i); });
+        if (!väljer && o.Inmatat != Partnerläge) return;
     }
 
     steg([&] { vy.dölj_förslag(); });
@@ -210,12 +213,12 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
     läge.antal_förslag = 0;
 
     if (o.Inmatat == Partnerläge) {
-        if (läge.Bokstavsval == 0 && tecken >= '1' && tecken <= '9') {
+        if (väljer && läge.Bokstavsval == 0 && tecken >= '1' && tecken <= '9') {
             läge.antal_förslag = på_skärmen;
             välj(tecken - '0');
             return;
         }
-        if (läge.Bokstavsval == 1 && tecken >= 'A' && tecken <= 'I') {
+        if (väljer && läge.Bokstavsval == 1 && tecken >= 'A' && tecken <= 'I') {
             läge.antal_förslag = på_skärmen;
             välj(tecken - 'A' + 1);
             return;
@@ -573,13 +576,14 @@ std::vector<Förslag> partnerförslag(Data& data, const std::vector<char>& regis
         f.Text_Adress = "Spelat " + decimalt(e.Antal_gånger) + w(" gånger");
         const std::string& d = e.Senast_datum;
         auto del = [&](std::size_t från, std::size_t n) { return från < d.size() ? d.substr(från, n) : ""; };
-        std::string månad;
+        // A month that is no month (1..12) has no name: the line is left as the
+        // label has it, and the fault is reported.
         data.steg(Proc, [&] {
             const int16 nr = platform::strikt_int16(del(4, 2));
-            if (nr < 0 || nr > 12) throw platform::Körfel(platform::Fel_index);
-            månad = Månadsnamn[static_cast<std::size_t>(nr)];
+            if (nr < 1 || nr > 12) throw platform::Körfel(platform::Fel_index);
+            f.Text_ort = "Spelat ihop senast " + del(6, 2) + " " + Månadsnamn[static_cast<std::size_t>(nr)] + " " +
+                         del(0, 4);
         });
-        f.Text_ort = "Spelat ihop senast " + del(6, 2) + " " + månad + " " + del(0, 4);
         f.Text_Kid = decimalt(Q);
         f.Text_Mid = m->Mid();
         f.text_siffra = väljare(static_cast<int>(ut.size()) + 1, Bokstavsval != 0);

@@ -19,7 +19,10 @@ namespace incheckning {
 // The captions of one proposal frame (Windows-1252).
 struct Förslag {
     std::int32_t Kid = 0;
-    std::string text_siffra, Text_Namn, Text_Mid, Text_Kid, Text_Adress, Text_ort;
+    std::string text_siffra, Text_Namn, Text_Mid, Text_Kid, Text_Adress;
+    // Nothing when the line could not be made (a partner date whose month is no
+    // month): the label keeps the text it has.
+    std::optional<std::string> Text_ort;
     bool operator==(const Förslag&) const = default;
 };
 

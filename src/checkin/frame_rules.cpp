@@ -54,6 +54,11 @@ double förslagens_topp(double sidbredd, double text_rad_top, double text_val_h�
     return förslagslayout(0, Ram_bredd * f, Ram_höjd * f, sidbredd, text_rad_top, text_val_höjd, f).text_val_top;
 }
 
+double borttagningsrutans_topp(double top, double höjd, double sidbredd, double text_rad_top, double text_val_höjd) {
+    const double högst = förslagens_topp(sidbredd, text_rad_top, text_val_höjd) - Rad_mellanrum - höjd;
+    return top <= högst ? top : std::max(högst, 0.0);
+}
+
 Blinksteg blinksteg(std::int16_t räknare) {
     Blinksteg b;
     b.räknare = static_cast<std::int16_t>(räknare + 1);

@@ -51,6 +51,14 @@ Förslagslayout förslagslayout(int n, double W, double H, double sidbredd, doub
 // put below it.
 double förslagens_topp(double sidbredd, double text_rad_top, double text_val_höjd);
 
+// The top of the pair-removal box, `höjd` twips high, whose place on the page
+// has the given top: that place, unless the box would reach into the room of
+// the proposals and the status line above them (förslagens_topp) or closer to
+// it than the gap between two rows; then the box stands that gap above the
+// room, at the page's top at the highest. Then no proposal or status line lies
+// over the box, nor the box over them, whatever the page's size.
+double borttagningsrutans_topp(double top, double höjd, double sidbredd, double text_rad_top, double text_val_höjd);
+
 // One tick of the selectors' blink: the new counter (0..11) and whether the
 // selectors are to be hidden (false), shown (true) or left as they are.
 struct Blinksteg {

@@ -2,8 +2,10 @@
 // proposal or by the "Paus" button) go to the check-in rules, which act on the
 // window through the view below: texts, proposal frames, the beep and the
 // café questions or payment window, whose answer arrives in Retur.
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "app/Ombrasko_visa.h"
 #include "checkin/entry_rules.h"
@@ -31,7 +33,7 @@ public:
         v_.Text_Namn.at(i)->setText(qs(f.Text_Namn));
         v_.Text_Mid.at(i)->setText(qs(f.Text_Mid));
         v_.Text_Adress.at(i)->setText(qs(f.Text_Adress));
-        v_.Text_ort.at(i)->setText(qs(f.Text_ort));
+        if (f.Text_ort) v_.Text_ort.at(i)->setText(qs(*f.Text_ort));
         v_.Text_Kid.at(i)->setText(qs(f.Text_Kid));
         v_.Frame_namn.at(i)->setVisible(true);
     }
@@ -64,16 +66,35 @@ void Ombrasko_visa::Form_KeyDown(int16& KeyCode, int16& Shift) {
     incheckning::Form_KeyDown(Incheckning, o, vy, KeyCode, Shift);
 }
 
+// Key preview: a key pressed in the window or in any of its controls reaches
+// Form_KeyDown first and then the control that has the focus (a digit typed
+// into the clock's time box is both a key of the name entry and a digit of the
+// box). A letter, for which the handler gives the focus to the "Paus" button,
+// goes on to that button. A blank does not also press a button that has the
+// focus: it is the separator of a name, and pressing "Paus" would end the
+// entry's proposals with a beep.
 bool Ombrasko_visa::eventFilter(QObject* objekt, QEvent* händelse) {
-    if (KeyPreview && händelse->type() == QEvent::KeyPress && objekt->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(objekt);
-        if (w == this || isAncestorOf(w)) {
-            if (const auto k = platform::windowstangent(*static_cast<QKeyEvent*>(händelse))) {
-                int16 KeyCode = k->KeyCode, Shift = k->Shift;
-                Form_KeyDown(KeyCode, Shift);
-            }
-            return true;
-        }
+    if (händelse->type() != QEvent::KeyPress || !objekt->isWidgetType() || händelse == Förhandsvisad_tangent_)
+        return QWidget::eventFilter(objekt, händelse);
+    auto* w = static_cast<QWidget*>(objekt);
+    if (!KeyPreview || (w != this && !isAncestorOf(w))) return QWidget::eventFilter(objekt, händelse);
+    auto* e = static_cast<QKeyEvent*>(händelse);
+    const QPointer<QWidget> fokus_före = focusWidget();
+    QPointer<QWidget> mål = w;
+    if (const auto k = platform::windowstangent(*e)) {
+        int16 KeyCode = k->KeyCode, Shift = k->Shift;
+        Form_KeyDown(KeyCode, Shift);
     }
-    return QWidget::eventFilter(objekt, händelse);
+    if (QWidget* fokus = focusWidget(); fokus && fokus != fokus_före && w == fokus_före) mål = fokus;
+    if (mål && !(e->key() == Qt::Key_Space && qobject_cast<QAbstractButton*>(mål.data()))) {
+        // The same event, now on its ordinary way (to the control, then to its
+        // parents while none takes it), passes the filter untouched.
+        const QEvent* förra = Förhandsvisad_tangent_;
+        Förhandsvisad_tangent_ = händelse;
+        QCoreApplication::sendEvent(mål, händelse);
+        Förhandsvisad_tangent_ = förra;
+    }
+    // Delivered: the parents are not offered it a second time.
+    e->accept();
+    return true;
 }

@@ -106,6 +106,12 @@ void Ombrasko_visa::skapa_förslagsramar() {
         auto* ram = new Förslagsram(Frame[1], [this, i] { Frame_namn_Click(static_cast<int16>(i)); });
         ram->setObjectName(QStringLiteral("Frame_namn_%1").arg(i));
         ram->setFrameShape(QFrame::NoFrame);
+        // The frame has the system's ordinary control background, not the
+        // page's: it is drawn whole, over the lists and pictures of the page.
+        ram->setAutoFillBackground(true);
+        QPalette p = ram->palette();
+        p.setColor(QPalette::Window, palette().color(QPalette::Button));
+        ram->setPalette(p);
         ram->setVisible(false);
         Frame_namn[k] = ram;
         const auto design = etikettdesign(i);
@@ -144,7 +150,11 @@ void Ombrasko_visa::Frame_namn_flytta(int16 n) {
         const auto k = static_cast<std::size_t>(i);
         data.steg(proc, [&] {
             if (l.dölj_alla) Frame_namn[k]->setVisible(false);
-            else if (l.ram[k]) Frame_namn[k]->move(px(l.ram[k]->left), px(l.ram[k]->top));
+            else if (l.ram[k]) {
+                Frame_namn[k]->move(px(l.ram[k]->left), px(l.ram[k]->top));
+                // Above whatever the page has put up since the last layout.
+                Frame_namn[k]->raise();
+            }
         });
     }
     data.steg(proc, [&] { text_val->move(text_val->x(), px(l.text_val_top)); });

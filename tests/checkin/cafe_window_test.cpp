@@ -5,6 +5,7 @@
 // as drawn, and pictures of them over the main page.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -49,10 +50,13 @@ void gör(cafe::Frågefönster& f, const std::string& a) {
             mod = Qt::ShiftModifier;
         } else qt = k[0];
     }
-    // The key goes where the keyboard is: the button that has the focus.
-    QWidget* mål = f.focusWidget() ? f.focusWidget() : &f;
-    QKeyEvent e(QEvent::KeyPress, qt, mod);
-    QApplication::sendEvent(mål, &e);
+    // The key goes where the keyboard is: the button that has the focus; it is
+    // pressed and let go (a button acts on the blank when it is let go).
+    const QPointer<QWidget> mål = f.focusWidget() ? f.focusWidget() : &f;
+    QKeyEvent ned(QEvent::KeyPress, qt, mod);
+    QApplication::sendEvent(mål, &ned);
+    QKeyEvent upp(QEvent::KeyRelease, qt, mod);
+    if (mål) QApplication::sendEvent(mål, &upp);
 }
 
 class Cafefrågor : public ::testing::Test {
@@ -192,13 +196,19 @@ INSTANTIATE_TEST_SUITE_P(Svar, Svarsväg, ::testing::ValuesIn(Svarsfallen),
                          [](const auto& info) { return std::string(info.param.namn); });
 
 TEST_F(Cafefrågor, KeysTheWindowDoesNotKnowLeaveTheQuestionOpen) {
-    // 5 to 9 in both; T, 3, 4 and F only mean something in the sandwich question.
+    // 5 to 9 in both; T, 3, 4 and F only mean something in the sandwich
+    // question. The blank is no key of either, whichever button has the focus.
     visa.SHOW_Funktion = 0;
     anmäl_med([&](cafe::Frågefönster& f) {
         const bool kaffe = f.sort == S::Kaffe;
-        for (const char* k : {"k:5", "k:9", "k:pad7", "k:B", "k:Y"}) {
+        for (const char* k : {"k:5", "k:9", "k:pad7", "k:B", "k:Y", "k: "}) {
             gör(f, k);
             ASSERT_TRUE(f.isVisible()) << k;
+        }
+        for (int i : {0, 1, 5}) {
+            f.Knapp[static_cast<std::size_t>(i)]->setFocus();
+            gör(f, "k: ");
+            ASSERT_TRUE(f.isVisible()) << "the blank on button " << i;
         }
         if (kaffe)
             for (const char* k : {"k:T", "k:3", "k:4", "k:F", "k:pad3"}) {

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "app/Ombrasko_visa.h"
@@ -122,7 +124,8 @@ protected:
 
     // A key pressed in the window (or in one of its controls).
     void tryck(int qt, Qt::KeyboardModifiers mod = Qt::NoModifier, QWidget* mål = nullptr) {
-        QKeyEvent e(QEvent::KeyPress, qt, mod);
+        const QString tecken = qt >= 0x20 && qt < 0x7F ? QString(QChar(qt)).toLower() : QString();
+        QKeyEvent e(QEvent::KeyPress, qt, mod, tecken);
         QApplication::sendEvent(mål ? mål : &visa, &e);
     }
     void klicka(QWidget* mål) {
@@ -185,6 +188,68 @@ TEST_F(Incheckningsfönster, KeysTypedAtTheWindowShowProposals) {
     tryck(Qt::Key_1, Qt::KeypadModifier);
     EXPECT_EQ(visa.Member1, 3);
     EXPECT_EQ(visa.Inmatat, "partner");
+}
+
+// Key preview: the handler has a key first, then the control that has the
+// focus gets it as well.
+TEST_F(Incheckningsfönster, AFocusedTextBoxGetsItsDigitAfterTheHandler) {
+    visa.KeyPreview = true;
+    visa.show();
+    visa.Tid->setText("450");
+    visa.Tid->setFocus();
+    visa.Tid->end(false);
+    ASSERT_EQ(visa.focusWidget(), visa.Tid);
+    tryck(Qt::Key_7, Qt::NoModifier, visa.Tid);
+    EXPECT_EQ(visa.Inmatat, "7") << "the handler had the key";
+    EXPECT_EQ(text(visa.text_rad), "Du har valt att mata in Kid eller Mid!");
+    EXPECT_EQ(visa.Tid->text(), "4507") << "and then the box";
+    // A letter gives the focus to "Paus", which then has the key: the box keeps
+    // its text.
+    tryck(Qt::Key_Escape, Qt::NoModifier, visa.Tid);
+    tryck(Qt::Key_B, Qt::NoModifier, visa.Tid);
+    EXPECT_EQ(visa.Inmatat, "B");
+    EXPECT_EQ(visa.focusWidget(), visa.Knapp[8]);
+    EXPECT_EQ(visa.Tid->text(), "4507");
+}
+
+TEST_F(Incheckningsfönster, TheBlankOfANameDoesNotPressTheFocusedPauseButton) {
+    visa.KeyPreview = true;
+    visa.show();
+    int paus = 0;
+    QObject::connect(visa.Knapp[8], &QPushButton::clicked, [&] { ++paus; });
+    tryck(Qt::Key_A);
+    ASSERT_EQ(visa.focusWidget(), visa.Knapp[8]);
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(visa.Knapp[8], &e);
+    }
+    EXPECT_EQ(paus, 0);
+    EXPECT_EQ(visa.Inmatat, "A ");
+    EXPECT_EQ(synliga(), (std::vector<int>{1, 2, 3}));
+    // A key that reaches neither the box nor a button is handled once.
+    tryck(Qt::Key_X, Qt::NoModifier, visa.Knapp[8]);
+    EXPECT_EQ(visa.Inmatat, "A X");
+}
+
+// A letter selector of the partner proposals with no proposal behind it is a
+// letter of the partner's name.
+TEST_F(Incheckningsfönster, LetterAInThePartnerStateStartsAndExtendsTheName) {
+    visa.KeyPreview = true;
+    for (int k : {Qt::Key_4, Qt::Key_7, Qt::Key_0, Qt::Key_1}) tryck(k);
+    ASSERT_EQ(synliga(), (std::vector<int>{1}));
+    ASSERT_EQ(text(visa.text_siffra[1]), "A");
+    tryck(Qt::Key_A);
+    ASSERT_EQ(visa.Member1, 1);
+    ASSERT_EQ(visa.Inmatat, "partner");
+    tryck(Qt::Key_A);
+    EXPECT_EQ(visa.Inmatat, "A");
+    EXPECT_EQ(synliga(), (std::vector<int>{1, 2}));
+    tryck(Qt::Key_L);
+    EXPECT_EQ(visa.Inmatat, "AL");
+    ASSERT_EQ(synliga(), (std::vector<int>{1}));
+    EXPECT_EQ(text(visa.Text_Namn[1]), "Agnes Alm");
+    tryck(Qt::Key_1);
+    EXPECT_EQ(dir.read("ombrasko/txt/bridgeenter.txt"), "1-4\r\n");
 }
 
 TEST_F(Incheckningsfönster, WithoutKeyPreviewNoKeyReachesTheHandler) {

@@ -9,6 +9,7 @@
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
+#include "platform/files.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
 #include "support/demo_club.h"
@@ -145,6 +146,126 @@ TEST_P(Incheckningsbilder, ListPictureClearOfProposals) {
         QApplication::sendEvent(&visa, &esc);
     }
 }
+
+// ---- The check-in over a start list, with the box that removes a pair ---------------
+
+// Seven pairs registered (Tage Lundin and Göran Åkesson first), the start list
+// on the page and the removal box shown, as during a club's check-in.
+class Startlistebilder : public Incheckningsbilder {
+protected:
+    void SetUp() override {
+        Incheckningsbilder::SetUp();
+        const int par[][2] = {{30, 24}, {20, 21}, {22, 23}, {25, 26}, {27, 28}, {31, 32}, {33, 34}};
+        data.Partabell.skapa(7);
+        for (int i = 0; i < 7; ++i) {
+            Parpost& p = data.Partabell[i + 1];
+            const Medlemspost& a = data.Medlemsregister[par[i][0]];
+            const Medlemspost& b = data.Medlemsregister[par[i][1]];
+            p.Medlem1 = par[i][0];
+            p.Förnamn1 = a.Förnamn();
+            p.Efternamn1 = a.Efternamn();
+            p.Medlem2 = par[i][1];
+            p.Förnamn2 = b.Förnamn();
+            p.Efternamn2 = b.Efternamn();
+        }
+        data.tävlingsfil.Antal_par = 7;
+        visa.SHOW_Funktion = 4;
+        visa.Pip_väntar = -1;
+        visa.Huvud();
+        visa.Frame_delete->setVisible(true);
+    }
+    void TearDown() override { platform::sätt_felinjektion({}); }
+
+    std::vector<QWidget*> synliga_ramar() const {
+        std::vector<QWidget*> r;
+        for (int i = 1; i <= 9; ++i)
+            if (visa.Frame_namn[static_cast<std::size_t>(i)]->isVisibleTo(&visa))
+                r.push_back(visa.Frame_namn[static_cast<std::size_t>(i)]);
+        return r;
+    }
+    // The rows of the start list on the page.
+    std::vector<QLabel*> listrader() const {
+        std::vector<QLabel*> r;
+        for (QLabel* l : visa.Frame[1]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (l->objectName().startsWith("Namn_") && l->isVisibleTo(&visa) && !l->text().isEmpty()) r.push_back(l);
+        return r;
+    }
+    // What a player reads or clicks lies under nothing else: the proposals, the
+    // three lines of the entry and the removal box stand apart.
+    void står_fritt() const {
+        std::vector<std::pair<std::string, QWidget*>> delar = {
+            {"text_rad", visa.text_rad}, {"Text_hjälp", visa.Text_hjälp}, {"Frame_delete", visa.Frame_delete}};
+        if (visa.text_val->isVisibleTo(&visa) && !visa.text_val->text().isEmpty())
+            delar.push_back({"text_val", visa.text_val});
+        int i = 0;
+        for (QWidget* r : synliga_ramar()) delar.push_back({"proposal " + std::to_string(++i), r});
+        const QRect sida = visa.Frame[1]->rect();
+        for (std::size_t a = 0; a < delar.size(); ++a) {
+            EXPECT_TRUE(sida.contains(delar[a].second->geometry())) << delar[a].first << " leaves the page";
+            for (std::size_t b = a + 1; b < delar.size(); ++b)
+                EXPECT_FALSE(delar[a].second->geometry().intersects(delar[b].second->geometry()))
+                    << delar[a].first << " and " << delar[b].first << " overlap";
+        }
+    }
+    // Every proposal is drawn whole: the corners of a frame, which none of its
+    // labels covers, show the frame's own background wherever the list lies.
+    void ogenomskinliga() {
+        const QImage sida = visa.Frame[1]->grab().toImage();
+        const QColor bakgrund = visa.palette().color(QPalette::Button);
+        int i = 0;
+        for (QWidget* ram : synliga_ramar()) {
+            ++i;
+            EXPECT_EQ(ram->palette().color(QPalette::Window), bakgrund);
+            const QRect g = ram->geometry();
+            for (QPoint p : {g.topLeft() + QPoint(1, 1), g.topRight() + QPoint(-1, 1), g.bottomLeft() + QPoint(1, -1),
+                             g.bottomRight() + QPoint(-1, -1)})
+                EXPECT_EQ(sida.pixelColor(p), bakgrund) << "proposal " << i << " at " << p.x() << "," << p.y();
+        }
+    }
+};
+
+TEST_P(Startlistebilder, NineProposalsStandWholeOverTheStartList) {
+    ASSERT_EQ(visa.Uppstart_klar, -1);
+    const std::vector<QLabel*> rader = listrader();
+    ASSERT_EQ(rader.size(), 8u) << "the header and seven pairs";
+    skriv("47");
+    ASSERT_EQ(synliga_ramar().size(), 9u);
+    // The list lies where the proposals come up: they are drawn over it.
+    bool över_listan = false;
+    for (QWidget* ram : synliga_ramar())
+        for (QLabel* l : rader) över_listan |= ram->geometry().intersects(l->geometry());
+    EXPECT_TRUE(över_listan);
+    ogenomskinliga();
+    står_fritt();
+    bild("startlista_nio");
+}
+
+TEST_P(Startlistebilder, APartnerProposalStandsWholeBesideTheRemovalBox) {
+    skriv("dav1");
+    ASSERT_EQ(visa.Member1, 4);
+    ASSERT_FALSE(synliga_ramar().empty());
+    ogenomskinliga();
+    står_fritt();
+    bild("startlista_partner");
+}
+
+TEST_P(Startlistebilder, AFailedWriteIsSaidWhereNothingCoversIt) {
+    platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+        return op == platform::Filoperation::Lägg_till && sökväg.find("bridgeenter") != std::string_view::npos ? 75 : 0;
+    });
+    skriv("dav1");
+    skriv("1");
+    ASSERT_EQ(platform::från_qs(visa.text_val->text()),
+              w("Anmälan kunde inte sparas! Tryck Enter för att försöka igen eller Esc för att börja om."));
+    EXPECT_TRUE(visa.text_val->isVisibleTo(&visa));
+    står_fritt();
+    bild("startlista_sparfel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Startlistebilder, ::testing::Values(Storlek{1920, 1080}, Storlek{800, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.bredd) + "x" + std::to_string(info.param.höjd);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, Incheckningsbilder, ::testing::Values(Storlek{1920, 1080}, Storlek{800, 600}),
                          [](const auto& info) {

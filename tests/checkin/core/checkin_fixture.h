@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,10 @@ public:
         for (Ram& r : ramar) r.synlig = false;
     }
     void visa_förslag(int n, const incheckning::Förslag& f) override {
-        ramar.at(static_cast<std::size_t>(n)) = Ram{f, true};
+        Ram& r = ramar.at(static_cast<std::size_t>(n));
+        const std::optional<std::string> ort = r.förslag.Text_ort;
+        r = Ram{f, true};
+        if (!f.Text_ort) r.förslag.Text_ort = ort;  // the label keeps its text
     }
     bool förslag_visas(int n) const override { return ramar.at(static_cast<std::size_t>(n)).synlig; }
     void Frame_namn_flytta(int16 n) override { flyttningar.push_back(n); }

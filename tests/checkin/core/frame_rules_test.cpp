@@ -139,6 +139,44 @@ TEST(Ramlayout, EveryGridAndItsStatusLineStandBelowTheProposalsTop) {
     }
 }
 
+// The pair-removal box (1620 twips high, designed at top 4320) keeps its place
+// where it stands clear above the proposals' room, and otherwise stands a row's
+// gap above it; it never lies on any frame of any grid or on the status line.
+struct Rutfall {
+    const char* namn;
+    double sida, text_rad_top;
+    double topp;  // < 0: the gap above the proposals' room
+};
+
+void PrintTo(const Rutfall& f, std::ostream* os) { *os << f.namn; }
+
+const Rutfall Rutfallen[] = {
+    {"ProjectorKeepsTheDesignPlace", 28800, 13500, 4320},
+    {"SmallScreenMovesItUp", 12000, 6300, -1},
+    {"PageTooLowKeepsItAtTheTop", 12000, 2000, 0},
+};
+
+class Borttagningsruta : public ::testing::TestWithParam<Rutfall> {};
+
+TEST_P(Borttagningsruta, StandsClearOfTheProposals) {
+    const Rutfall& c = GetParam();
+    const double topp = incheckning::borttagningsrutans_topp(4320, 1620, c.sida, c.text_rad_top, h);
+    const double rum = incheckning::förslagens_topp(c.sida, c.text_rad_top, h);
+    if (c.topp >= 0) EXPECT_DOUBLE_EQ(topp, c.topp);
+    else EXPECT_DOUBLE_EQ(topp, rum - 100 - 1620);
+    if (topp + 1620 > rum) return;  // no room on such a page
+    const double f = incheckning::förslagsskala(c.sida);
+    for (int n = 0; n <= 9; ++n) {
+        const auto l = förslagslayout(n, incheckning::Ram_bredd * f, incheckning::Ram_höjd * f, c.sida,
+                                      c.text_rad_top, h, f);
+        EXPECT_LE(topp + 1620, l.text_val_top - 100) << n;
+        for (int i = 1; i <= n; ++i) EXPECT_LT(topp + 1620, l.ram[static_cast<std::size_t>(i)]->top) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sidor, Borttagningsruta, ::testing::ValuesIn(Rutfallen),
+                         [](const auto& info) { return std::string(info.param.namn); });
+
 TEST(Blink, TwelveTicksHideFourTimesThenRest) {
     std::int16_t r = 0;
     std::vector<int> räknare;

@@ -109,27 +109,73 @@ TEST_F(Partnerval, AFirstPlayerChosenByLetterGetsLetters) {
     EXPECT_EQ(c.registreringar(), "1-13\r\n");
 }
 
-TEST_F(Partnerval, ASelectorAboveTheProposalsDoesNothing) {
-    for (int p : {12, 13}) c.partner(1, p, 2, "20261004");
-    c.skriv("per1");
-    c.skriv("3");
-    EXPECT_EQ(c.Inmatat, "partner");
-    EXPECT_EQ(c.vy.synliga_kid(), (std::vector<int>{12, 13}));
+// A selector of the partner proposals with no proposal behind it: it never
+// takes the caption an earlier search left in a hidden frame; it is the ordinary
+// key it is, so it leaves the partner state and starts the search for the
+// partner (a name by a letter, a number by a digit).
+struct Tomväljarfall {
+    std::string namn;
+    std::vector<int> lista;  // Per's partners (25 is blocked: no proposal)
+    std::string första;      // the keys that choose Per
+    std::string tangent;
+    std::string Inmatat;     // the buffer after the key
+    std::string rad;         // the guidance line of the search (UTF-8)
+};
+
+void PrintTo(const Tomväljarfall& f, std::ostream* os) { *os << f.namn; }
+
+const std::string Namnsökning = "När Du hittat rätt, mata in 'GRÖN' siffra!";
+const std::string Nummersökning = "Du har valt att mata in Kid eller Mid!";
+
+const Tomväljarfall Tomväljarfallen[] = {
+    {"LetterBeyondTheProposals", {12, 13}, "6001a", "e", "E", Namnsökning},
+    {"LetterWithoutProposals", {25}, "6001a", "a", "A", Namnsökning},
+    {"LetterIBeyondThreeProposals", {12, 13, 14}, "6001a", "i", "I", Namnsökning},
+    {"DigitBeyondTheProposals", {12, 13}, "per1", "3", "3", Nummersökning},
+    {"DigitWithoutProposals", {25}, "per1", "2", "2", Nummersökning},
+};
+
+class Tomväljare : public ::testing::TestWithParam<Tomväljarfall> {};
+
+TEST_P(Tomväljare, IsTheOrdinaryKeyAndNeverTakesAStaleCaption) {
+    const Tomväljarfall& f = GetParam();
+    Incheckning c;
+    klubb(c);
+    c.skriv("f{Esc}");  // an earlier search leaves captions in the frames
+    for (int p : f.lista) c.partner(1, p, 2, "20261004");
+    c.skriv(f.första);
+    ASSERT_EQ(c.Member1, 1);
+    ASSERT_EQ(c.Inmatat, "partner");
+    c.skriv(f.tangent);
+    EXPECT_EQ(c.Inmatat, f.Inmatat);
+    EXPECT_EQ(c.Member1, 1);
+    EXPECT_EQ(c.vy.rad, cp(f.rad));
     EXPECT_FALSE(c.dir.exists("ombrasko/txt/bridgeenter.txt"));
+    EXPECT_EQ(c.vy.pip, 0);
 }
 
-TEST_F(Partnerval, ASelectorWithoutProposalsNeverTakesAStaleCaption) {
-    // An earlier search left captions in the frames; Per has no partner to propose.
-    c.skriv("f{Esc}");
-    c.partner(1, 25, 2, "20261004");
-    c.skriv("per1");
-    EXPECT_TRUE(c.vy.synliga_kid().empty());
-    c.skriv("2");
-    EXPECT_EQ(c.Member1, 1);
-    EXPECT_FALSE(c.dir.exists("ombrasko/txt/bridgeenter.txt"));
-    // A letter leaves the partner state and searches for the partner.
-    c.skriv("f9");
-    EXPECT_EQ(c.registreringar(), "1-10\r\n");
+INSTANTIATE_TEST_SUITE_P(Partnerläge, Tomväljare, ::testing::ValuesIn(Tomväljarfallen),
+                         [](const auto& info) { return info.param.namn; });
+
+TEST_F(Partnerval, APartnersNameIsTypedWhateverItsFirstLetter) {
+    // Per, chosen by letter, has two partner proposals, A and B; Gun is not one.
+    for (int p : {12, 13}) c.partner(1, p, 2, "20261004");
+    c.lägg_till({31, "6031", "Ahl", "Gun"});
+    c.skriv("6001a");
+    ASSERT_EQ(c.vy.väljare(), "AB");
+    c.skriv("g");
+    EXPECT_EQ(c.Inmatat, "G");
+    c.skriv("un");
+    EXPECT_EQ(c.vy.synliga_kid(), std::vector<int>{31});
+    c.skriv("1");
+    EXPECT_EQ(c.registreringar(), "1-31\r\n");
+}
+
+TEST_F(Partnerval, ASelectorWithProposalsBehindItStillChooses) {
+    for (int p : {12, 13}) c.partner(1, p, 2, "20261004");
+    c.skriv("6001a");
+    c.skriv("b");
+    EXPECT_EQ(c.registreringar(), "1-13\r\n");
 }
 
 TEST_F(Partnerval, AnyOtherKeyLeavesThePartnerStateAndIsHandled) {
@@ -151,12 +197,26 @@ TEST_F(Partnerval, WithoutAPartnerFileOnlyTheStatusLineChanges) {
     EXPECT_EQ(c.Inmatat, "partner");
 }
 
-TEST_F(Partnerval, AMonthOutsideTheYearIsReportedAndLeftOut) {
-    c.partner(1, 12, 2, "20261304");
+// A date whose month is no month gets no month name: the line of the frame
+// keeps the text it had, and the fault is reported.
+class Felmånad : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Felmånad, KeepsTheLineThatTheFrameHadAndIsReported) {
+    Incheckning c;
+    klubb(c);
+    // The search for Per leaves his town in frame 1.
+    c.data.Medlemsregister[1].sätt_Postnummer("123 45");
+    c.data.Medlemsregister[1].sätt_Ort("Fby");
+    c.partner(1, 12, 2, GetParam());
     c.skriv("per1");
-    EXPECT_EQ(c.vy.ramar[1].förslag.Text_ort, "Spelat ihop senast 04  2026");
+    ASSERT_EQ(c.vy.synliga_kid(), std::vector<int>{12});
+    EXPECT_EQ(c.vy.ramar[1].förslag.Text_ort, "123 45 Fby");
+    EXPECT_EQ(c.vy.ramar[1].förslag.Text_Adress, cp("Spelat 2 gånger"));
     EXPECT_EQ(c.data.Felräknare, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Datum, Felmånad, ::testing::Values("20261304", "20230005", "2023xx05", "2023"),
+                         [](const auto& info) { return std::string("Date") + info.param; });
 
 TEST_F(Partnerval, APartnerOutsideTheRegisterIsNotProposed) {
     c.partner(1, 500, 2, "20261004");
