@@ -5,10 +5,15 @@
 #   scripts/demo.sh [--evening [SECONDS]] [program options...]
 #
 # --evening plays the demo's Monday evening into a copy of the demo club while
-# the program runs, as the scoring program would: a round every SECONDS
-# (default 10), each with its competition file, café file and raised alert
-# counter (tools/ombrasko-evening). The copy lies in a temporary folder, so
-# demo/ stays as it is.
+# the program runs, as the scoring program would (tools/ombrasko-evening): first
+# the start list, then a round every SECONDS (default 15), each with its
+# competition file, café file and raised alert counter, all 13 rounds of its
+# movement (the rounds the file has not played get made-up scores). The copy's
+# round clock is set for it: the start countdown and the changeover take half a
+# round's SECONDS, the coffee break one minute, and each round shows the clock
+# for its first seconds and then the standings, so the whole evening, to the
+# prize-giving screen after the last round, takes about five minutes. The copy
+# lies in a temporary folder, so demo/ stays as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,8 +21,8 @@ bash scripts/setup.sh
 takt=""
 if [ "${1:-}" = "--evening" ]; then
   shift
-  takt=10
-  if [[ "${1:-}" =~ ^[0-9]+([.][0-9]+)?$ ]]; then takt="$1"; shift; fi
+  takt=15
+  if [[ "${1:-}" =~ ^[0-9]+$ ]]; then takt=$(($1 < 6 ? 6 : $1)); shift; fi
 fi
 
 if [ -z "$takt" ]; then
@@ -29,7 +34,16 @@ kopia="$(mktemp -d "${TMPDIR:-/tmp}/ombrasko-demo.XXXXXX")"
 cp -r demo/C "$kopia/C"
 mkdir -p "$kopia/network"
 [ -d demo/network ] && cp -r demo/network/. "$kopia/network/"
-echo "Demo club copied to $kopia; an evening round every $takt s."
+# The clock of the copy: "Till bords" and the changeover half a round's
+# seconds, a coffee break of one minute, and the standings shown from the
+# fourth second of a round (a round lasts 450 s a board, 2 boards, unless its
+# results are in first) until the next round starts.
+byte=$((takt / 2))
+inst="$kopia/C/ombrasko/show/Ombrasko_Show_inst.txt"
+sed -i -E -e "s/^\[starttid\][0-9]*/[starttid]$byte/" -e "s/^\[byte\][0-9]*/[byte]$byte/" \
+  -e "s/^\[paus\][0-9]*/[paus]1/" -e "s/^\[rond\][0-9]*/[rond]450/" \
+  -e "s/^\[visares\][0-9]*/[visares]1/" -e "s/^\[showres\][0-9]*/[showres]896/" "$inst"
+echo "Demo club copied to $kopia; the evening's start list now, then a round every $takt s."
 build/tools/ombrasko-evening --root "$kopia/C/ombrasko" --from "$kopia/C/ombrasko_tvl/mandag.obt" \
   --drive "C=$kopia/C" --pace "$takt" &
 evening_pid=$!

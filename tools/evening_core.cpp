@@ -1,7 +1,9 @@
 #include "evening_core.h"
 
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include "data/Data.h"
@@ -38,19 +40,33 @@ int rond_av(const Data& d, int bricka, int ns, int ew) {
     return (bricka - 1) / per + 1;
 }
 
-// The round of every result row's lines, by the pairs its lines name.
+// The round of every result row's lines, by the pairs its lines name; a
+// board's own FUNCTION line (finished or open) takes the round of its last row.
 void placera(Kväll& k, const Data& d) {
     k.rond.assign(k.rader.size(), 0);
+    k.brickstatus.assign(k.rader.size(), false);
     int bricka = 0;
     std::size_t radstart = 0;
     bool i_rad = false;
     int ns = 0, ew = 0;
+    constexpr std::size_t ingen = static_cast<std::size_t>(-1);
+    std::size_t statusrad = ingen;
+    int sista_rond = 0;
     auto avsluta = [&](std::size_t slut) {
         if (!i_rad) return;
         const int r = rond_av(d, bricka, ns, ew);
         k.ronder = std::max(k.ronder, r);
+        sista_rond = std::max(sista_rond, r);
         for (std::size_t i = radstart; i < slut; ++i) k.rond[i] = r;
         i_rad = false;
+    };
+    auto avsluta_bricka = [&] {
+        if (statusrad != ingen && sista_rond > 0) {
+            k.rond[statusrad] = sista_rond;
+            k.brickstatus[statusrad] = true;
+        }
+        statusrad = ingen;
+        sista_rond = 0;
     };
     bool resultat = false;
     for (std::size_t i = 0; i < k.rader.size(); ++i) {
@@ -60,12 +76,17 @@ void placera(Kväll& k, const Data& d) {
         if (!resultat) continue;
         if (key == "BOARD" || key == "ROW" || key == "END") {
             avsluta(i);
+            if (key != "ROW") avsluta_bricka();
             if (key == "BOARD") bricka = static_cast<int>(platform::tal(v));
             if (key == "ROW") {
                 i_rad = true;
                 radstart = i;
                 ns = ew = 0;
             }
+        } else if (key == "FUNCTION" && !i_rad && bricka > 0) {
+            // Only "finished" and "open" follow the rows; any other status stays.
+            const double status = platform::tal(v);
+            if (status == 0 || status == 1) statusrad = i;
         } else if (key == "PAIRNS" || key == "INDNS") {
             ns = static_cast<int>(platform::tal(v));
         } else if (key == "PAIREW" || key == "INDEW") {
@@ -73,7 +94,106 @@ void placera(Kväll& k, const Data& d) {
         }
     }
     avsluta(k.rader.size());
+    avsluta_bricka();
     k.ronder = std::max(k.ronder, static_cast<int>(d.tävlingsfil.Antal_ronder));
+}
+
+const int poängtabell[] = {-200, -100, -50, 90, 110, 120, 140, 170, 400, 420, 450, 620, 650, -620};
+
+std::string poängrad(std::mt19937& slump) {
+    const int s = poängtabell[slump() % std::size(poängtabell)];
+    return s >= 0 ? "[SCORENS]" + std::to_string(s) : "[SCOREEW]" + std::to_string(-s);
+}
+
+// The rows that the movement seats (seeded into the board table by the reader)
+// and the file holds no result for yet: each gets a made-up score, after the
+// last row of its board (a board the file lacks is added before [END]). A row
+// the file names without a result is put there in its place.
+void fyll_i(Kväll& k, const Data& d, unsigned frö) {
+    struct Filrad {
+        std::size_t början = 0, slut = 0;
+        bool spelad = false;
+    };
+    std::map<int, std::map<int, Filrad>> rader;   // board -> row -> its lines in the file
+    std::map<int, std::size_t> slut;              // board -> the line after its last one
+    std::size_t listslut = k.rader.size();
+    bool resultat = false;
+    int bricka = 0;
+    Filrad* rad = nullptr;
+    auto avsluta_rad = [&](std::size_t i) {
+        if (rad) rad->slut = i;
+        rad = nullptr;
+    };
+    for (std::size_t i = 0; i < k.rader.size(); ++i) {
+        std::string key, v;
+        if (!nyckel(k.rader[i], key, v)) continue;
+        if (key == "RESULTLIST") {
+            resultat = true;
+            continue;
+        }
+        if (!resultat) continue;
+        if (key == "BOARD" || key == "END") {
+            avsluta_rad(i);
+            if (bricka > 0) slut[bricka] = i;
+            bricka = key == "BOARD" ? static_cast<int>(platform::tal(v)) : 0;
+            if (bricka > 0) rader[bricka];
+            if (key == "END") {
+                listslut = i;
+                break;
+            }
+        } else if (key == "ROW" && bricka > 0) {
+            avsluta_rad(i);
+            rad = &rader[bricka][static_cast<int>(platform::tal(v))];
+            rad->början = i;
+        } else if (key == "FUNCTION" && rad) {
+            rad->spelad = platform::tal(v) != 0;
+        }
+    }
+    if (!resultat) return;
+    avsluta_rad(listslut);
+    if (bricka > 0 && !slut.count(bricka)) slut[bricka] = listslut;
+
+    std::mt19937 slump(frö);
+    std::map<std::size_t, std::vector<std::string>> nya;   // line index -> lines put before it
+    std::vector<bool> bort(k.rader.size(), false);         // lines of unplayed rows made anew
+    const int blind = d.tävlingsfil.Blindpar_nr;
+    for (int b = 1; b <= d.Bricktabell.övre(); ++b) {
+        const auto& bord = d.Bricktabell[b];
+        const auto fil = rader.find(b);
+        std::vector<std::string> tillägg;
+        for (int r = 1; r <= bord.Rader.övre(); ++r) {
+            const auto& seedad = bord.Rader[r];
+            if (seedad.Par_NS <= 0 || seedad.Par_ÖV <= 0 || seedad.Par_NS == blind || seedad.Par_ÖV == blind)
+                continue;
+            if (fil != rader.end()) {
+                const auto f = fil->second.find(r);
+                if (f != fil->second.end()) {
+                    if (f->second.spelad) continue;
+                    for (std::size_t i = f->second.början; i < f->second.slut; ++i) bort[i] = true;
+                }
+            }
+            tillägg.push_back("[ROW]" + std::to_string(r));
+            tillägg.push_back("[PAIRNS]" + std::to_string(seedad.Par_NS));
+            tillägg.push_back("[PAIREW]" + std::to_string(seedad.Par_ÖV));
+            tillägg.push_back("[FUNCTION]3");
+            tillägg.push_back(poängrad(slump));
+        }
+        if (tillägg.empty()) continue;
+        auto& hit = nya[fil != rader.end() ? slut[b] : listslut];
+        if (fil == rader.end()) {
+            hit.push_back("[BOARD]" + std::to_string(b));
+            hit.push_back("[FUNCTION]0");
+        }
+        hit.insert(hit.end(), tillägg.begin(), tillägg.end());
+    }
+    if (nya.empty()) return;
+    std::vector<std::string> ut;
+    ut.reserve(k.rader.size() + 64);
+    for (std::size_t i = 0; i <= k.rader.size(); ++i) {
+        if (const auto f = nya.find(i); f != nya.end()) ut.insert(ut.end(), f->second.begin(), f->second.end());
+        if (i < k.rader.size() && !bort[i]) ut.push_back(std::move(k.rader[i]));
+    }
+    k.rader = std::move(ut);
 }
 
 bool skriv_hel(const fs::path& fil, const std::string& innehåll, std::string& fel) {
@@ -104,7 +224,7 @@ std::string som_text(const std::vector<std::string>& rader) {
 
 }  // namespace
 
-Kväll läs_kväll(const std::string& mapp, const std::string& namn) {
+Kväll läs_kväll(const std::string& mapp, const std::string& namn, unsigned frö) {
     Data d;
     d.Mode = "0";
     d.Loggflagga = "0";
@@ -117,6 +237,8 @@ Kväll läs_kväll(const std::string& mapp, const std::string& namn) {
     k.namn = namn;
     k.par = d.tävlingsfil.Antal_par;
     platform::läs_rader(mapp + "\\" + namn + ".obt", k.rader);
+    if (k.rader.empty()) return k;
+    fyll_i(k, d, frö);
     placera(k, d);
     return k;
 }
@@ -172,22 +294,24 @@ Kväll skapa_kväll(const std::string& namn, int par, int per_rond, unsigned fr�
         rad("[FORNAME2]" + std::string(förnamn[(2 * p + 7) % 16]));
     }
     rad("[RESULTLIST]");
-    static const int poäng[] = {-200, -100, -50, 90, 110, 120, 140, 170, 400, 420, 450, 620, 650, -620};
+    std::vector<std::size_t> statusrader;
     for (int b = 1; b <= brickor; ++b) {
         const int r = (b - 1) / per_rond + 1;
         rad("[BOARD]" + std::to_string(b));
-        rad("[FUNCTION]1");
+        statusrader.push_back(k.rader.size());
+        rad("[FUNCTION]1", r);  // finished once its round is played
         for (int T = 1; T <= par / 2; ++T) {
             const auto& p = d.Förflyttning[T].Rondplats[r];
             rad("[ROW]" + std::to_string(T), r);
             rad("[PAIRNS]" + std::to_string(p.Nord_syd), r);
             rad("[PAIREW]" + std::to_string(p.Öst_väst), r);
             rad("[FUNCTION]3", r);
-            const int s = poäng[slump() % std::size(poäng)];
-            rad(s >= 0 ? "[SCORENS]" + std::to_string(s) : "[SCOREEW]" + std::to_string(-s), r);
+            rad(poängrad(slump), r);
         }
     }
     rad("[END]");
+    k.brickstatus.assign(k.rader.size(), false);
+    for (const std::size_t i : statusrader) k.brickstatus[i] = true;
     return k;
 }
 
@@ -200,6 +324,11 @@ std::vector<std::string> efter_rond(const Kväll& k, int rond, long räknare) {
         const bool är_nyckel = nyckel(rad, key, v);
         if (är_nyckel && key == "COUNTER") {
             ut.push_back(rad.substr(0, rad.find(']') + 1) + std::to_string(räknare));
+            continue;
+        }
+        if (i < k.brickstatus.size() && k.brickstatus[i]) {
+            // The board is finished once its last row is played.
+            ut.push_back(rad.substr(0, rad.find(']') + 1) + (k.rond[i] <= rond ? "1" : "0"));
             continue;
         }
         if (k.rond[i] <= rond || !är_nyckel) {

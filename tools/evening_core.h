@@ -14,7 +14,9 @@ namespace kväll {
 struct Kväll {
     std::string namn;                 // the file name without ".obt"
     std::vector<std::string> rader;   // the complete competition file (Windows-1252 lines)
-    std::vector<int> rond;            // per line: the round of the result row it belongs to (0: none)
+    std::vector<int> rond;            // per line: the round of the result row it belongs to (0: none);
+                                      // on a board's own FUNCTION line: the round of its last row
+    std::vector<bool> brickstatus;    // per line: a board's own FUNCTION line (finished or not)
     int ronder = 0;
     int par = 0;
 };
@@ -22,15 +24,19 @@ struct Kväll {
 // A competition file given: the round of each result row comes from the
 // movement that the data module builds for it (its guide card, or the automatic
 // one); a row the movement does not place is played in the round of its board's
-// set. `mapp` is the file's folder as a path text (C:\...).
-Kväll läs_kväll(const std::string& mapp, const std::string& namn);
+// set. A row the movement seats that the file does not hold yet (an evening
+// still being played) gets a made-up score in its round, so the evening is
+// played to its end. `mapp` is the file's folder as a path text (C:\...).
+Kväll läs_kväll(const std::string& mapp, const std::string& namn, unsigned frö = 1);
 
 // A competition made up: `par` pairs (even) in an all-play-all of par - 1 rounds
 // with the automatic card, `per_rond` boards a round, every board scored.
 Kväll skapa_kväll(const std::string& namn, int par, int per_rond, unsigned frö = 1);
 
-// The competition file as it stands after `rond` rounds: rows of later rounds
-// have no result yet ([FUNCTION]0, no score), and [COUNTER] holds `räknare`.
+// The competition file as it stands after `rond` rounds (0: before the first
+// round, no result yet): rows of later rounds have no result yet ([FUNCTION]0,
+// no score), a board is finished ([FUNCTION]1 on the board) from the round of
+// its last row on and open before, and [COUNTER] holds `räknare`.
 std::vector<std::string> efter_rond(const Kväll& k, int rond, long räknare);
 
 struct Klubbmappar {

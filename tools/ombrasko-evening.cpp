@@ -1,6 +1,8 @@
 // Developer command: plays a club evening into a club folder as the scoring
-// program would, so that a running Ombrasko Show follows it: after each round the
-// competition file (rows of later rounds still without results), the café file,
+// program would, so that a running Ombrasko Show follows it: first the
+// competition before its first round (the start list with its tables, no result
+// yet), then after each round the competition file (rows of later rounds still
+// without results, a board finished once its last row is in), the café file,
 // and last the alert file with a raised counter, each written whole.
 //
 //   ombrasko-evening --root DIR [--competitions DIR] [--from FILE.obt | --pairs N --per-round K]
@@ -10,11 +12,13 @@
 //                 cafe\NAME.txt are written there
 // --competitions  where NAME.obt is written (default: the root's sibling ombrasko_tvl)
 // --from          play this competition file; the round of each result row comes from its
-//                 movement (its guide card under C:\ombrasko\guidekort, see --drive)
+//                 movement (its guide card under C:\ombrasko\guidekort, see --drive); a row
+//                 the movement seats that the file does not hold yet gets a made-up score,
+//                 so the whole evening is played
 // --pairs, --per-round  make a competition instead: an all-play-all with the automatic
 //                 card (default 14 pairs, 2 boards a round)
 // --name          the competition's name (default: the --from file's, else "kvall")
-// --pace          seconds between rounds (default 10)
+// --pace          seconds between two writes (default 10)
 // --counter       the first counter (default: one above the alert file's)
 #include <chrono>
 #include <filesystem>
@@ -98,13 +102,16 @@ int main(int argc, char** argv) {
     if (räknare < 0) räknare = förra_räknaren(rot / "txt" / "ombrasko-alert.txt") + 1;
 
     const kväll::Klubbmappar m{rot, tävlingar};
-    for (int r = 1; r <= k.ronder; ++r) {
+    for (int r = 0; r <= k.ronder; ++r) {
         std::string fel;
         if (!kväll::skriv_rond(m, k, r, räknare, fel)) {
             std::cerr << fel << "\n";
             return 1;
         }
-        std::cout << "round " << r << " of " << k.ronder << " written, counter " << räknare << std::endl;
+        if (r == 0)
+            std::cout << "start list written, counter " << räknare << std::endl;
+        else
+            std::cout << "round " << r << " of " << k.ronder << " written, counter " << räknare << std::endl;
         ++räknare;
         if (r < k.ronder) std::this_thread::sleep_for(std::chrono::duration<double>(takt));
     }
