@@ -8,9 +8,11 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libx11-dev libxext-dev
+  qt6-translations-l10n  # Qt's own Swedish texts, loaded at start
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth imagemagick
+  file dpkg-dev  # cpack's Debian package finds its dependencies with them
   fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
 )
 missing=()

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Ombrasko_visa.h"
+#include "app/qt_swedish.h"
 #include "data/Data.h"
 #include "platform/paths.h"
 #include "platform/qt/fonts.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own buttons, dialogs and context menus speak Swedish, as the
+    // program's texts do, whatever the machine's language.
+    app::installera_svenska_qt_texter(app);
     platform::QtHost host;
     platform::sätt_host(&host);
     platform::installera_typsnittsersättningar();
