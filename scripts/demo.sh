@@ -12,7 +12,7 @@
 # round clock is set for it: the start countdown and the changeover take half a
 # round's SECONDS, the coffee break one minute, and each round shows the clock
 # for its first seconds and then the standings, so the whole evening, to the
-# prize-giving screen after the last round, takes about five minutes. The copy
+# prize-giving screen after the last round, takes three to four minutes. The copy
 # lies in a temporary folder, so demo/ stays as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
