@@ -56,7 +56,7 @@ void Ombrasko_visa::vidarebefordra_registreringar() {
     const std::string nyckel = u.felsteg + std::to_string(u.fel);
     if (Utbyte.rapporterad_vidarebefordran == nyckel) return;
     Utbyte.rapporterad_vidarebefordran = nyckel;
-    data.rapportera(kProc, u.fel, platform::felbeskrivning(u.fel) + " (" + u.felsteg + ": " + källa + ")");
+    data.rapportera(kProc, u.fel, platform::felbeskrivning(u.fel) + " (" + u.felsteg + ": " + u.felväg + ")");
 }
 
 void Ombrasko_visa::läs_larmfil() {

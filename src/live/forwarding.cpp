@@ -47,9 +47,10 @@ std::string märkesnamn(const std::string& källa) { return anspråksnamn(källa
 Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::string& mål,
                                        const Vidarebefordringskrokar& krokar) {
     Vidarebefordringsutfall u;
-    auto fel = [&](int e, const char* steg) {
+    auto fel = [&](int e, const char* steg, const std::string& väg) {
         u.fel = e;
         u.felsteg = steg;
+        u.felväg = väg;
         return u;
     };
     const std::string anspråk = anspråksnamn(källa);
@@ -61,7 +62,7 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
         if (platform::finns_fil(märke))
             if (int e = platform::ta_bort_fil(märke)) {
                 u.hittad = true;
-                return fel(e, "delete");
+                return fel(e, "delete", märke);
             }
     }
     u.hittad = true;
@@ -69,40 +70,39 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
 
     if (!gammalt) {
         if (krokar.logga) krokar.logga(öppna() + källa + " for Input");
-        if (int e = platform::byt_namn(källa, anspråk)) return fel(e, "claim");
+        if (int e = platform::byt_namn(källa, anspråk)) return fel(e, "claim", källa);
     } else if (krokar.logga) {
         krokar.logga(öppna() + anspråk + " for Input");
     }
 
     std::string innehåll;
-    if (int e = platform::läs_allt(anspråk, innehåll)) return fel(e, "read");
+    if (int e = platform::läs_allt(anspråk, innehåll)) return fel(e, "read", anspråk);
     const std::string rader = som_rader(innehåll);
 
     // A mark says where the lines went when an earlier pass or run appended them.
     bool skickat = false;
     if (gammalt && platform::finns_fil(märke)) {
         std::string längd;
-        if (int e = platform::läs_allt(märke, längd)) return fel(e, "read");
+        if (int e = platform::läs_allt(märke, längd)) return fel(e, "read", märke);
         std::uintmax_t från = 0;
         const auto [slut, ec] = std::from_chars(längd.data(), längd.data() + längd.size(), från);
         skickat = ec == std::errc() && slut == längd.data() + längd.size() && har_rader_vid(mål, från, rader);
     }
-    if (!skickat && !rader.empty()) {
-        const auto före = platform::filstorlek(mål);
-        if (int e = platform::ersätt_fil(märke, std::to_string(före.value_or(0)))) return fel(e, "mark");
+    if (!skickat) {
+        // An empty file has no line to double: its append only creates the target.
+        const bool märkt = !rader.empty();
+        if (märkt) {
+            const auto före = platform::filstorlek(mål);
+            if (int e = platform::ersätt_fil(märke, std::to_string(före.value_or(0)))) return fel(e, "mark", märke);
+        }
         if (krokar.logga) krokar.logga(öppna() + mål + " for Append");
-        if (int e = platform::lägg_till_rad(mål, std::string_view(rader).substr(0, rader.size() - 2))) {
-            // Leave the target as it was: a part written is taken away again.
-            const auto efter = platform::filstorlek(mål);
-            if (efter && efter != före) {
-                const int e2 = före ? platform::korta_fil(mål, *före) : platform::ta_bort_fil(mål);
-                if (e2) return fel(e2, "cut back");
-            }
-            platform::ta_bort_fil(märke);  // left, it only makes the next pass look at the target
-            return fel(e, "append");
+        // The append leaves the target as it was when it fails.
+        if (int e = platform::lägg_till(mål, rader)) {
+            if (märkt) platform::ta_bort_fil(märke);  // left, it only makes the next pass look at the target
+            return fel(e, "append", mål);
         }
     }
-    if (int e = platform::ta_bort_fil(anspråk)) return fel(e, "delete");
+    if (int e = platform::ta_bort_fil(anspråk)) return fel(e, "delete", anspråk);
     // Left behind, the mark is removed before the next claim.
     if (platform::finns_fil(märke)) platform::ta_bort_fil(märke);
     u.klar = true;

@@ -6,9 +6,9 @@
 //      folder, so that a Slave appending meanwhile starts a new file, which the
 //      next pass forwards;
 //   2. a mark beside the claim records the target's length, then the claimed
-//      lines are appended to the target in one write; when that write fails the
-//      target is cut back to its earlier length (removed when it did not exist)
-//      and the claim waits for the next pass;
+//      lines are appended to the target in one append, which leaves the target
+//      as it was when it fails; the claim then waits for the next pass (an
+//      empty file appends nothing and only creates the target);
 //   3. only then is the claim deleted, and after it the mark.
 // A claim left by an earlier pass or run (the program ended between two steps)
 // is forwarded first: when its mark is there and the target holds its lines at
@@ -28,7 +28,8 @@ struct Vidarebefordringsutfall {
     bool hittad = false;    // there was something to forward (a file or a claim)
     bool klar = false;      // the lines are in the target and the claim is gone
     int fel = 0;            // the error number of a failing step (0: none)
-    std::string felsteg;    // which step failed: "claim", "read", "mark", "append", "cut back", "delete"
+    std::string felsteg;    // which step failed: "claim", "read", "mark", "append", "delete"
+    std::string felväg;     // the file of the failing step (the target when the append failed)
 };
 
 struct Vidarebefordringskrokar {

@@ -71,14 +71,31 @@ std::optional<int> Statusläsning::ram() const {
     return platform::tal(*Frame_akt) == 2 ? 2 : 1;
 }
 
+namespace {
+
+// The order in which Windows lists a folder: names compared letter by letter
+// without regard to case, as their capitals stand in the character set.
+bool listas_före(const std::string& a, const std::string& b) {
+    const std::string A = platform::utf8_from_cp1252(platform::to_upper(a));
+    const std::string B = platform::utf8_from_cp1252(platform::to_upper(b));
+    return A != B ? A < B : a < b;
+}
+
+// The name among `namn` ending in `slut` (and longer) that Windows lists first.
+const std::string* först_listad(const std::vector<std::string>& namn, const std::string& slut) {
+    const std::string* först = nullptr;
+    for (const std::string& n : namn)
+        if (n.size() > slut.size() && platform::iends_with(n, slut) && (!först || listas_före(n, *först))) först = &n;
+    return först;
+}
+
+}  // namespace
+
 std::string nästa_kontofil(const std::vector<std::string>& namn) {
     const std::string slut = ".obt.txt";
     const std::string anspråk = anspråksnamn(slut);  // the claim of a pending file
-    const std::size_t tillägg = anspråk.size() - slut.size();
-    for (const std::string& n : namn)
-        if (n.size() > anspråk.size() && platform::iends_with(n, anspråk)) return n.substr(0, n.size() - tillägg);
-    for (const std::string& n : namn)
-        if (n.size() > slut.size() && platform::iends_with(n, slut)) return n;
+    if (const std::string* n = först_listad(namn, anspråk)) return n->substr(0, n->size() - (anspråk.size() - slut.size()));
+    if (const std::string* n = först_listad(namn, slut)) return *n;
     return {};
 }
 

@@ -53,8 +53,9 @@ struct Statusläge {
 
 // Of the names in the Master's show folder, the pending account file to forward
 // in this pass (its name ending in ".obt.txt"): one whose claim is left from an
-// earlier pass or run comes first, then the first pending file in the order
-// given. Empty when nothing waits.
+// earlier pass or run comes first, then the first pending file in the order a
+// Windows listing of the folder gives (letters without regard to case). Empty
+// when nothing waits.
 std::string nästa_kontofil(const std::vector<std::string>& namn);
 
 }  // namespace live

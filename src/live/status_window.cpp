@@ -75,13 +75,14 @@ void Ombrasko_visa::vidarebefordra_kontofil() {
     const std::string nyckel = u.felsteg + std::to_string(u.fel) + källa;
     if (Status.kontofel == nyckel) return;
     Status.kontofel = nyckel;
-    data.rapportera(kProc, u.fel, platform::felbeskrivning(u.fel) + " (" + u.felsteg + ": " + källa + ")");
+    data.rapportera(kProc, u.fel, platform::felbeskrivning(u.fel) + " (" + u.felsteg + ": " + u.felväg + ")");
 }
 
 void Ombrasko_visa::Statusfil_läs() {
     const std::string fil = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\" + live::Statusfilnamn;
     std::vector<std::string> rader;
-    const int e = platform::finns_fil(fil) ? platform::läs_rader(fil, rader) : int(platform::Fel_fil_saknas);
+    // A read that fails part-way still gives the lines read whole before it.
+    const int e = platform::finns_fil(fil) ? platform::läs_rader_så_långt(fil, rader) : int(platform::Fel_fil_saknas);
     if (e != 0) {
         // The Slave keeps what it has and says so once, not every second.
         if (e != Status.läsfel) {
@@ -90,11 +91,11 @@ void Ombrasko_visa::Statusfil_läs() {
             else
                 data.rapportera(kProc, e, platform::felbeskrivning(e) + " (" + fil + ")");
         }
-        Status.läsfel = e;
-        return;
+    } else if (Status.läsfel != 0) {
+        data.steg(kProc, [&] { data.Logga(platform::w("Statusfil:Filen läses igen: ") + fil); });
     }
-    if (Status.läsfel != 0) data.steg(kProc, [&] { data.Logga(platform::w("Statusfil:Filen läses igen: ") + fil); });
-    Status.läsfel = 0;
+    Status.läsfel = e;
+    if (rader.empty()) return;
 
     const live::Statusläsning s = live::läs_statusrader(rader);
     if (s.Klockläge) Klockläge = *s.Klockläge;

@@ -30,10 +30,13 @@ Felinjektion& injektion() {
     return f;
 }
 
-int injicerat(Filoperation op, std::string_view sökväg) {
+Injicerat fråga_injektion(Filoperation op, std::string_view sökväg) {
     const Felinjektion& f = injektion();
-    return f ? f(op, sökväg) : 0;
+    return f ? f(op, sökväg) : Injicerat{};
 }
+
+// The injected failure of an operation that fails only before touching anything.
+int injicerat(Filoperation op, std::string_view sökväg) { return fråga_injektion(op, sökväg).fel; }
 
 // The error number for a file that could not be opened.
 int open_error(const fs::path& p, int saved_errno) {
@@ -46,13 +49,13 @@ int open_error(const fs::path& p, int saved_errno) {
     return Fel_åtkomst;
 }
 
-int write_file(std::string_view sökväg, std::string_view data, bool append) {
-    if (int e = injicerat(append ? Filoperation::Lägg_till : Filoperation::Skriv, sökväg)) return e;
+int write_file(std::string_view sökväg, std::string_view data) {
+    if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
     const Upplöst u = upplös(sökväg);
     const fs::path& p = u.väg;
     if (u.typ == fs::file_type::directory) return Fel_åtkomst;
     errno = 0;
-    std::ofstream out(p, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
     if (!out) {
         const int e = errno;
         if (e == ENOENT) return Fel_sökväg_saknas;
@@ -173,6 +176,14 @@ int läs_och_stäng(int fd, std::uint64_t storlek, bool vanlig, std::string& inn
     return fel;
 }
 
+// A read that an injected failure stops half-way: the first half of the bytes
+// and the failure.
+int avbruten_läsning(const Injicerat& inj, std::string& innehåll) {
+    if (!inj.fel) return 0;
+    innehåll.resize(innehåll.size() / 2);
+    return inj.fel;
+}
+
 // The lines of a text, without their ends; lines end in CR LF or LF.
 void dela_i_rader(const std::string& all, std::vector<std::string>& rader) {
     std::size_t start = 0;
@@ -190,7 +201,8 @@ void dela_i_rader(const std::string& all, std::vector<std::string>& rader) {
 }  // namespace
 
 int läs_allt(std::string_view sökväg, std::string& innehåll) {
-    if (int e = injicerat(Filoperation::Läs, sökväg)) return e;
+    const Injicerat inj = fråga_injektion(Filoperation::Läs, sökväg);
+    if (inj.fel && inj.läge != Felläge::Halvvägs) return inj.fel;
     // A pipe or a device is read as it comes: a pipe waits for its writer.
     Öppning ö = öppna(sökväg, false);
     if (ö.fd < 0) return ö.fel_nummer();
@@ -198,7 +210,8 @@ int läs_allt(std::string_view sökväg, std::string& innehåll) {
         ::close(ö.fd);
         return Fel_åtkomst;
     }
-    return läs_och_stäng(ö.fd, ö.storlek, ö.typ == fs::file_type::regular, innehåll);
+    const int e = läs_och_stäng(ö.fd, ö.storlek, ö.typ == fs::file_type::regular, innehåll);
+    return e ? e : avbruten_läsning(inj, innehåll);
 }
 
 int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
@@ -207,6 +220,16 @@ int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
     if (int e = läs_allt(sökväg, all)) return e;
     dela_i_rader(all, rader);
     return 0;
+}
+
+int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader) {
+    std::string all;
+    rader.clear();
+    const int e = läs_allt(sökväg, all);
+    // After a failure only the lines that were read to their end count.
+    if (e) all.resize(all.rfind('\n') == std::string::npos ? 0 : all.rfind('\n') + 1);
+    dela_i_rader(all, rader);
+    return e;
 }
 
 Läsfil::Läsfil(std::string_view sökväg) : sökväg_(sökväg) {
@@ -235,14 +258,16 @@ int Läsfil::läs_allt(std::string& innehåll) {
     // The text is written over, not emptied first: a text kept from the read
     // of a file of about this size already has the length, and is not filled
     // again before the read.
-    int e = injicerat(Filoperation::Läs, sökväg_);
+    const Injicerat inj = fråga_injektion(Filoperation::Läs, sökväg_);
+    int e = inj.läge == Felläge::Halvvägs ? 0 : inj.fel;
     if (!e && fd_ < 0) e = fel_ ? fel_ : systemfel_ ? open_error(väg_, systemfel_) : Fel_åtkomst;  // read already
     if (e) {
         innehåll.clear();
         return e;
     }
     const int fd = std::exchange(fd_, -1);
-    return läs_och_stäng(fd, storlek_, finns_, innehåll);
+    e = läs_och_stäng(fd, storlek_, finns_, innehåll);
+    return e ? e : avbruten_läsning(inj, innehåll);
 }
 
 int Läsfil::läs_rader(std::vector<std::string>& rader) {
@@ -253,10 +278,87 @@ int Läsfil::läs_rader(std::vector<std::string>& rader) {
     return 0;
 }
 
+int lägg_till(std::string_view sökväg, std::string_view text) {
+    const Injicerat inj = fråga_injektion(Filoperation::Lägg_till, sökväg);
+    if (inj.fel && inj.läge == Felläge::Före) return inj.fel;
+    const Upplöst u = upplös(sökväg);
+    const fs::path& p = u.väg;
+    // Only a plain file is appended to: a folder, a pipe or a device is not one.
+    if (u.typ != fs::file_type::not_found && u.typ != fs::file_type::regular) return Fel_åtkomst;
+
+    constexpr int flaggor = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY;
+    bool skapad = false;
+    int fd = ::open(p.c_str(), flaggor | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(p.c_str(), flaggor | O_CREAT | O_EXCL, 0666);
+        skapad = fd >= 0;
+        if (fd < 0 && errno == EEXIST) fd = ::open(p.c_str(), flaggor | O_NONBLOCK);  // made meanwhile
+    }
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT) return Fel_sökväg_saknas;
+        return open_error(p, e);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Fel_åtkomst;
+    }
+    const off_t före = st.st_size;
+
+    // Takes the text away again: the file as it was, or gone when it was made here.
+    auto ta_tillbaka = [&](int öppen) {
+        if (skapad) {
+            if (öppen >= 0) ::close(öppen);
+            ::unlink(p.c_str());
+            return;
+        }
+        const int r = öppen >= 0 ? ::ftruncate(öppen, före) : ::truncate(p.c_str(), före);
+        (void)r;  // the failure stands reported; nothing more can be done here
+        if (öppen >= 0) ::close(öppen);
+    };
+
+    const std::size_t att_skriva = inj.fel && inj.läge == Felläge::Halvvägs ? text.size() / 2 : text.size();
+    std::size_t skrivet = 0;
+    int fel = 0;
+    while (skrivet < att_skriva) {
+        const ssize_t n = ::write(fd, text.data() + skrivet, att_skriva - skrivet);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            fel = Fel_enhet;
+            break;
+        }
+        skrivet += static_cast<std::size_t>(n);
+    }
+    if (!fel && skrivet < text.size()) fel = inj.fel;  // the injected failure half-way
+    if (fel) {
+        ta_tillbaka(fd);
+        return fel;
+    }
+
+    const bool stängd = ::close(fd) == 0 && !(inj.fel && inj.läge == Felläge::Vid_stängning);
+    if (stängd) return 0;
+    // Every byte was handed over but the close failed (a network share can say
+    // so only now): the file itself tells whether the text stands at its end.
+    const std::size_t från = static_cast<std::size_t>(före);
+    std::string innehåll;
+    const int lfd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const bool läst = lfd >= 0 && läs_och_stäng(lfd, 0, true, innehåll) == 0;
+    if (läst && innehåll.size() == från + text.size() && innehåll.compare(från, text.size(), text) == 0) return 0;
+    // Not there whole: what of it landed is taken away.
+    if (skapad || !läst || innehåll.size() > från) {
+        struct stat nu;
+        if (skapad || (::stat(p.c_str(), &nu) == 0 && nu.st_size > före)) ta_tillbaka(-1);
+    }
+    return inj.fel ? inj.fel : Fel_enhet;
+}
+
 int lägg_till_rad(std::string_view sökväg, std::string_view rad) {
-    std::string line(rad);
+    std::string line;
+    line.reserve(rad.size() + 2);
+    line.append(rad);
     line += "\r\n";
-    return write_file(sökväg, line, true);
+    return lägg_till(sökväg, line);
 }
 
 int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader) {
@@ -265,21 +367,21 @@ int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader
         all += r;
         all += "\r\n";
     }
-    return write_file(sökväg, all, false);
+    return write_file(sökväg, all);
 }
 
 int skriv_allt(std::string_view sökväg, std::string_view innehåll) {
-    return write_file(sökväg, innehåll, false);
+    return write_file(sökväg, innehåll);
 }
 
 int skriv_över(std::string_view sökväg, std::string_view innehåll) {
     const fs::path p = native_path(sökväg);
     std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return write_file(sökväg, innehåll, false);
+    if (!fs::is_regular_file(p, ec)) return write_file(sökväg, innehåll);
     if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
     {
         std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out);
-        if (!out) return write_file(sökväg, innehåll, false);  // not open for reading: the plain way
+        if (!out) return write_file(sökväg, innehåll);  // not open for reading: the plain way
         out.write(innehåll.data(), static_cast<std::streamsize>(innehåll.size()));
         out.close();
         if (!out) return Fel_enhet;
@@ -295,7 +397,7 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     const fs::path tmp = native_path(tillfälligt_namn(sökväg));
     std::error_code ec;
     if (fs::is_directory(mål, ec)) return Fel_åtkomst;
-    if (int e = write_file(tillfälligt_namn(sökväg), innehåll, false)) {
+    if (int e = write_file(tillfälligt_namn(sökväg), innehåll)) {
         fs::remove(tmp, ec);
         return e;
     }

@@ -15,6 +15,10 @@ namespace platform {
 
 // The file's lines, without their ends; lines end in CR LF or LF.
 int läs_rader(std::string_view sökväg, std::vector<std::string>& rader);
+// The same, for a file that may fail part-way: when the read fails after some
+// bytes, `rader` holds the lines that were read whole (ended by their line end)
+// before the failure, and the error number is returned.
+int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader);
 // The file's bytes.
 int läs_allt(std::string_view sökväg, std::string& innehåll);
 // One file read on one look-up of its path: what finns_fil and then läs_allt
@@ -43,7 +47,18 @@ private:
     std::uint64_t storlek_ = 0;
 };
 
-// Appends text and CR LF, creating the file when missing (not its folder).
+// The one append of the program: every line that another program reads, or
+// that the next line is written after, goes through it. It notes the file's
+// length, writes the whole text at the end of the file (one system call when
+// the system takes it whole), and on any failure cuts the file back to that
+// length, or removes the file when it made it. A failing close is checked
+// against the file: when the whole text stands at its end the append succeeded.
+// So 0 means the text is in the file exactly once, and any other number means
+// the file is as it was: a retry never doubles a line, and nothing is left for
+// the next text to be glued to. Creates the file when missing (not its folder);
+// an empty text only creates it.
+int lägg_till(std::string_view sökväg, std::string_view text);
+// Appends text and CR LF in one append.
 int lägg_till_rad(std::string_view sökväg, std::string_view rad);
 // Writes the lines, each followed by CR LF, replacing the file.
 int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader);
@@ -86,8 +101,21 @@ std::vector<std::string> mappar_i_mapp(std::string_view sökväg);
 // injection is set, every operation above that writes, renames, cuts or deletes
 // (and every read) asks it first with the operation and the path text; a number
 // other than 0 makes the operation fail with that error, touching nothing.
+// An append or a read can be made to fail later instead, as a disk that fills
+// up or a share that drops does:
+//   Halvvägs       half the text is written (half the file read), then the
+//                  write (read) fails;
+//   Vid_stängning  the whole text is written, then closing the file fails
+//                  (appends only; for any other operation it fails at once).
 enum class Filoperation { Läs, Skriv, Lägg_till, Byt_namn, Korta, Ta_bort, Kopiera };
-using Felinjektion = std::function<int(Filoperation, std::string_view sökväg)>;
+enum class Felläge { Före, Halvvägs, Vid_stängning };
+struct Injicerat {
+    int fel = 0;
+    Felläge läge = Felläge::Före;
+    // A bare number is a failure before the operation touches anything.
+    Injicerat(int e = 0, Felläge l = Felläge::Före) : fel(e), läge(l) {}
+};
+using Felinjektion = std::function<Injicerat(Filoperation, std::string_view sökväg)>;
 // Sets the injection (an empty function removes it) and returns the previous one.
 Felinjektion sätt_felinjektion(Felinjektion f);
 

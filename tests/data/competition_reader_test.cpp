@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Data.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -631,6 +632,42 @@ TEST_F(ReaderTest, TheResultListCountsItsOwnBoards) {
     läs_text("[BOARD]1\n[BOARD]2\n[RESULTLIST]\n[BOARD]7\n[FUNCTION]1\n");
     EXPECT_EQ(d.tävlingsfil.Antal_brickor, 1);
     EXPECT_EQ(d.Bricktabell[7].Brickstatus, 1);
+}
+
+// A disk that fails under the unknown key's line: the file keeps its former
+// bytes, or the line once, and the next read's line goes in whole.
+TEST_F(ReaderTest, AnUnknownKeyLineIsWrittenWholeOnceOrNotAtAll) {
+    struct Fall {
+        const char* namn;
+        platform::Felläge läge;
+        bool står;
+    };
+    host.tid = {2026, 12, 14, 19, 45, 3, 0};
+    const std::string rad = "2026-12-14 19:45:03\tkvall\tOKAND\t1\r\n";
+    for (const Fall& f : {Fall{"fails", platform::Felläge::Före, false},
+                          Fall{"writes half, then fails", platform::Felläge::Halvvägs, false},
+                          Fall{"all written, the close fails", platform::Felläge::Vid_stängning, true}}) {
+        for (const bool finns : {true, false}) {
+            SCOPED_TRACE(std::string(f.namn) + (finns ? ", the file exists" : ", no file yet"));
+            fs::remove(dir.path() / "unknown_function.txt");
+            const std::string före = finns ? "tidigare\r\n" : "";
+            if (finns) dir.write("unknown_function.txt", före);
+            const int rapporter_före = rapporter();
+            platform::sätt_felinjektion([&](platform::Filoperation op, std::string_view p) -> platform::Injicerat {
+                if (op != platform::Filoperation::Lägg_till || p != "unknown_function.txt") return 0;
+                return {platform::Fel_enhet, f.läge};
+            });
+            läs_text("[OKAND]1\n");
+            platform::sätt_felinjektion({});
+            EXPECT_EQ(rapporter() - rapporter_före, f.står ? 0 : 1);
+            if (f.står || finns)
+                EXPECT_EQ(dir.read("unknown_function.txt"), före + (f.står ? rad : ""));
+            else
+                EXPECT_FALSE(dir.exists("unknown_function.txt"));
+            läs_text("[OKAND]1\n");
+            EXPECT_EQ(dir.read("unknown_function.txt"), före + (f.står ? rad : "") + rad);
+        }
+    }
 }
 
 TEST_F(ReaderTest, AnUnwritableUnknownKeyFileIsReportedAndReadingGoesOn) {

@@ -86,23 +86,65 @@ INSTANTIATE_TEST_SUITE_P(
                       Felfall{"Delete", platform::Filoperation::Ta_bort, "delete"}),
     [](const auto& i) { return std::string(i.param.namn); });
 
-TEST_F(Vidarebefordran, AnAppendThatFailsHalfWayIsCutBack) {
-    dir.write("txt/Bridgeenter.txt", "tidigare\r\n");
+struct Tilläggsfel {
+    const char* namn;
+    platform::Felläge läge;
+    bool står;  // the lines stand after it
+    bool finns;  // the target exists before
+};
+
+void PrintTo(const Tilläggsfel& f, std::ostream* os) { *os << f.namn; }
+
+class VidarebefordranTilläggsfel : public Vidarebefordran, public ::testing::WithParamInterface<Tilläggsfel> {};
+
+// The disk under the target fails during the append: the target keeps its
+// former bytes (or is not made), or holds the lines once; the claim waits.
+TEST_P(VidarebefordranTilläggsfel, TheTargetHoldsItsFormerBytesOrTheLinesOnce) {
+    const Tilläggsfel f = GetParam();
+    const std::string före = f.finns ? "tidigare\r\n" : "";
+    if (f.finns) dir.write("txt/Bridgeenter.txt", före);
     dir.write("show/Bridgeenter.txt", "rad 1\r\nrad 2\r\n");
-    // The write reaches the disk in part, then the device fails.
-    platform::sätt_felinjektion([&, gjort = false](platform::Filoperation o, std::string_view) mutable {
-        if (o != platform::Filoperation::Lägg_till || gjort) return 0;
-        gjort = true;
-        platform::sätt_felinjektion({});
-        platform::lägg_till_rad(Mål, "rad");  // a part of the lines
-        return static_cast<int>(platform::Fel_enhet);
-    });
+    platform::sätt_felinjektion(
+        [&, gjort = false](platform::Filoperation o, std::string_view) mutable -> platform::Injicerat {
+            if (o != platform::Filoperation::Lägg_till || gjort) return 0;
+            gjort = true;
+            return {platform::Fel_enhet, f.läge};
+        });
     const auto u = kör();
-    EXPECT_EQ(u.felsteg, "append");
-    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\n");
-    EXPECT_TRUE(dir.exists("show/Bridgeenter.txt.vidare"));
+    EXPECT_EQ(u.klar, f.står);
+    if (f.står) {
+        EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), före + "rad 1\r\nrad 2\r\n");
+    } else {
+        EXPECT_EQ(u.felsteg, "append");
+        EXPECT_EQ(u.felväg, Mål);
+        EXPECT_EQ(dir.exists("txt/Bridgeenter.txt"), f.finns);
+        if (f.finns) {
+            EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), före);
+        }
+        EXPECT_TRUE(dir.exists("show/Bridgeenter.txt.vidare"));
+        EXPECT_TRUE(kör().klar);
+    }
+    EXPECT_FALSE(kör().hittad);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), före + "rad 1\r\nrad 2\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fel, VidarebefordranTilläggsfel,
+    ::testing::Values(Tilläggsfel{"Fails", platform::Felläge::Före, false, true},
+                      Tilläggsfel{"FailsNoTarget", platform::Felläge::Före, false, false},
+                      Tilläggsfel{"WritesHalfThenFails", platform::Felläge::Halvvägs, false, true},
+                      Tilläggsfel{"WritesHalfThenFailsNoTarget", platform::Felläge::Halvvägs, false, false},
+                      Tilläggsfel{"AllWrittenCloseFails", platform::Felläge::Vid_stängning, true, true},
+                      Tilläggsfel{"AllWrittenCloseFailsNoTarget", platform::Felläge::Vid_stängning, true, false}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+TEST_F(Vidarebefordran, AnEmptyFileCreatesTheTargetAsItsAppendWould) {
+    dir.write("show/Bridgeenter.txt", "");
     EXPECT_TRUE(kör().klar);
-    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "tidigare\r\nrad 1\r\nrad 2\r\n");
+    EXPECT_TRUE(dir.exists("txt/Bridgeenter.txt"));
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "");
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt"));
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));
 }
 
 TEST_F(Vidarebefordran, AClaimLeftByAnEarlierRunIsForwardedFirstAndOnce) {

@@ -22,6 +22,11 @@ TEST(Kontofil, ALeftClaimComesFirstThenTheFirstPendingFile) {
              {{"a.obt.txt", "b.OBT.TXT.vidare"}, "b.OBT.TXT"},
              {{"B.OBT.TXT", "x.txt"}, "B.OBT.TXT"},
              {{".obt.txt", "a.obt.txt.ny", "a.obt.txt.vidare.skickas"}, ""},
+             // As Windows lists them: letters without regard to case.
+             {{"B.obt.txt", "a.obt.txt"}, "a.obt.txt"},
+             {{"Kvall_2.obt.txt", "kvall.obt.txt"}, "kvall.obt.txt"},
+             {{"AB.obt.txt", "a_b.obt.txt"}, "AB.obt.txt"},
+             {{"B.obt.txt.vidare", "a.obt.txt.vidare", "0.obt.txt"}, "a.obt.txt"},
          }) {
         EXPECT_EQ(live::nästa_kontofil(f.namn), f.väntat) << (f.namn.empty() ? "" : f.namn.front());
     }
@@ -83,15 +88,10 @@ TEST_P(KontoflyttMedFel, EveryLineReachesTheJournalOnce) {
     dir.write("ombrasko/show/kvall.obt.txt", "7-11-40,00-Bo Ek\r\n8-11-40,00-Cilla Ek\r\n");
     // The step fails in three passes running; meanwhile a Slave leaves another payment.
     int kvar = 3;
-    platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) -> int {
+    platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) -> platform::Injicerat {
         if (o != f.op || kvar == 0 || p.find(f.var) == std::string_view::npos) return 0;
         --kvar;
-        if (f.halvt) {
-            auto injektion = platform::sätt_felinjektion({});
-            platform::lägg_till_rad(std::string(p), "7-11-40,0");
-            platform::sätt_felinjektion(injektion);
-        }
-        return platform::Fel_enhet;
+        return {platform::Fel_enhet, f.halvt ? platform::Felläge::Halvvägs : platform::Felläge::Före};
     });
     pass();
     betalning();
@@ -120,6 +120,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Felsteg{"AppendInPart", platform::Filoperation::Lägg_till, "extern", true},
                       Felsteg{"Delete", platform::Filoperation::Ta_bort, "vidare", false}),
     [](const auto& i) { return std::string(i.param.namn); });
+
+TEST_F(Kontoflytt, AnEmptyPendingFileCreatesItsTargetAndGoes) {
+    dir.write("ombrasko/show/tom.obt.txt", "");
+    pass();
+    EXPECT_TRUE(dir.exists("ombrasko/redovisning/extern/tom.obt.txt"));
+    EXPECT_EQ(journal("tom.obt.txt"), "");
+    EXPECT_FALSE(dir.exists("ombrasko/show/tom.obt.txt"));
+    EXPECT_FALSE(dir.exists("ombrasko/show/tom.obt.txt.vidare"));
+    // Into a journal that exists it changes nothing.
+    dir.write("ombrasko/redovisning/extern/kvall.obt.txt", "12-10-30,00-Anna Berg\r\n");
+    dir.write("ombrasko/show/kvall.obt.txt", "");
+    pass();
+    EXPECT_EQ(journal(), "12-10-30,00-Anna Berg\r\n");
+    EXPECT_FALSE(dir.exists("ombrasko/show/kvall.obt.txt"));
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Kontoflytt, TheErrorReportNamesTheFileThatFailed) {
+    struct Fall {
+        const char* namn;
+        platform::Filoperation op;
+        std::string fil;  // named in the report
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"append", platform::Filoperation::Lägg_till, "C:\\ombrasko\\redovisning\\extern\\kvall.obt.txt"},
+             {"claim", platform::Filoperation::Byt_namn, "C:\\ombrasko\\show\\kvall.obt.txt"},
+         }) {
+        SCOPED_TRACE(f.namn);
+        dir.write("ombrasko/show/kvall.obt.txt", "7-11-40,00-Bo Ek\r\n");
+        platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) {
+            return o == f.op && p.find("logg") == std::string_view::npos ? 57 : 0;
+        });
+        pass();
+        platform::sätt_felinjektion({});
+        const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+        EXPECT_NE(rapport.find(std::string("(") + f.namn + ": " + f.fil + ")"), std::string::npos) << rapport;
+        pass();
+        EXPECT_FALSE(dir.exists("ombrasko/show/kvall.obt.txt"));
+    }
+    EXPECT_EQ(journal(), "7-11-40,00-Bo Ek\r\n7-11-40,00-Bo Ek\r\n");
+}
 
 TEST_F(Kontoflytt, AClaimLeftByAnEarlierRunIsForwardedFirst) {
     // The program ended after it had claimed the file: the lines never reached

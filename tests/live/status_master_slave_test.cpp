@@ -215,6 +215,30 @@ TEST_F(MasterOchSlav, ASlaveWithoutAReadableFileKeepsItsStateAndSaysSoOnce) {
               std::string::npos);
 }
 
+TEST_F(MasterOchSlav, AStatusFileThatFailsPartWayGivesTheLinesReadBeforeTheFailure) {
+    rond(1, 1);
+    pass();
+    pass();
+    const int16 smörgåsar = sdata.Antal_smorgas;
+    // The share drops half-way through the file: the lines read whole before
+    // that are taken, the rest waits for the next pass, and the failure is said once.
+    dir.write("ombrasko/show/Ombrasko_Show.txt", "[alert]7\r\n[coffee]5\r\n[smorgas]6\r\n[bulle]3\r\n");
+    platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) -> platform::Injicerat {
+        if (o != platform::Filoperation::Läs || p.find("Ombrasko_Show.txt") == std::string_view::npos) return 0;
+        return {platform::Fel_enhet, platform::Felläge::Halvvägs};
+    });
+    for (int i = 0; i < 2; ++i) host.gå_fram_ms(1000), svisa.Timer1_Timer();
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(svisa.Status.Larmvärde, 7);
+    EXPECT_EQ(sdata.Antal_kaffe, 5);
+    EXPECT_EQ(sdata.Antal_smorgas, smörgåsar) << "its line was not read whole";
+    EXPECT_EQ(sdata.Felräknare, 1);
+    host.gå_fram_ms(1000), svisa.Timer1_Timer();
+    EXPECT_EQ(sdata.Antal_smorgas, 6);
+    EXPECT_EQ(sdata.Antal_bulle, 3);
+    EXPECT_EQ(sdata.Felräknare, 1);
+}
+
 TEST_F(MasterOchSlav, ASlavesPaymentReachesTheScoringComputersJournalThroughTheMaster) {
     rond(1, 1);
     pass();
