@@ -327,6 +327,11 @@ public:
     // checkin/: the payment window (betalning1.cpp). The window of the last
     // payment; it deletes itself when it has closed.
     QPointer<betalning1> Betalningsfönster;
+    // What the last payment debited, with its pair, once its account lines are
+    // in the journal ("12-7 Anna Berg - Östen Ek: Anna Berg 40 kronor"); empty
+    // when nothing was debited. Check-in names it when the registration is
+    // then given up.
+    std::string Bokförd_betalning;
 
     // checkin/: the café questions and the pair removal (cafe_window.cpp,
     // removal_window.cpp). The windows while they are open; each deletes itself

@@ -286,18 +286,23 @@ void betalning1::visa_bilder(const std::vector<int>& index) {
 }
 
 void betalning1::läs_konton() {
-    // Each account file is read once per window: a file that cannot be read, or
-    // a folder that cannot be reached, is reported once and counts as no account.
-    if (konton_lästa_) return;
-    konton_lästa_ = true;
-    bool nåbar = true;
+    // The account files are read at every opening (picture 18 opens again). A
+    // file that cannot be read, a balance that is no amount, or a folder that
+    // cannot be reached, is reported once and counts as no account; it is not
+    // read again while the window is open.
     auto läs = [&](const std::string& kid, std::string& saldo) {
-        if (!nåbar) return;
-        const auto svar =
-            betalning::läs_konto(betalning::kontofil(huvud.Mode, huvud.Mapp_Dator, huvud.Mapp_Speldator, kid));
-        if (svar.fel) {
-            huvud.data.rapportera(procedur("Form_Load"), svar.fel, platform::felbeskrivning(svar.fel));
-            if (svar.fel == platform::Fel_sökväg_saknas) nåbar = false;
+        saldo.clear();
+        if (!nåbar_) return;
+        const std::string fil = betalning::kontofil(huvud.Mode, huvud.Mapp_Dator, huvud.Mapp_Speldator, kid);
+        if (olästa_.count(fil)) return;
+        const auto svar = betalning::läs_konto(fil);
+        int fel = svar.fel;
+        if (!fel && !svar.saldo.empty() && !betalning::saldo_värde(svar.saldo)) fel = platform::Fel_typ;
+        if (fel) {
+            huvud.data.rapportera(procedur("Form_Load"), fel, platform::felbeskrivning(fel) + " (" + fil + ")");
+            if (fel == platform::Fel_sökväg_saknas) nåbar_ = false;
+            olästa_.insert(fil);
+            return;
         }
         saldo = svar.saldo;
     };
@@ -465,10 +470,10 @@ void betalning1::Knapp_Betala_Click(int16 Index) {
 }
 
 void betalning1::Form_KeyDown(int16, int16) {
-    // A key completes only when nothing is left to choose: nobody has an
-    // account, so the players pay at the desk. Never during the completion.
+    // Any key completes when the balances add up to 0, unless a sum is chosen
+    // on the page and not yet confirmed. Never during the completion.
     if (avslutas_ || stängd_) return;
-    if (läge.inget_konto()) Betala_Klart();
+    if (betalning::tangent_avslutar(läge)) Betala_Klart();
 }
 
 void betalning1::Betala_Klart() {
@@ -487,14 +492,21 @@ void betalning1::Betala_Klart() {
     std::array<betalning::Slutrad, 2> sida;
     if (fel == 0) {
         sida = betalning::slutsida(läge);
-        huvud.Retur = betalning::svarskod(läge);
+        huvud.Bokförd_betalning = betalning::debiteringar(läge).empty()
+                                      ? std::string()
+                                      : betalning::parbeskrivning(läge) + ": " + betalning::debiteringar(läge);
     } else {
-        huvud.data.rapportera(namn, fel, platform::felbeskrivning(fel));
+        // Nothing is debited; the pair, its players and the file are named.
+        huvud.data.rapportera(namn, fel,
+                              platform::felbeskrivning(fel) + " (" + betalning::parbeskrivning(läge) + ", " +
+                                  fil.value_or(huvud.filename + ".txt") + ")");
         for (const std::string& rad : rader)
             huvud.data.Logga(namn + " - not written to '" + fil.value_or(huvud.filename + ".txt") + "': " + rad);
         sida = betalning::slutsida_utan_journal(läge);
-        huvud.Retur = "0000-0000";
     }
+    // The counts the players chose go on to the registration line either way:
+    // the café needs them even when the payment could not be booked.
+    huvud.Retur = betalning::svarskod(läge);
     for (int i = 0; i < 2; ++i) {
         QLabel* l = Label_Slut[i];
         const auto& r = sida[i];
@@ -552,6 +564,7 @@ void betalning1::closeEvent(QCloseEvent* e) {
 }
 
 void Ombrasko_visa::Visa_betalning1() {
+    Bokförd_betalning.clear();
     if (Betalningsfönster) {
         Betalningsfönster->hide();
         Betalningsfönster->deleteLater();

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ private:
     bool avslutas_ = false;       // Betala_Klart has started
     bool i_väntan_ = false;       // inside Betala_Klart's closing wait
     bool stängd_ = false;         // the closing steps have run
-    bool konton_lästa_ = false;   // the account files are read once per window
+    bool nåbar_ = true;           // the account folder answered (false: not tried again)
+    std::set<std::string> olästa_;  // account files that failed: not read again
     std::string saldo1_, saldo2_;
 };

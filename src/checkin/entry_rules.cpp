@@ -187,7 +187,25 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
             vy.Ljud();
             return;
         }
+        const std::string bokfört = läge.osparad->bokfört;
         läge.osparad.reset();
+        if (!bokfört.empty()) {
+            // The money is taken but the pair is not registered: the club's
+            // official sees it in the error report, the players on the screen.
+            steg([&] {
+                data.Felrapport(std::string(Proc) + " - 0 - " +
+                                    w("Betalningen är bokförd men anmälan är INTE sparad: ") + bokfört,
+                                "1");
+            });
+            o.Member1 = 0;
+            o.Member = 0;
+            läge.Bokstavsval = 0;
+            o.Inmatat.clear();
+            steg([&] {
+                vy.text_val(w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!"));
+            });
+            return;
+        }
     }
 
     // The key's character: the numeric-pad digits give the digits.
@@ -439,10 +457,12 @@ void Hanterare::registrera() {
     };
 
     const int16 funktion = o.SHOW_Funktion;
+    std::string bokfört;
     if (funktion == 3) {
         const std::string svar = fråga(Fråga::Betalning, "");
         steg([&] { vy.text_val_synlig(true); });
         if (svar == "A") return avbryt();
+        steg([&] { bokfört = vy.bokförd_betalning(); });
         if (svar != "0000-0000") {
             Caféantal c;
             steg([&] { c = betalade_antal(svar); });
@@ -479,7 +499,7 @@ void Hanterare::registrera() {
         data.Logga("Input chr:Open file " + sökväg + " for Append (Saving pair)" + decimalt(o.Member1) + "-" +
                    decimalt(o.Member) + ": " + namn(o.Member1) + " - " + namn(o.Member));
     });
-    läge.osparad = Osparad{sökväg, r.rad, r.tack};
+    läge.osparad = Osparad{sökväg, r.rad, r.tack, bokfört};
     skriv();
 }
 

@@ -50,11 +50,15 @@ public:
     // Opens the dialog with its question, waits for its answer and returns it
     // ("A" cancels); the question text is empty for the payment window.
     virtual std::string fråga(Fråga fråga, const std::string& text) = 0;
+    // After the payment window: what it debited, with the pair, once its account
+    // lines are in the journal; empty when nothing was debited.
+    virtual std::string bokförd_betalning() const { return {}; }
 };
 
 // A registration whose line could not be written: kept for another try.
 struct Osparad {
     std::string sökväg, rad, tack;
+    std::string bokfört;  // the payment debited for it (empty: none)
 };
 
 // The handler's own state (no other part of the program writes it).

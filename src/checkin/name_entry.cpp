@@ -53,6 +53,7 @@ public:
         }
         return incheckning::vänta_på_svar(v_.Retur, [this](bool aktiv) { v_.setEnabled(aktiv); });
     }
+    std::string bokförd_betalning() const override { return v_.Bokförd_betalning; }
 
 private:
     Ombrasko_visa& v_;

@@ -80,8 +80,8 @@ const std::string& Q() {
     return s;
 }
 
-// A balance as the texts show it: through the one formatter.
-std::string saldo(const std::string& text) { return belopp_text(belopp(text)); }
+// A balance as the texts show it: as the account file writes it.
+const std::string& saldo(const std::string& text) { return text; }
 
 bool skuld(const std::string& text) { return belopp(text) < 0; }
 
@@ -95,6 +95,19 @@ std::optional<Öre> läs_belopp(std::string_view text) {
 }
 
 Öre belopp(std::string_view text) { return läs_belopp(text).value_or(0); }
+
+std::optional<Öre> saldo_värde(std::string_view text) {
+    std::size_t i = 0;
+    const auto v = läs(text, i);
+    if (!v) return std::nullopt;
+    // An exponent makes it a number no account holds ("-1e308").
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) return std::nullopt;
+    }
+    return v;
+}
 
 std::optional<Öre> strikt_belopp(std::string_view text) {
     std::size_t i = 0;
@@ -252,14 +265,15 @@ std::string själv_rubrik() {
 
 std::string beställningstext(const Betalningsläge& l, const Priser& p) {
     std::string t = w("Betala för") + CR;
-    auto rad = [&](int antal, const char* ett, const char* två, Öre pris) {
-        if (antal == 1) t += w(ett) + belopp_text(pris) + ":-" + CR;
+    // One item shows its price as the main window holds it; two, the sum.
+    auto rad = [&](int antal, const char* ett, const char* två, Öre pris, const std::string& pristext) {
+        if (antal == 1) t += w(ett) + pristext + ":-" + CR;
         if (antal == 2) t += w(två) + belopp_text(2 * pris) + ":-" + CR;
     };
-    rad(l.Beställt_spelavgift, "En spelavgift ", "Två spelavgifter ", p.spelavgift);
-    rad(l.Beställt_kaffe, "En kaffe ", "Två kaffe ", p.kaffe);
-    rad(l.Beställt_smorgas, "En smörgås ", "Två smörgåsar ", p.smorgas);
-    rad(l.Beställt_bulle, "En bulle ", "Två bullar ", p.bulle);
+    rad(l.Beställt_spelavgift, "En spelavgift ", "Två spelavgifter ", p.spelavgift, p.spelavgift_text);
+    rad(l.Beställt_kaffe, "En kaffe ", "Två kaffe ", p.kaffe, p.kaffe_text);
+    rad(l.Beställt_smorgas, "En smörgås ", "Två smörgåsar ", p.smorgas, p.smorgas_text);
+    rad(l.Beställt_bulle, "En bulle ", "Två bullar ", p.bulle, p.bulle_text);
     t += CR;
     t += "Summa " + belopp_text(summa(l, p)) + ":-";
     return t;
@@ -274,7 +288,7 @@ Betalsteg betala(Betalningsläge& l, const Priser& p) {
     const std::string& K = l.Klubbnamn;
     if (l.individuell) {
         // The debt test: a balance that is no amount fails it.
-        const auto saldo2 = strikt_belopp(l.Saldo2);
+        const auto saldo2 = saldo_värde(l.Saldo2);
         if (!saldo2 || skuld_för_stor(*saldo2, l.Summa)) {
             s.utfall = Betalsteg::Vägrad;
             s.saldo_ej_tal = !saldo2;
@@ -441,6 +455,25 @@ std::array<Slutrad, 2> slutsida_utan_journal(const Betalningsläge& l) {
 
 std::string svarskod(const Betalningsläge& l) { return l.Betalkod1 + "-" + l.Betalkod2; }
 
+bool tangent_avslutar(const Betalningsläge& l) { return belopp(l.Saldo1) + belopp(l.Saldo2) == 0 && l.Summa == 0; }
+
+std::string parbeskrivning(const Betalningsläge& l) {
+    if (l.individuell) return l.Kid2 + " " + l.Spelarnamn2;
+    return l.Kid1 + "-" + l.Kid2 + " " + l.Spelarnamn1 + " - " + l.Spelarnamn2;
+}
+
+std::string debiteringar(const Betalningsläge& l) {
+    std::string t;
+    auto en = [&](const std::string& namn, Öre belopp) {
+        if (belopp <= 0) return;
+        if (!t.empty()) t += ", ";
+        t += namn + " " + belopp_text(belopp) + " kronor";
+    };
+    if (!l.individuell) en(l.Spelarnamn1, l.Kontobelopp1);
+    en(l.Spelarnamn2, l.Kontobelopp2);
+    return t;
+}
+
 std::vector<std::string> kontorader(const Betalningsläge& l) {
     const auto första = [](const std::string& kod) { return kod.empty() ? '0' : kod[0]; };
     std::string flagga1, flagga2;
@@ -489,8 +522,10 @@ Kontosvar läs_konto(const std::string& sökväg) {
     const std::size_t snedstreck = sökväg.rfind('\\');
     const std::string mapp = snedstreck == std::string::npos ? std::string() : sökväg.substr(0, snedstreck);
     if (!platform::finns_fil(sökväg) && !platform::finns_mapp(sökväg)) {
-        // No file is no account; a folder that cannot be reached is a failure.
-        if (!mapp.empty() && !platform::finns_mapp(mapp)) svar.fel = platform::Fel_sökväg_saknas;
+        // No file is no account, and so is no folder on this computer; a folder
+        // on another computer that cannot be reached is a failure.
+        const bool nätverk = sökväg.rfind("\\\\", 0) == 0;
+        if (nätverk && !mapp.empty() && !platform::finns_mapp(mapp)) svar.fel = platform::Fel_sökväg_saknas;
         return svar;
     }
     std::vector<std::string> rader;

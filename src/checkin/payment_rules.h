@@ -30,6 +30,10 @@ std::optional<Öre> läs_belopp(std::string_view text);
 Öre belopp(std::string_view text);
 // The whole text as an amount (blanks around it allowed); none otherwise.
 std::optional<Öre> strikt_belopp(std::string_view text);
+// An account's balance text as an amount: its leading amount; none when the
+// text does not begin with one, the amount is beyond any account, or it goes
+// on with an exponent ("-1e308"): a balance that cannot be read.
+std::optional<Öre> saldo_värde(std::string_view text);
 
 // The one form in which the program shows and writes an amount: kronor, a
 // decimal comma and öre only when there are any, without trailing zeros, no
@@ -146,6 +150,15 @@ std::array<Slutrad, 2> slutsida_utan_journal(const Betalningsläge& l);
 
 // The answer code: Betalkod1 "-" Betalkod2.
 std::string svarskod(const Betalningsläge& l);
+// Whether a key completes the payment: the two balances add up to 0 and no
+// sum is chosen on the page (an order chosen but not confirmed stands).
+bool tangent_avslutar(const Betalningsläge& l);
+// The pair as the registration names it, "12-7 Anna Berg - Östen Ek" (an
+// individual competition: the player, "7 Östen Ek").
+std::string parbeskrivning(const Betalningsläge& l);
+// What the payment debits: "Anna Berg 40 kronor, Östen Ek 30 kronor", each
+// player with an amount; empty when nothing is debited.
+std::string debiteringar(const Betalningsläge& l);
 // The account lines of the payment, in order, without line ends.
 std::vector<std::string> kontorader(const Betalningsläge& l);
 
@@ -154,8 +167,9 @@ std::vector<std::string> kontorader(const Betalningsläge& l);
 std::string saldo_ur_rader(const std::vector<std::string>& rader);
 
 // The balance in a member's account file. A missing file is no account (empty
-// balance, no error); a file that exists but cannot be read, or a folder that
-// cannot be reached, gives the error number and no account.
+// balance, no error), and so is a missing folder on this computer; a file that
+// exists but cannot be read, or a folder on another computer that cannot be
+// reached, gives the error number and no account.
 struct Kontosvar {
     std::string saldo;
     int fel = 0;

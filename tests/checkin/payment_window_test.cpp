@@ -238,17 +238,68 @@ TEST_F(Betalning, DebtRefusalSaysTheLimitInItsBox) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
-TEST_F(Betalning, ABalanceThatIsNoAmountIsReportedAndRefused) {
-    data.tävlingsfil.Tävlingstyp = 4;
-    konto("7", "okänt");
+// A balance that is no amount (or none an account can hold) is said once,
+// naming the file, and nothing is ever debited from that account.
+TEST_F(Betalning, ABalanceThatCannotBeReadIsReportedOnceAndNeverDebited) {
+    data.Felrapportflagga = "1";
+    data.Show_Mapp = "C:\\ombrasko\\show";
+    dir.write("ombrasko/show/logg/.keep", "");
+    struct Fall {
+        const char* namn;
+        int16 typ;
+        std::string saldo;
+        int16 kontoläge;  // what is left: only player 1, or nobody
+    };
+    for (const Fall& c : std::vector<Fall>{
+             {"garbage, single player", 4, "okänt", 0},
+             {"beyond any account, single player", 4, "-1e308", 0},
+             {"a megabyte of digits, pair", 0, std::string(1 << 20, '7'), 1},
+             {"garbage, pair", 0, "x100", 1},
+         }) {
+        SCOPED_TRACE(c.namn);
+        data.tävlingsfil.Tävlingstyp = c.typ;
+        konto("12", "100");
+        konto("7", c.saldo);
+        const int före = static_cast<int>(data.Felräknare);
+        betalning1& f = öppna();
+        EXPECT_EQ(data.Felräknare, före + 1);
+        EXPECT_EQ(f.läge.Saldo2, "");
+        EXPECT_EQ(f.läge.Kontoläge, c.kontoläge);
+        const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+        EXPECT_NE(rapport.find("(C:\\ombrasko\\redovisning\\kid\\7.txt)"), std::string::npos) << rapport;
+        // Starting again reads the accounts again but says nothing more.
+        if (c.typ == 0) {
+            gör(f, "b1");
+            gör(f, "b18");
+        } else {
+            f.Form_Load();
+        }
+        EXPECT_EQ(data.Felräknare, före + 1);
+        EXPECT_EQ(f.läge.Saldo2, "");
+        // Whatever is chosen, nothing is debited from player 2.
+        gör(f, c.typ == 0 ? "b4" : "b19");
+        EXPECT_EQ(dir.read(Journal).find(w("7-1")), std::string::npos);
+        std::filesystem::remove(dir_path() / Journal);
+    }
+}
+
+TEST_F(Betalning, NoAccountFolderOnThisComputerIsNoAccountAndNoMessage) {
+    std::filesystem::remove_all(dir_path() / "ombrasko/redovisning/kid");
     betalning1& f = öppna();
-    EXPECT_EQ(f.läge.Kontoläge, 2) << "a saldo line is an account";
+    EXPECT_EQ(f.läge.Kontoläge, 0);
+    EXPECT_TRUE(f.Label_inget_konto->isVisibleTo(&f));
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+TEST_F(Betalning, StartingAgainReadsTheAccountsAgain) {
+    konto("12", "100");
+    betalning1& f = öppna();
     gör(f, "b1");
-    EXPECT_EQ(data.Felräknare, 1);
-    ASSERT_EQ(host.boxar.size(), 1u);
-    EXPECT_EQ(host.boxar[0].rubrik, w("Ombrasko - Show För stor skuld på kontot!"));
-    EXPECT_EQ(visa.Retur, "A");
-    EXPECT_FALSE(dir.exists(Journal));
+    konto("12", "40");  // the scoring program has booked a payment meanwhile
+    gör(f, "b18");
+    EXPECT_EQ(f.läge.Saldo1, "40");
+    EXPECT_EQ(text(f.Label_Header).substr(0, 21), w("Bra! Anna Berg (40:-)"));
+    EXPECT_EQ(data.Felräknare, 0);
 }
 
 TEST_F(Betalning, ChooseYourselfCountsAndSumLine) {
@@ -330,23 +381,38 @@ TEST_F(Betalning, WhoPaysAndTheHandOver) {
                 "anmäld."));
 }
 
-TEST_F(Betalning, AKeyNeverCompletesWhileAccountsLeaveAChoice) {
-    // Balances that add up to 0 are still two accounts with choices to make.
-    konto("12", "50");
-    konto("7", "-50");
-    betalning1& f = öppna();
-    tangent(f);
-    tangent(f, Qt::Key_Return);
-    EXPECT_TRUE(visa.Retur.empty());
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(dir.exists(Journal));
-    gör(f, "b1");
-    tangent(f);
-    EXPECT_TRUE(visa.Retur.empty()) << "a key on the payer panel";
-    gör(f, "k0");
-    EXPECT_EQ(visa.Retur, "");  // player 2's turn
-    tangent(f);
-    EXPECT_EQ(visa.Retur, "");
+// Balances that add up to 0: any key completes with what is confirmed, but
+// never a sum chosen on the page and not confirmed.
+TEST_F(Betalning, AKeyCompletesWhenTheBalancesAddUpToNothingUnlessASumIsChosen) {
+    struct Fall {
+        const char* namn;
+        std::vector<std::string> steg;
+        const char* retur;    // "": the window stays open
+        const char* journal;  // UTF-8
+    };
+    const char* ingenting = "12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n";
+    for (const Fall& c : std::vector<Fall>{
+             {"at once", {"key"}, "0000-0000", ingenting},
+             {"on the payer panel", {"b1", "key"}, "", nullptr},
+             {"choosing themselves with a sum", {"b0", "key"}, "", nullptr},
+             {"choosing themselves back to nothing", {"b0", "b6", "b7", "key"}, "0000-0000", ingenting},
+             {"after the first payer confirmed", {"b1", "k0", "key"}, "1000-0000",
+              "12-11000-30-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+         }) {
+        SCOPED_TRACE(c.namn);
+        konto("12", "50");
+        konto("7", "-50");
+        betalning1& f = öppna();
+        for (const std::string& s : c.steg) gör(f, s);
+        EXPECT_EQ(visa.Retur, c.retur);
+        if (c.journal) {
+            EXPECT_EQ(dir.read(Journal), w(c.journal));
+        } else {
+            EXPECT_FALSE(dir.exists(Journal));
+            EXPECT_TRUE(f.isVisible());
+        }
+        std::filesystem::remove(dir_path() / Journal);
+    }
 }
 
 TEST_F(Betalning, SecondKeyOrClickDuringTheClosingWaitChangesNothing) {
@@ -418,7 +484,7 @@ TEST_P(Misslyckad, ThePageSaysSoAndTheFailureIsReportedOnce) {
     gör(f, "k0");
     gör(f, "b1");
     gör(f, "k5");
-    EXPECT_EQ(visa.Retur, "0000-0000") << "nothing was paid from an account";
+    EXPECT_EQ(visa.Retur, "1000-1000") << "the counts the players chose, for the café";
     EXPECT_EQ(text(f.Label_Slut[0]), w("OBS! Betalningen kunde inte sparas, inget har dragits från något konto!"));
     EXPECT_EQ(text(f.Label_Slut[1]), w("Anna Berg och Östen Ek skall betala i kassan men är nu anmälda."));
     for (auto* l : f.Label_Slut) EXPECT_EQ(text(l).find("debiterats"), std::string::npos);
@@ -427,6 +493,7 @@ TEST_P(Misslyckad, ThePageSaysSoAndTheFailureIsReportedOnce) {
     EXPECT_NE(rapport.find("Betalning1:Betala_Klart -  " + std::to_string(GetParam().felnummer) + " - "),
               std::string::npos)
         << rapport;
+    EXPECT_NE(rapport.find(w("(12-7 Anna Berg - Östen Ek, ")), std::string::npos) << "the pair and its players";
     EXPECT_FALSE(dir.exists(Journal));
 }
 
@@ -565,6 +632,56 @@ TEST_F(Anmälan, ThePaymentsCountsReachTheRegistrationLine) {
     EXPECT_TRUE(visa.isEnabled());
 }
 
+TEST_F(Anmälan, AJournalThatCannotBeWrittenKeepsTheCafeCountsOfTheLine) {
+    platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+        return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "extern") ? 57 : 0;
+    });
+    int val = 0;
+    host.under_paus = [&](int) {
+        betalning1* f = visa.Betalningsfönster.data();
+        if (!f || f->avslutas() || val++ > 0) return;
+        f->bild_Click(2);
+        f->Knapp_Betala[0]->click();
+    };
+    skriv("berg1ek1");
+    EXPECT_EQ(dir.read("ombrasko/txt/bridgeenter.txt"), "12-7+0-1\r\n");
+    EXPECT_FALSE(dir.exists(Journal));
+    EXPECT_EQ(data.Felräknare, 1);
+}
+
+TEST_F(Anmälan, GivingUpARegistrationWhosePaymentIsBookedSaysSoOnce) {
+    data.Felrapportflagga = "1";
+    data.Show_Mapp = "C:\\ombrasko\\show";
+    dir.write("ombrasko/show/logg/.keep", "");
+    platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+        return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "bridgeenter") ? 57 : 0;
+    });
+    int val = 0;
+    host.under_paus = [&](int) {
+        betalning1* f = visa.Betalningsfönster.data();
+        if (!f || f->avslutas() || val++ > 0) return;
+        f->bild_Click(2);
+        f->Knapp_Betala[0]->click();
+    };
+    skriv("berg1ek1");
+    EXPECT_EQ(dir.read(Journal), w("12-11100-40-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
+    EXPECT_EQ(text(visa.text_rad), w("Anmälan är INTE sparad!"));
+    platform::sätt_felinjektion({});
+    int16 esc = 27, shift = 0;
+    visa.Form_KeyDown(esc, shift);
+    EXPECT_FALSE(dir.exists("ombrasko/txt/bridgeenter.txt"));
+    EXPECT_EQ(text(visa.text_val), w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!"));
+    const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    const std::string rad =
+        w("Betalningen är bokförd men anmälan är INTE sparad: 12-7 Anna Berg - Östen Ek: Anna Berg 40 kronor");
+    EXPECT_NE(rapport.find(rad), std::string::npos) << rapport;
+    EXPECT_EQ(rapport.find(rad), rapport.rfind(rad));
+    EXPECT_EQ(data.Felräknare, 2) << "the failed write, then the booked payment";
+    // The next pair starts afresh.
+    visa.Form_KeyDown(esc, shift);
+    EXPECT_EQ(data.Felräknare, 2);
+}
+
 TEST_F(Anmälan, AWrongNameCancelsTheRegistration) {
     host.under_paus = [&](int) {
         if (betalning1* f = visa.Betalningsfönster.data(); f && f->isVisible()) f->Knapp_Felnamn->click();
@@ -647,7 +764,7 @@ TEST_F(Betalning, PanelsFitTheScreenAndShowTheirPictures) {
             f.Knapp_Betala_Click(0);
             f.bild_Click(1);
             f.Knapp_Betala_Click(5);
-            EXPECT_EQ(visa.Retur, "0000-0000");
+            EXPECT_EQ(visa.Retur, "1000-1000");
             visa.filename = "kv.obt";
         }
     }

@@ -95,9 +95,13 @@ TEST(Öppning, TheCasesOfTheHeader) {
          "Inte bra, Anna Berg har 100:- men  Östen Ek har en skuld på -20:- till BK Syd!\rVälj 'Direktval' om Du "
          "bara skall betala för Dig själv. Annars kanske en spelare betalar för båda, välj då 'Väljer själv "
          "vad!'Östen Ek bör reglera skulden på -20:-!"},
+        // Balances are shown as the account files write them.
         {"neither in debt", "100", "12.50", false, 3, false,
-         "Anna Berg har 100:- och Östen Ek har 12,5:- på konto hos BK Syd!\rVälj 'Direktval' om Du bara skall "
+         "Anna Berg har 100:- och Östen Ek har 12.50:- på konto hos BK Syd!\rVälj 'Direktval' om Du bara skall "
          "betala för Dig själv. Annars kanske en spelare betalar för båda, välj då 'Väljer själv vad!'"},
+        {"balances with decimals", "12,50", "1.234,50", false, 3, false,
+         "Anna Berg har 12,50:- och Östen Ek har 1.234,50:- på konto hos BK Syd!\rVälj 'Direktval' om Du bara "
+         "skall betala för Dig själv. Annars kanske en spelare betalar för båda, välj då 'Väljer själv vad!'"},
         {"only player 1, debt", "-20", "", false, 1, true,
          "Inte bra! Anna Berg har en skuld på -20:- till BK Syd!\rVälj 'Direktval' om Du bara skall betala för Dig "
          "själv. Annars kanske Du vill betala startavgiften för båda och bestämma kaffe och smörgås. Välj då "
@@ -155,9 +159,54 @@ TEST(Beställning, OrderTextAndSumUseTheOneForm) {
     l.Beställt_bulle = 1;
     EXPECT_EQ(summa(l, p), 6000 + 1250 + 3000 + 500);
     EXPECT_EQ(beställningstext(l, p),
-              w("Betala för\rTvå spelavgifter 60:-\rEn kaffe 12,5:-\rTvå smörgåsar 30:-\rEn bulle 5:-\r\rSumma "
+              w("Betala för\rTvå spelavgifter 60:-\rEn kaffe 12,50:-\rTvå smörgåsar 30:-\rEn bulle 5:-\r\rSumma "
                 "107,5:-"));
     EXPECT_EQ(summarad(10750), w("Summan är 107,5 kronor"));
+}
+
+TEST(Belopp, ABalanceThatCannotBeRead) {
+    static const std::string megabyte_siffror(1 << 20, '9');
+    const std::vector<Beloppsfall> fall = {
+        {"100", 10000},       {"-20,50", -2050},     {"1.234,50", 123},   {"100 kr", 10000},
+        {"-1e308", std::nullopt}, {"1E5", std::nullopt}, {"2d-3", std::nullopt}, {"okänt", std::nullopt},
+        {"", std::nullopt},   {megabyte_siffror.c_str(), std::nullopt},  {"5 euro", 500},
+    };
+    for (const auto& f : fall) EXPECT_EQ(saldo_värde(f.text), f.värde) << "'" << std::string(f.text).substr(0, 20) << "'";
+}
+
+TEST(Tangent, CompletesWhenTheBalancesAddUpToNothingAndNoSumIsChosen) {
+    struct Fall {
+        const char* namn;
+        const char* s1;
+        const char* s2;
+        Öre summa;
+        bool avslutar;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"no accounts", "", "", 0, true},
+             {"50 and -50", "50", "-50", 0, true},
+             {"12,50 and -12.50", "12,50", "-12.50", 0, true},
+             {"50 and -50, a sum chosen", "50", "-50", 3000, false},
+             {"one account", "100", "", 0, false},
+             {"two accounts", "100", "20", 0, false},
+         }) {
+        Betalningsläge l = par(f.s1, f.s2);
+        l.Summa = f.summa;
+        EXPECT_EQ(tangent_avslutar(l), f.avslutar) << f.namn;
+    }
+}
+
+TEST(Journal, WhatAPaymentDebitsWithItsPair) {
+    Betalningsläge l = par("100", "100");
+    EXPECT_EQ(parbeskrivning(l), w("12-7 Anna Berg - Östen Ek"));
+    EXPECT_EQ(debiteringar(l), "");
+    l.Kontobelopp1 = 4050;
+    EXPECT_EQ(debiteringar(l), "Anna Berg 40,5 kronor");
+    l.Kontobelopp2 = 3000;
+    EXPECT_EQ(debiteringar(l), w("Anna Berg 40,5 kronor, Östen Ek 30 kronor"));
+    l.individuell = true;
+    EXPECT_EQ(parbeskrivning(l), w("7 Östen Ek"));
+    EXPECT_EQ(debiteringar(l), w("Östen Ek 30 kronor"));
 }
 
 TEST(Journal, LinesOfEachKindOfPayment) {
@@ -206,6 +255,10 @@ TEST(Kontofil, MissingUnreadableAndUnreachableFiles) {
     EXPECT_EQ(saknas.saldo, "");
     EXPECT_EQ(saknas.fel, 0);
     EXPECT_EQ(läs_konto("\\\\BORTA\\ombrasko\\redovisning\\kid\\4.txt").fel, 76);
+    // No account folder on this computer: no account, and nothing to say.
+    const Kontosvar ingen_mapp = läs_konto("C:\\ingen\\redovisning\\kid\\4.txt");
+    EXPECT_EQ(ingen_mapp.saldo, "");
+    EXPECT_EQ(ingen_mapp.fel, 0);
     // A folder in the file's place cannot be read.
     dir.write("ombrasko/redovisning/kid/5.txt/x", "");
     EXPECT_NE(läs_konto("C:\\ombrasko\\redovisning\\kid\\5.txt").fel, 0);
