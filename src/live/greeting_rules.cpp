@@ -6,17 +6,9 @@
 
 namespace live {
 
-bool ny_tävling(Välkomstläge& l, std::int32_t Antal_uppdateringar, const std::string& filename) {
-    if (Antal_uppdateringar == l.sedd_uppdatering) return false;
-    l.sedd_uppdatering = Antal_uppdateringar;
-    if (platform::iequals(l.tävling, filename)) return false;
-    l.tävling = filename;
-    return true;
-}
-
-std::optional<int16> att_hälsa(int16 Antal_välkomna, int16& Senast_välkomnad, bool visas) {
-    if (Antal_välkomna <= Senast_välkomnad || visas) return std::nullopt;
-    Senast_välkomnad = Senast_välkomnad <= 0 ? Antal_välkomna : static_cast<int16>(Senast_välkomnad + 1);
+std::optional<int16> att_hälsa(int16 Antal_välkomna, int16& Senast_välkomnad) {
+    if (Antal_välkomna <= Senast_välkomnad) return std::nullopt;
+    Senast_välkomnad = Antal_välkomna;
     return Senast_välkomnad;
 }
 

@@ -13,26 +13,13 @@ namespace live {
 // The greeting's own state on the window.
 struct Välkomstläge {
     int16 Välkomsttid = 0;  // seconds left of the greeting on screen; negative when idle
-    // The competition whose pairs the counters count: its file name at the
-    // last reload seen, and that reload's number.
-    std::string tävling;
-    std::int32_t sedd_uppdatering = 0;
 };
 
-// True when a reload since the last pass brought another competition than the
-// one the counters count (and records it): the counters then start again, so
-// that a new evening never greets the last evening's pairs or skips its own.
-bool ny_tävling(Välkomstläge& l, std::int32_t Antal_uppdateringar, const std::string& filename);
-
 // The pair to greet in this pass, when the pairs announced have gone beyond the
-// one greeted last. Pairs that came together are greeted in turn, each once the
-// greeting before it has had its time (`visas`: a greeting is still on). With
-// none greeted yet in the competition (a start in the middle of an evening)
-// only the highest number is greeted. The pair counts as greeted
-// (Senast_välkomnad takes it) whether or not it has names to show.
-std::optional<int16> att_hälsa(int16 Antal_välkomna, int16& Senast_välkomnad, bool visas);
-// A greeting is still on: its countdown has seconds left.
-inline bool visas(const Välkomstläge& l) { return l.Välkomsttid > 0; }
+// one greeted last: only the highest number, so that pairs that came together
+// give one greeting, which replaces any greeting still on. The pair counts as
+// greeted (Senast_välkomnad takes it) whether or not it has names to show.
+std::optional<int16> att_hälsa(int16 Antal_välkomna, int16& Senast_välkomnad);
 
 // The texts of a greeting (Windows-1252).
 struct Hälsning {

@@ -33,20 +33,13 @@ void Ombrasko_visa::visa_välkomstrubrik() {
 }
 
 void Ombrasko_visa::Välkomna_nya_par() {
-    // Another competition: its pairs are counted from the start.
-    if (live::ny_tävling(Välkomst, Utbyte.Antal_uppdateringar, filename)) {
-        Senast_välkomnad = 0;
-        Antal_välkomna = 0;
-    }
     data.steg(kProc, [&] {
-        // The next pair with names to show; one without names counts as greeted.
-        std::optional<live::Hälsning> h;
-        while (!h) {
-            const std::optional<int16> p = live::att_hälsa(Antal_välkomna, Senast_välkomnad, live::visas(Välkomst));
-            if (!p) return;
-            if (*p > data.Partabell.övre()) data.Partabell.ändra_övre(*p);
-            h = live::hälsning(data.Partabell[*p], data.tävlingsfil.Tävlingstyp, Klubb);
-        }
+        // The highest new pair; one without names to show counts as greeted.
+        const std::optional<int16> p = live::att_hälsa(Antal_välkomna, Senast_välkomnad);
+        if (!p) return;
+        if (*p > data.Partabell.övre()) data.Partabell.ändra_övre(*p);
+        const std::optional<live::Hälsning> h = live::hälsning(data.Partabell[*p], data.tävlingsfil.Tävlingstyp, Klubb);
+        if (!h) return;
         Label_spelare1->setText(qs(h->Label_spelare1));
         Label_Välkommen->setText(qs(h->Label_Välkommen));
         Label_och->setText(qs(h->Label_och));

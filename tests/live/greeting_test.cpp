@@ -17,31 +17,28 @@ using platform::w;
 
 namespace {
 
-TEST(Hälsningsregel, PairsThatCameTogetherAreTakenInTurnOnceTheScreenIsFree) {
-    int16 senast = 0;
-    // A start in the middle of an evening: only the highest.
-    EXPECT_EQ(live::att_hälsa(7, senast, false), 7);
-    EXPECT_EQ(senast, 7);
-    EXPECT_EQ(live::att_hälsa(7, senast, false), std::nullopt);
-    // Three more: one at a time, each when the screen is free.
-    EXPECT_EQ(live::att_hälsa(10, senast, true), std::nullopt);
-    EXPECT_EQ(live::att_hälsa(10, senast, false), 8);
-    EXPECT_EQ(live::att_hälsa(10, senast, false), 9);
-    EXPECT_EQ(live::att_hälsa(10, senast, false), 10);
-    EXPECT_EQ(live::att_hälsa(10, senast, false), std::nullopt);
-    // A pair removed and another registered: the count is back where it was.
-    EXPECT_EQ(live::att_hälsa(9, senast, false), std::nullopt);
-    EXPECT_EQ(live::att_hälsa(10, senast, false), std::nullopt);
-    EXPECT_EQ(senast, 10);
-}
-
-TEST(Hälsningsregel, AnotherCompetitionAtAReloadStartsTheCountersAgain) {
-    live::Välkomstläge l;
-    EXPECT_FALSE(live::ny_tävling(l, 0, ""));
-    EXPECT_TRUE(live::ny_tävling(l, 1, w("mån.obt")));
-    EXPECT_FALSE(live::ny_tävling(l, 1, "tis.obt"));  // no reload yet: the record is still Monday's
-    EXPECT_FALSE(live::ny_tävling(l, 2, w("MÅN.OBT")));
-    EXPECT_TRUE(live::ny_tävling(l, 3, "tis.obt"));
+TEST(Hälsningsregel, OnlyTheHighestNewPairIsGreeted) {
+    struct Fall {
+        const char* namn;
+        int16 senast, antal;
+        std::optional<int16> hälsas;
+        int16 senast_efter;
+    };
+    const Fall fall[] = {
+        {"ThreeToFiveGreetsFiveOnly", 3, 5, 5, 5},
+        {"FirstPair", 0, 1, 1, 1},
+        {"StartInTheMiddleOfAnEvening", 0, 7, 7, 7},
+        {"NoNewPair", 5, 5, std::nullopt, 5},
+        // A pair removed after its greeting and another registered: the count is
+        // back at the last greeted number, which is not greater.
+        {"RemovedAndRegisteredAgain", 5, 4, std::nullopt, 5},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        int16 senast = f.senast;
+        EXPECT_EQ(live::att_hälsa(f.antal, senast), f.hälsas);
+        EXPECT_EQ(senast, f.senast_efter);
+    }
 }
 
 TEST(Hälsningsregel, CountdownLeavesTheGreetingUpForItsTimeLessTheGreetingPass) {
@@ -120,7 +117,7 @@ protected:
     }
 };
 
-TEST_F(Välkomsten, PairsRegisteredBetweenTwoPassesAreGreetedInTurnEachForTheSetTime) {
+TEST_F(Välkomsten, TheHighestNewPairIsGreetedAndReplacesTheGreetingOnScreen) {
     visa.Antal_välkomna = 1;
     EXPECT_EQ(efter_pass(), "Anna Berg");
     EXPECT_EQ(text(visa.Label_Välkommen), w("Bridgeklubben Hjärter hälsar paret"));
@@ -132,21 +129,30 @@ TEST_F(Välkomsten, PairsRegisteredBetweenTwoPassesAreGreetedInTurnEachForTheSet
     EXPECT_EQ(platform::från_qs(visa.Frame_välkommen->windowTitle()),
               w("Bridgeklubben Hjärter hälsar nya spelare Anna Berg och Bo Ek välkomna"));
     rubriken_syns(w("Bridgeklubben Hjärter hälsar nya spelare Anna Berg och Bo Ek välkomna"));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(efter_pass(), "Anna Berg");
-    EXPECT_EQ(efter_pass(), "");
+    EXPECT_EQ(efter_pass(), "Anna Berg");
 
-    // Pairs 2, 3 and 4 register between two passes (3 has no names to show).
+    // Pair 2 registers while pair 1 is greeted: its greeting takes the screen at
+    // once and has the whole time again.
+    visa.Antal_välkomna = 2;
+    std::vector<std::string> sett;
+    for (int i = 0; i < 5; ++i) sett.push_back(efter_pass());
+    EXPECT_EQ(sett, (std::vector<std::string>{"Cilla Dahl", "Cilla Dahl", "Cilla Dahl", "Cilla Dahl", ""}));
+    EXPECT_EQ(visa.Senast_välkomnad, 2);
+
+    // Pairs 3, 4 and 5 register between two passes: only pair 5 is greeted.
     par(5, "Ia", "Jonsson", "Jan", "Karlsson");
     visa.Antal_välkomna = 5;
-    std::vector<std::string> sett;
-    for (int i = 0; i < 12; ++i) sett.push_back(efter_pass());
-    const std::vector<std::string> väntat = {
-        "Cilla Dahl",     "Cilla Dahl",     "Cilla Dahl",     "Cilla Dahl", "",
-        w("Åsa Öberg"),   w("Åsa Öberg"),   w("Åsa Öberg"),   w("Åsa Öberg"), "",
-        "Ia Jonsson",     "Ia Jonsson"};
-    EXPECT_EQ(sett, väntat);
+    sett.clear();
+    for (int i = 0; i < 6; ++i) sett.push_back(efter_pass());
+    EXPECT_EQ(sett, (std::vector<std::string>{"Ia Jonsson", "Ia Jonsson", "Ia Jonsson", "Ia Jonsson", "", ""}));
     EXPECT_EQ(visa.Senast_välkomnad, 5);
     EXPECT_NE(text(visa.Label_trafik).find("Status:124"), std::string::npos);
+
+    // The highest new pair has no names: nothing shows, and it counts as greeted.
+    visa.Senast_välkomnad = 2;
+    visa.Antal_välkomna = 3;
+    EXPECT_EQ(efter_pass(), "");
+    EXPECT_EQ(visa.Senast_välkomnad, 3);
 }
 
 // The greeting as the room sees it, on a small screen and a projector.
@@ -192,28 +198,36 @@ TEST_F(Välkomsten, AnIndividualCompetitionGreetsOnePlayer) {
     rubriken_syns(w("Bridgeklubben Hjärter hälsar en ny spelare Cilla Dahl välkommen"));
 }
 
-TEST_F(Välkomsten, ANewCompetitionIsGreetedFromItsOwnPairs) {
+TEST_F(Välkomsten, AnotherCompetitionFileDoesNotStartTheCountersAgain) {
+    par(9, "Ola", "Lund", "Per", "Mark");
     visa.filename = "mon.obt";
     ++visa.Utbyte.Antal_uppdateringar;
-    EXPECT_EQ(efter_pass(), "");
-    visa.Antal_välkomna = 4;  // as the list counts after the reload
-    EXPECT_EQ(efter_pass(), w("Åsa Öberg"));
-    for (int i = 0; i < 4; ++i) efter_pass();
-    // The next evening's competition is taken on while the list still counts the
-    // last one: nothing is greeted until the list counts the new one.
-    visa.filename = "tis.obt";
-    ++visa.Utbyte.Antal_uppdateringar;
-    par(1, "Ola", "Lund", "Per", "Mark");
-    par(2, "", "", "", "");
-    EXPECT_EQ(efter_pass(), "");
-    EXPECT_EQ(visa.Senast_välkomnad, 0);
-    visa.Antal_välkomna = 1;
+    visa.Antal_välkomna = 9;
     EXPECT_EQ(efter_pass(), "Ola Lund");
-    // A pass without pairs in the competition starts the counters again as well.
+    for (int i = 0; i < 4; ++i) efter_pass();
+
+    // A switch to a file of 4 pairs and back: neither pair 4 nor pair 9 is
+    // greeted, as neither number is beyond the last greeted one.
+    visa.filename = "fyra.obt";
+    ++visa.Utbyte.Antal_uppdateringar;
+    visa.Antal_välkomna = 4;
+    EXPECT_EQ(efter_pass(), "");
+    EXPECT_EQ(visa.Senast_välkomnad, 9);
+    visa.filename = "mon.obt";
+    ++visa.Utbyte.Antal_uppdateringar;
+    visa.Antal_välkomna = 9;
+    EXPECT_EQ(efter_pass(), "");
+    EXPECT_EQ(visa.Senast_välkomnad, 9);
+
+    // A pass that finds a competition without pairs starts the counters again,
+    // so the next evening's first pair is greeted.
     data.tävlingsfil.Antal_par = 0;
     efter_pass();
     EXPECT_EQ(visa.Senast_välkomnad, 0);
     EXPECT_EQ(visa.Antal_välkomna, 0);
+    data.tävlingsfil.Antal_par = 8;
+    visa.Antal_välkomna = 1;
+    EXPECT_EQ(efter_pass(), "Anna Berg");
 }
 
 TEST_F(Välkomsten, APairBeyondTheTableIsNotGreetedAndCountsAsGreeted) {
