@@ -98,16 +98,18 @@ bool Ombrasko_visa::läs_om_tävlingen() {
 
     // The competition is read into memory before anything is cleared: a file that
     // is missing or cannot be read leaves the last good record on screen, and the
-    // counter is not taken, so that a later pass tries again (said once in the log).
+    // counter is not taken, so that a later pass tries again. That is said once,
+    // in the error report and in the log.
     std::string innehåll;
     platform::Läsfil fil(sökväg);
     const int läsfel = fil.finns() ? fil.läs_allt(innehåll) : platform::Fel_fil_saknas;
     if (läsfel) {
         if (Utbyte.rapporterad_tävling != sökväg) {
             Utbyte.rapporterad_tävling = sökväg;
+            data.rapportera(kProc, läsfel, platform::felbeskrivning(läsfel) + ": " + sökväg);
             data.steg(kProc, [&] {
-                data.Logga(platform::w("Läs filer:Tävlingsfilen kan inte läsas (") + platform::felbeskrivning(läsfel) + "): " +
-                           sökväg + " - senaste tävlingen visas");
+                data.Logga(platform::w("Läs filer:Tävlingsfilen kan inte läsas (") + platform::felbeskrivning(läsfel) +
+                           "): " + sökväg + platform::w(" - senaste tävlingen visas"));
             });
         }
         return false;
@@ -191,6 +193,11 @@ bool Ombrasko_visa::läs_om_tävlingen() {
         setWindowTitle(qs(live::fönsterrubrik(Utbyte.Alert_version, data.Tävlingsnamn, Utbyte.Antal_uppdateringar,
                                               t.kort_datum() + " " + t.lång_tid())));
     });
+    // The page is rebuilt from the competition now read. The flag was set before
+    // the sound, but whatever ran while the sound played (a "Huvud" press, a
+    // click on "Utan HCP") may have rebuilt the page from the old record then
+    // and cleared it.
+    Pip_väntar = -1;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "evening_core.h"
 #include "live/live_window.h"
@@ -139,7 +140,16 @@ TEST_F(Kvällen, AnUnreadableCompetitionKeepsTheLastOneAndIsTriedAgain) {
     EXPECT_EQ(data.tävlingsfil.Antal_par, 6);  // the last good record stays on screen
     EXPECT_EQ(visa.Resultat_klara, 9);
     EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);  // the counter is not taken
-    EXPECT_EQ(antal(logg(), w("Tävlingsfilen kan inte läsas")), 1);  // said once
+    // Said once: one line in the error report and one in the log, both in the
+    // files' code page.
+    EXPECT_EQ(data.Felräknare, 1);
+    const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_EQ(antal(rapport, w("Ombrasko_visa:Läs_Filer -  53 - File not found: C:\\ombrasko_tvl\\kvall.obt")), 1)
+        << rapport;
+    EXPECT_EQ(antal(logg(), w("Läs filer:Tävlingsfilen kan inte läsas (File not found): "
+                              "C:\\ombrasko_tvl\\kvall.obt - senaste tävlingen visas")),
+              1);
+    EXPECT_EQ(logg().find("\xC3"), std::string::npos) << "a UTF-8 letter in the log";
     EXPECT_TRUE(host.boxar.empty());
     // A read that fails is the same.
     rond(2, 2);
@@ -154,6 +164,69 @@ TEST_F(Kvällen, AnUnreadableCompetitionKeepsTheLastOneAndIsTriedAgain) {
     EXPECT_EQ(visa.Utbyte.Senaste_räknare, 2);
     EXPECT_EQ(visa.Resultat_klara, 18);
 }
+
+// What the operator may do while the sound of a new state plays: each runs a
+// rebuild of the page while the record is still the last one.
+struct Tryck {
+    const char* namn;
+    std::function<void(Ombrasko_visa&)> gör;
+};
+
+void PrintTo(const Tryck& t, std::ostream* os) { *os << t.namn; }
+
+class Ljudtryck : public Kvällen, public ::testing::WithParamInterface<Tryck> {
+protected:
+    // The fake output, which runs the press while the sound plays.
+    struct Ljud_med_tryck : FalskLjudutgång {
+        std::function<void()> under_ljudet;
+        platform::Uppspelning spela_wav(std::string_view sökväg) override {
+            if (under_ljudet) under_ljudet();
+            return FalskLjudutgång::spela_wav(sökväg);
+        }
+    } ljud_med_tryck;
+};
+
+// The rows of the result page as they stand.
+std::vector<std::string> sidan(const Ombrasko_visa& v) {
+    std::vector<std::string> rader;
+    for (int i = 1; i <= 6; ++i)
+        rader.push_back(Livefönster::text_of(v.Namn[i]) + " |" + Livefönster::text_of(v.Poäng[i]));
+    return rader;
+}
+
+TEST_P(Ljudtryck, NoPageUpdateIsLostToAPressWhileTheSoundPlays) {
+    visa.Ljudutgång = &ljud_med_tryck;
+    visa.Check_ljud->setChecked(true);
+    rond(1, 1);
+    pass();
+    const std::vector<std::string> rond1 = sidan(visa);
+
+    int tryck = 0;
+    ljud_med_tryck.under_ljudet = [&] {
+        ++tryck;
+        GetParam().gör(visa);
+    };
+    rond(2, 2);
+    pass();
+    ASSERT_EQ(tryck, 1);
+    EXPECT_EQ(visa.Pip_väntar, 0);
+    // The page shows round 2's standings: what a rebuild from the record now
+    // shows, not round 1's; and so it stays in the next pass.
+    const std::vector<std::string> nu = sidan(visa);
+    visa.Pip_väntar = -1;
+    visa.Huvud();
+    const std::vector<std::string> rond2 = sidan(visa);
+    ASSERT_NE(rond1, rond2);
+    EXPECT_EQ(nu, rond2);
+    pass();
+    EXPECT_EQ(sidan(visa), rond2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Under_ljudet, Ljudtryck,
+    ::testing::Values(Tryck{"Huvud", [](Ombrasko_visa& v) { v.Knapp_Click(12); }},
+                      Tryck{"UtanHcp", [](Ombrasko_visa& v) { v.Utan_hcp->setChecked(!v.Utan_hcp->isChecked()); }}),
+    [](const ::testing::TestParamInfo<Tryck>& i) { return std::string(i.param.namn); });
 
 TEST_F(Kvällen, AReloadReadsTheCompetitionFileOnce) {
     // The pass reads the file before anything is cleared; the reader takes
