@@ -261,16 +261,20 @@ void Ombrasko_visa::Visa_Resultat() {
     in.L = m.Tidtagare_Mini1.left;
     in.visa_spalt = [this](int16 c, int16 antal) { Visa_Spalt(c, antal); };
     const skärm::Resultatsida_ut ut = skärm::bygg_resultatsida(*Listmodell, data, in, Spalt, vakt(data, proc));
+    // The rows, the header line and the box come from the one reading of the box
+    // above and are shown together, before the trace lets events run: a click on
+    // the box then redraws the whole page anew, and nothing of this pass is
+    // written over it afterwards.
     Antal_visade = ut.Antal_visade;
     data.steg(proc, [&] { Utan_hcp->setVisible(ut.Utan_hcp_synlig); });
     visa_listetiketterna();
-    Timer1_Visa("10");
     data.steg(proc, [&] {
         Layout.Headertxt.top = ut.Headertxt_top;
         Headertxt->move(Headertxt->x(), skärm::px(ut.Headertxt_top));
         Headertxt->setText(qs(ut.Headertxt_text));
         Utan_hcp->setEnabled(ut.Utan_hcp_aktiv);
     });
+    Timer1_Visa("10");
     Timer1_Visa("11");
 }
 

@@ -300,3 +300,53 @@ TEST_F(Huvudsida, HalvingPicksWhatTheStepwiseSearchPicksWithRealFonts) {
         }
     }
 }
+
+namespace {
+
+// A click on "Utan HCP" that comes while the result page lets events run at one
+// of its trace steps: the click redraws the page at once, and whatever the page
+// shows afterwards (rows, header line, box) agrees with the box.
+struct Klickställe {
+    const char* namn;
+    std::string spår;  // the trace of the rebuild so far when the click comes
+};
+
+void PrintTo(const Klickställe& k, std::ostream* os) { *os << k.namn; }
+
+class Klickunderbygget : public Huvudsida, public ::testing::WithParamInterface<Klickställe> {};
+
+TEST_P(Klickunderbygget, RowsHeaderLineAndBoxComeFromOneReading) {
+    par(5);
+    data.tävlingsfil.Hcp_läge = 1;
+    // Ranked with handicap (column 5) pair 5 leads; without (column 2) pair 1.
+    for (int pos = 1; pos <= 5; ++pos) data.Placeringstabell(5, pos) = static_cast<int16>(6 - pos);
+    visa->Resultat_finns = 1;
+    visa->Resultat_klara = 10;
+    visa->Resultat_totalt = 40;
+    data.tävlingsfil.Brickor_klara = 2;
+    bool klickad = false;
+    host.under_paus = [&](int) {
+        if (klickad || visa->Loop.Statuskoder != GetParam().spår) return;
+        klickad = true;
+        visa->Utan_hcp->click();
+    };
+    visa->Loop.Statuskoder.clear();
+    bygg();
+    host.under_paus = {};
+    ASSERT_TRUE(klickad);
+    ASSERT_TRUE(visa->Utan_hcp->isChecked());
+    EXPECT_EQ(text(visa->Headertxt).rfind("Resultat utan handikapp.", 0), 0u) << text(visa->Headertxt);
+    EXPECT_EQ(text(visa->Namn[1]), w("Anna Par1 - Örjan Åkesson"));
+    EXPECT_TRUE(visa->Handicap1[1]->isHidden());
+    EXPECT_TRUE(visa->Utan_hcp->isEnabled());
+    EXPECT_EQ(visa->Pip_väntar, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spår, Klickunderbygget,
+                         ::testing::Values(Klickställe{"BeforeTheCalculation", "5"},
+                                           Klickställe{"AtTheResultPagesStart", "56789"},
+                                           Klickställe{"AfterTheRows", "5678910"},
+                                           Klickställe{"AtTheEnd", "567891011"}),
+                         [](const ::testing::TestParamInfo<Klickställe>& i) { return std::string(i.param.namn); });
+
+}  // namespace
