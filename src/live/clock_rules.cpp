@@ -457,12 +457,16 @@ std::vector<Åtgärd> klocksteg_gemensam(Data& data, Klockvärden& v, Klockminne
         return a;
     }
 
-    // C3: the open boards of the round. Without boards per round the grids say
-    // nothing about the round, and a round outside the grids has no counts: no
-    // round ends early from results the clock cannot see.
+    // C3: the open boards of the round. A round outside the grids has no counts:
+    // no round ends early from results the clock cannot see. Without boards per
+    // round no board of the round is looked at, so none is open: the results
+    // line says so, but the grids cannot tell that the round's results are in,
+    // so such a round ends by its time alone, and the last round's completion
+    // comes once that time has run out.
     const int r = v.Aktuell_rond;
+    const bool utan_brickor = in.Brickor_per_rond <= 0;
     const int brickor = std::min<int>(in.Brickor_per_rond, Gridgräns + 1);
-    if (brickor <= 0 || r < 0 || r > Gridgräns || !in.Resultat_kvar) return a;
+    if (!utan_brickor && (r < 0 || r > Gridgräns || !in.Resultat_kvar)) return a;
     int öppna = 0, k = 0;
     std::vector<int> antal;
     for (int b = 0; b < brickor; ++b) {
@@ -482,14 +486,14 @@ std::vector<Åtgärd> klocksteg_gemensam(Data& data, Klockvärden& v, Klockminne
     if (öppna == 0) {
         l.text(Etikett::Text_Antal, platform::w("Alla resultat klara på ronden"));
         l.text(Etikett::Tidtagare_Mini3, "");
-        if (T.tal > 5) {
+        if (T.tal > 5 && !utan_brickor) {
             if (guide == v.Aktuell_rond) {
                 l.frame_show(1);
                 v.Klockläge = Vilar;
             }
             if (s.Auto_Rondslut == 1) T.sätt(1);
         }
-        if (guide == v.Aktuell_rond && 0 <= s.Lastpair) {
+        if (guide == v.Aktuell_rond && 0 <= s.Lastpair && (!utan_brickor || T.tal <= 0)) {
             T.sätt(1);
             if (s.Auto_Frispel == 1 && in.Prisutdelning_ram == 0) {
                 l.ram(2, false);

@@ -223,18 +223,44 @@ TEST(Klockresultat, NoResultAtAllSaysSoAndEndsNothing) {
 }
 
 // Without boards per round the grids cannot tell one round's boards: the clock
-// counts down by time alone instead of ending every round at once.
-TEST(Klockresultat, WithoutBoardsPerRoundNoRoundEndsEarly) {
+// counts each round down by its time instead of ending every round at once, the
+// results line follows the results all the same, and the last round, once its
+// time has run out, brings the prize-giving screen.
+TEST(Klockresultat, WithoutBoardsPerRoundRoundsRunTheirTimeAndTheLastBringsThePrizeGiving) {
     Klocksim k(7, 0);
-    k.in.Resultat_klara = 10;
+    k.in.Resultat_kvar = nullptr;  // no rebuild has made the grids yet
     k.v = {klocka::Spelar, "800", 2};
     k.steg();
     EXPECT_EQ(k.tid(), 799);
     EXPECT_EQ(k.v.Klockläge, klocka::Spelar);
+    EXPECT_EQ(k.text[klocka::Etikett::Text_Antal], "Inga resultat klara");  // none in yet
+
+    k.in.Resultat_klara = 10;
+    k.steg();
+    EXPECT_EQ(k.tid(), 798);
+    EXPECT_EQ(k.v.Klockläge, klocka::Spelar);
+    EXPECT_EQ(k.text[klocka::Etikett::Text_Antal], platform::w("Alla resultat klara på ronden"));
+    EXPECT_EQ(k.förgrund[klocka::Etikett::Text_Antal], "&H00C000");
+    EXPECT_EQ(k.text[klocka::Etikett::Tidtagare_Mini3], "");
     // The round time is twice the time per board then.
     k.v = {klocka::Byte, "1", 3};
     k.steg();
     EXPECT_EQ(k.tid(), 900);
+
+    // The last round runs its whole time, then the evening ends with the
+    // prize-giving screen.
+    k.v = {klocka::Spelar, "20", 7};
+    for (int i = 0; i < 19; ++i) k.steg();
+    EXPECT_EQ(k.tid(), 1);
+    EXPECT_EQ(k.v.Klockläge, klocka::Spelar);
+    EXPECT_EQ(k.prisutdelningar, 0);
+    k.steg();
+    EXPECT_EQ(k.v.Klockläge, klocka::Vilar);
+    EXPECT_EQ(k.prisutdelningar, 1);
+    EXPECT_EQ(k.reklam_av, 1);
+    EXPECT_EQ(k.ram, 1);
+    k.steg();  // idle: no second prize-giving
+    EXPECT_EQ(k.prisutdelningar, 1);
 }
 
 TEST(Klockresultat, TheLastRoundCompleteGoesIdleAndBringsUpThePrizeGiving) {
