@@ -5,43 +5,6 @@
 #include <QStyle>
 #include <cmath>
 
-namespace {
-
-double luminans(const QColor& c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
-double kontrast(const QColor& a, const QColor& b) {
-    const double la = luminans(a), lb = luminans(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The background a label's text stands on: its own where it fills it, else
-// that of the nearest container that fills its own.
-QColor bakgrund_under(const QWidget* w) {
-    for (; w; w = w->parentWidget())
-        if (w->autoFillBackground() || !w->parentWidget()) return w->palette().color(w->backgroundRole());
-    return Qt::white;
-}
-
-}  // namespace
-
-QColor läsbar_färg(const QColor& text, const QColor& bakgrund) {
-    constexpr double Minsta_kontrast = 3;
-    if (kontrast(text, bakgrund) >= Minsta_kontrast) return text;
-    const QColor mål = luminans(bakgrund) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
-    QColor c = text;
-    for (int steg = 1; steg <= 20; ++steg) {
-        const double t = steg / 20.0;
-        c = QColor::fromRgbF(static_cast<float>(text.redF() + (mål.redF() - text.redF()) * t),
-                             static_cast<float>(text.greenF() + (mål.greenF() - text.greenF()) * t),
-                             static_cast<float>(text.blueF() + (mål.blueF() - text.blueF()) * t));
-        if (kontrast(c, bakgrund) >= Minsta_kontrast) break;
-    }
-    return c;
-}
-
 void Autoetikett::setText(const QString& text) {
     QLabel::setText(text);
     if (autosize_) anpassa();
@@ -92,8 +55,6 @@ QString Autoetikett::synlig_text() const {
 }
 
 void Autoetikett::paintEvent(QPaintEvent* e) {
-    const QColor egen = palette().color(foregroundRole());
-    const QColor färg = läsbar_färg(egen, bakgrund_under(this));
     // A one-line text wider than a label of fixed size is drawn smaller, whole,
     // rather than cut at the label's edges; or, where the label says so, in its
     // own font as far as its words fit.
@@ -112,14 +73,12 @@ void Autoetikett::paintEvent(QPaintEvent* e) {
             }
         }
     }
-    if ((färg == egen && f == font() && synlig == text()) || !enkel) {
+    if ((f == font() && synlig == text()) || !enkel) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
     p.setFont(f);
-    QPalette pal = palette();
-    pal.setColor(foregroundRole(), färg);
-    style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), pal,
-                          isEnabled(), synlig, foregroundRole());
+    style()->drawItemText(&p, contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+                          palette(), isEnabled(), synlig, foregroundRole());
 }

@@ -3,14 +3,7 @@
 // clock, banner and club-name labels: while `autosize` is on, a new caption or
 // font gives the label the size of its one-line text (its left and top stay); a
 // size given to it stays until then.
-#include <QColor>
 #include <QLabel>
-
-// The colour a text is drawn in on a background: the colour itself when it stands
-// out from the background (a contrast of at least 3 to 1, as large text needs),
-// else the same colour taken towards white on a dark background, or towards
-// black on a light one, just far enough to stand out.
-QColor läsbar_färg(const QColor& text, const QColor& bakgrund);
 
 class Autoetikett : public QLabel {
 public:
@@ -33,11 +26,9 @@ public:
     QString synlig_text() const;
 
 protected:
-    // The text in its own colour, or, where that colour would vanish into the
-    // background it stands on, in the readable colour of läsbar_färg; with
-    // autosize off, a one-line text too wide for the label in a font just small
-    // enough to show it whole (or its words that fit, see above). The label's
-    // colours and font stay as set.
+    // The text in its own colour; with autosize off, a one-line text too wide for
+    // the label in a font just small enough to show it whole (or its words that
+    // fit, see above). The label's font stays as set.
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -157,10 +157,13 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Rondtext = skapa<Autoetikett>(klocka, "Rondtext", d.Rondtext);
     Label_Mode = skapa<Autoetikett>(klocka, "Label_Mode", d.Label_Mode);
     // The clock frame is a dark board from the start, as its warning leaves it,
-    // with the round label in white on it; the wall clock is black on white, as
-    // its face colours it.
+    // with the round label in white on it; the clock's other captions are white
+    // too until the first face gives them their colours. The wall clock is black
+    // on white, as its face colours it.
     färg(klocka, QPalette::Window, Qt::black);
-    färg(Label_Rond, QPalette::WindowText, Qt::white);
+    for (QLabel* l : {static_cast<QLabel*>(Label_Rond), static_cast<QLabel*>(Tidtagare),
+                      static_cast<QLabel*>(Rondtext), static_cast<QLabel*>(Text_Antal)})
+        färg(l, QPalette::WindowText, Qt::white);
     färg(Label_Mode, QPalette::WindowText, Qt::black);
     färg(Label_Mode, QPalette::Window, Qt::white);
     Label_Mode->setAutoFillBackground(true);

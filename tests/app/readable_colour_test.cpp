@@ -1,69 +1,71 @@
-// The colour a self-sizing label draws its text in: its own where it stands out
-// from the background, else one taken just far enough towards white or black.
+// How a self-sizing label draws its text: in the colour it is given, whatever
+// it stands on, and a line too wide for a label of fixed size whole in a
+// smaller font.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <QImage>
+#include <cstdlib>
 
 #include "app/autolabel.h"
+#include "app/qt_app.h"
 
 namespace {
 
-double luminans(const QColor& c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-double kontrast(const QColor& a, const QColor& b) {
-    const double la = luminans(a), lb = luminans(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
+// The label's own colour on the background it is given: the strongest pixel of
+// the text is that colour itself, also where it hardly stands out (the clock's
+// dark grey seconds and its warning's dark red on black).
 struct Färgfall {
     const char* namn;
     QColor text, bakgrund;
-    bool oförändrad;
+    bool autosize;
 };
 
 void PrintTo(const Färgfall& f, std::ostream* os) { *os << f.namn; }
 
-class Läsbar : public ::testing::TestWithParam<Färgfall> {};
+class Egen_färg : public ::testing::TestWithParam<Färgfall> {};
 
-TEST_P(Läsbar, StandsOutAndKeepsAColourThatAlreadyDoes) {
+TEST_P(Egen_färg, TheTextIsDrawnInItsOwnColour) {
+    qt_app();
     const Färgfall& f = GetParam();
-    const QColor c = läsbar_färg(f.text, f.bakgrund);
-    EXPECT_GE(kontrast(c, f.bakgrund), 3.0);
-    if (f.oförändrad) {
-        EXPECT_EQ(c, f.text);
-    } else {
-        EXPECT_NE(c, f.text);
-        // Taken towards white on a dark background, towards black on a light one.
-        if (luminans(f.bakgrund) < 0.18) EXPECT_GT(luminans(c), luminans(f.text));
-        else EXPECT_LT(luminans(c), luminans(f.text));
-    }
+    Autoetikett l;
+    QFont font = l.font();
+    font.setPointSizeF(40);
+    font.setBold(true);
+    l.setFont(font);
+    QPalette p = l.palette();
+    p.setColor(QPalette::Window, f.bakgrund);
+    p.setColor(QPalette::WindowText, f.text);
+    l.setPalette(p);
+    l.setAutoFillBackground(true);
+    l.sätt_autosize(f.autosize);
+    if (!f.autosize) l.resize(60, 80);  // too narrow: drawn smaller, by the label itself
+    l.setText("88:88");
+    const QImage b = l.grab().toImage();
+    QColor starkast = f.bakgrund;
+    int avstånd = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const QColor c = b.pixelColor(x, y);
+            const int d = std::abs(c.red() - f.bakgrund.red()) + std::abs(c.green() - f.bakgrund.green()) +
+                          std::abs(c.blue() - f.bakgrund.blue());
+            if (d > avstånd) {
+                avstånd = d;
+                starkast = c;
+            }
+        }
+    EXPECT_EQ(starkast.rgb(), f.text.rgb()) << starkast.name().toStdString();
 }
 
 const Färgfall Färgfallen[] = {
-    {"GreenClockOnBlack", QColor(0, 128, 0), Qt::black, true},
-    {"YellowRoundOnBlack", QColor(240, 240, 0), Qt::black, true},
-    {"WhiteOnDarkRed", Qt::white, QColor(128, 0, 0), true},
-    {"BlackOnWhite", Qt::black, Qt::white, true},
-    {"DarkGreySecondsOnBlack", QColor(32, 32, 32), Qt::black, false},
-    {"DarkBlueDateOnBlack", QColor(0, 0, 64), Qt::black, false},
-    {"DarkRedOnBlack", QColor(128, 0, 0), Qt::black, false},
-    {"YellowOnLightGrey", QColor(255, 255, 0), QColor(240, 240, 240), false},
-    {"LightGreyOnWhite", QColor(224, 224, 224), Qt::white, false},
-    {"BlackOnBlack", Qt::black, Qt::black, false},
+    {"DarkGreySecondsOnBlack", QColor(32, 32, 32), Qt::black, true},
+    {"DarkRedWarningOnBlack", QColor(128, 0, 0), Qt::black, true},
+    {"DarkRedOnBlackDrawnSmaller", QColor(128, 0, 0), Qt::black, false},
+    {"YellowOnBlack", QColor(255, 255, 0), Qt::black, true},
+    {"LightGreyOnWhite", QColor(224, 224, 224), Qt::white, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Färger, Läsbar, ::testing::ValuesIn(Färgfallen),
+INSTANTIATE_TEST_SUITE_P(Färger, Egen_färg, ::testing::ValuesIn(Färgfallen),
                          [](const auto& info) { return std::string(info.param.namn); });
-
-}  // namespace
-
-#include <QImage>
-
-#include "app/qt_app.h"
-
-namespace {
 
 // A fixed-size line with a text too wide for it: the text is drawn whole, in a
 // smaller font, so the label's last columns stay clear; its font stays as set.

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <vector>
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
@@ -54,38 +56,65 @@ protected:
     }
 
     // The clock in a state, stepped once (and the fit of its labels), then drawn;
-    // every text on it must be readable there.
+    // every text on it is drawn in the colour its face gave it.
     QImage bild(const char* namn) {
         visa.Timer6_Timer();
         QImage b = visa.grab().toImage();
         if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP"))
             b.save(QString::fromUtf8(mapp) + QString("/klocka_%1_%2.png").arg(GetParam().bredd).arg(namn));
-        läsbar(b, namn);
+        i_egen_färg(namn);
         return b;
     }
     static double luminans(const QColor& c) {
         auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
     }
-    // Each label of the clock frame that shows a text stands out from what is
-    // under it (its lightest and darkest pixels differ by a contrast of 3 or
-    // more), lies on the frame and is clear of the others along the bottom.
-    void läsbar(const QImage& b, const char* namn) const {
-        const QRect ram = visa.Frame[2]->geometry();
-        for (const QLabel* l : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext),
-                                static_cast<const QLabel*>(visa.Text_Antal), static_cast<const QLabel*>(visa.Label_Rond),
-                                static_cast<const QLabel*>(visa.Label_Mode)}) {
-            if (!l->isVisibleTo(&visa) || l->text().trimmed().isEmpty()) continue;
-            const QRect r = QRect(l->mapTo(&visa, QPoint(0, 0)), l->size()).intersected(ram);
-            ASSERT_FALSE(r.isEmpty()) << namn << ": " << l->objectName().toStdString();
-            double ljus = 0, mörk = 1;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x) {
-                    const double v = luminans(b.pixelColor(x, y));
-                    ljus = std::max(ljus, v);
-                    mörk = std::min(mörk, v);
+    static double kontrast(const QColor& a, const QColor& b) {
+        const double la = luminans(a), lb = luminans(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    std::vector<const QLabel*> klocketiketter() const {
+        return {visa.Tidtagare, visa.Rondtext, visa.Text_Antal, visa.Label_Rond, visa.Label_Mode};
+    }
+    QRect ruta(const QLabel* l) const {
+        return QRect(l->mapTo(&visa, QPoint(0, 0)), l->size()).intersected(visa.Frame[2]->geometry());
+    }
+    // What a label's text stands on (its own background where it fills it, else
+    // the clock frame's) and the colour its text is drawn in: the label painted
+    // alone on that ground (so that a picture beside it does not count), the
+    // pixel that differs most from the ground.
+    struct Ritad {
+        QColor bakgrund, text;
+    };
+    Ritad ritad(const QLabel* l) const {
+        const QWidget* grund = l->autoFillBackground() ? static_cast<const QWidget*>(l) : visa.Frame[2];
+        const QColor bg = grund->palette().color(QPalette::Window);
+        QImage b(l->size(), QImage::Format_RGB32);
+        b.fill(bg);
+        const_cast<QLabel*>(l)->render(&b, QPoint(), QRegion(), QWidget::RenderFlags());
+        QColor text = bg;
+        int avstånd = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                const QColor q = b.pixelColor(x, y);
+                const int d =
+                    std::abs(q.red() - bg.red()) + std::abs(q.green() - bg.green()) + std::abs(q.blue() - bg.blue());
+                if (d > avstånd) {
+                    avstånd = d;
+                    text = q;
                 }
-            EXPECT_GE((ljus + 0.05) / (mörk + 0.05), 3.0) << namn << ": " << l->objectName().toStdString();
+            }
+        return {bg, text};
+    }
+    // Each label of the clock frame that shows a text draws it in its own
+    // colour, lies on the frame, and the results line is clear of the others
+    // along the bottom.
+    void i_egen_färg(const char* namn) const {
+        for (const QLabel* l : klocketiketter()) {
+            if (!l->isVisibleTo(&visa) || l->text().trimmed().isEmpty()) continue;
+            ASSERT_FALSE(ruta(l).isEmpty()) << namn << ": " << l->objectName().toStdString();
+            EXPECT_EQ(ritad(l).text.rgb(), l->palette().color(QPalette::WindowText).rgb())
+                << namn << ": " << l->objectName().toStdString();
         }
         const QLabel* rad = visa.Text_Antal;
         if (rad->isVisibleTo(&visa) && !rad->text().isEmpty()) {
@@ -121,9 +150,13 @@ TEST_P(Klockbilder, MainStates) {
 
     klocka(0, "450", 0);
     // The clock frame is dark from the start, not only once a warning has come.
-    EXPECT_EQ(ram(bild("0_idle")), QColor(0, 0, 0));
+    const QImage vila = bild("0_idle");
+    EXPECT_EQ(ram(vila), QColor(0, 0, 0));
     EXPECT_EQ(text(visa.Tidtagare), "17");
     EXPECT_EQ(text(visa.Rondtext), "53");
+    // The minutes in green, the seconds in the idle face's dark grey, as given.
+    EXPECT_EQ(ritad(visa.Tidtagare).text, QColor(0, 0x80, 0));
+    EXPECT_EQ(ritad(visa.Rondtext).text, QColor(0x20, 0x20, 0x20));
 
     klocka(1, "95", 0);
     bild("1_till_bords");
@@ -161,9 +194,16 @@ TEST_P(Klockbilder, MainStates) {
     klocka(3, "38", 1);
     const QImage larm = bild("3_varning_larm");
     EXPECT_EQ(ram(larm), QColor(128, 0, 0));
+    for (const QLabel* l : {visa.Tidtagare, visa.Rondtext, visa.Text_Antal})
+        EXPECT_EQ(ritad(l).text, QColor(255, 255, 255)) << l->objectName().toStdString();
     klocka(3, "37", 1);
     const QImage lugn = bild("3_varning");
     EXPECT_EQ(ram(lugn), QColor(0, 0, 0));
+    // On even seconds the warning's dark red on black, as given.
+    for (const QLabel* l : {visa.Tidtagare, visa.Rondtext, visa.Text_Antal}) {
+        EXPECT_EQ(ritad(l).text, QColor(128, 0, 0)) << l->objectName().toStdString();
+        EXPECT_EQ(ritad(l).bakgrund, QColor(0, 0, 0)) << l->objectName().toStdString();
+    }
 
     klocka(3, "1", 1);  // the round ends: the changeover
     EXPECT_EQ(visa.Klockläge, klocka::Byte);
@@ -181,6 +221,20 @@ TEST_P(Klockbilder, MainStates) {
     bild("8_paus");
     EXPECT_EQ(text(visa.Tidtagare), "Paus");
     EXPECT_EQ(text(visa.Rondtext), "9:59");
+}
+
+// Before the first face is drawn the clock frame shows the layout's first
+// captions ("88:88", "Rond 1"): they stand out from the dark frame.
+TEST_P(Klockbilder, TheFirstCaptionsStandOutBeforeTheFirstFace) {
+    const QImage b = bild("start");
+    EXPECT_EQ(ram(b), QColor(0, 0, 0));
+    EXPECT_EQ(text(visa.Tidtagare), "88:88");
+    EXPECT_EQ(text(visa.Rondtext), "Rond 1");
+    for (const QLabel* l : klocketiketter()) {
+        if (!l->isVisibleTo(&visa) || l->text().trimmed().isEmpty()) continue;
+        const Ritad r = ritad(l);
+        EXPECT_GE(kontrast(r.text, r.bakgrund), 3.0) << l->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Klocka, Klockbilder, ::testing::Values(Storlek{1920, 1080}, Storlek{800, 600}),
