@@ -68,9 +68,8 @@ void Ombrasko_visa::skapa_layoutkontroller() {
     Tid->setFocusPolicy(Qt::ClickFocus);
     Label1 = skapa<QLabel>(this, "Label1", d.Label1);
     Label6 = skapa<QLabel>(this, "Label6", d.Label6);
-    Label_fjärron = skapa<QLabel>(this, "Label_fjärron", d.Label_fjärron);
-    Label_fjärron->setVisible(false);
     Label_Fjärroff = skapa<QLabel>(this, "Label_Fjärroff", d.Label_Fjärroff);
+    Label_fjärron = skapa<QLabel>(this, "Label_fjärron", d.Label_fjärron);
     Label_Port = skapa<QLabel>(this, "Label_Port", d.Label_Port);
     Label_medel = skapa<QLabel>(this, "Label_medel", d.Label_medel);
     Label_cafe = skapa<QLabel>(this, "Label_cafe", d.Label_cafe);

@@ -129,8 +129,8 @@ Fönstermodell Fönstermodell::design(const Textmätare& m) {
     d.Option_Remote = etikett(11220, radtopp, 615, 255, "Fjärr", knappfont());
     d.Label1 = etikett(3570, radtopp + 30, 375, 255, "Tid", knappfont());
     d.Label6 = etikett(5010, radtopp + 30, 315, 255, "s", knappfont());
-    d.Label_fjärron = etikett(10200, radtopp + 30, 975, 255, "Fjärr på", knappfont());
-    d.Label_Fjärroff = etikett(10200, radtopp + 30, 975, 255, "Fjärr av", knappfont());
+    d.Label_Fjärroff = etikett(10200, radtopp + 30, 480, 255, "99", knappfont());
+    d.Label_fjärron = etikett(10695, radtopp + 30, 480, 255, "99", knappfont());
     d.Label_Port = etikett(11880, radtopp + 30, 1215, 255, "Port:", knappfont());
     d.Label_medel = etikett(13140, radtopp + 30, 1395, 255, "Medel:", knappfont());
     d.Label_cafe = etikett(14580, radtopp + 30, 1995, 255, "", knappfont());
@@ -228,7 +228,8 @@ std::vector<Radplats> knappraden(Fönstermodell& m) {
         knapp(1), knapp(8), knapp(9), knapp(10),
         {&m.Utan_hcp, S::Ruta, 0, {}},
         {&m.Check_ljud, S::Ruta, 0, {}},
-        {&m.Label_fjärron, S::Etikett, 0, platform::w("Fjärr av")},
+        {&m.Label_Fjärroff, S::Etikett, 0, {}},
+        {&m.Label_fjärron, S::Etikett, 0, {}},
         {&m.Option_Remote, S::Ruta, 0, {}},
         {&m.Label_Port, S::Etikett, 0, "Port:'Saknas'"},
         {&m.Label_medel, S::Etikett, 0, "Medel:000,00"},
@@ -309,13 +310,9 @@ void lägg_knappraden(Fönstermodell& m, double W, const Textmätare& mät) {
         rad[i].k->width = bredd[i];
         x += bredd[i] + mellan;
     }
-    // The uptime label reaches the right edge; "Fjärr av" shares its place with
-    // "Fjärr på".
+    // The uptime label reaches the right edge.
     Kontroll& sist = *rad.back().k;
     sist.width = std::max(sist.width, W - vänster - sist.left);
-    m.Label_Fjärroff.left = m.Label_fjärron.left;
-    m.Label_Fjärroff.width = m.Label_fjärron.width;
-    m.Label_Fjärroff.font = m.Label_fjärron.font;
 }
 
 double inom_skärmarna(double storlek, double början, bool bredd, const platform::Skärmar& skärmar) {
@@ -569,8 +566,7 @@ void fjärrsteg(Fönstermodell& m, Fjärrinställningar& s, platform::Seriekonta
         return;
     }
     // The remote's own controls come back when an earlier pass had hidden them.
-    m.Option_Remote.synlig = true;
-    m.Label_Port.synlig = true;
+    for (Kontroll* k : {&m.Label_Fjärroff, &m.Label_fjärron, &m.Option_Remote, &m.Label_Port}) k->synlig = true;
     // A port left open by an earlier pass is closed, so that the port configured
     // or found now is the one left open.
     try {

@@ -223,7 +223,8 @@ std::vector<const Kontroll*> raden(const Fönstermodell& m) {
     for (int i : {6, 7}) r.push_back(&m.Knapp[i]);
     r.push_back(&m.Label6);
     for (int i : {1, 8, 9, 10}) r.push_back(&m.Knapp[i]);
-    for (const Kontroll* k : {&m.Utan_hcp, &m.Check_ljud, &m.Label_fjärron, &m.Option_Remote, &m.Label_Port,
+    for (const Kontroll* k : {&m.Utan_hcp, &m.Check_ljud, &m.Label_Fjärroff, &m.Label_fjärron, &m.Option_Remote,
+                              &m.Label_Port,
                               &m.Label_medel, &m.Label_cafe})
         r.push_back(k);
     r.push_back(&m.Knapp[13]);
@@ -256,7 +257,6 @@ TEST_P(Knapprad, EveryControlIsWholeInItsOrderWithinTheWindow) {
         EXPECT_GE(k.font.storlek, 8.25 * 0.5);
     }
     EXPECT_NEAR(p.m.Label_trafik.left + p.m.Label_trafik.width, W - 60, 1e-6);
-    EXPECT_EQ(p.m.Label_Fjärroff.left, p.m.Label_fjärron.left);
     // At full HD the design's font and at least the design's widths.
     if (bredd >= 1920) {
         EXPECT_EQ(p.m.Knapp[0].font.storlek, 8.25);

@@ -95,7 +95,8 @@ TEST_P(Operatörsrad, EveryControlIsWholeClickableAndInItsOrder) {
     for (int i : {6, 7}) rad.push_back(v.Knapp[i]);
     rad.push_back(v.Label6);
     for (int i : {1, 8, 9, 10}) rad.push_back(v.Knapp[i]);
-    for (QWidget* w : std::initializer_list<QWidget*>{v.Utan_hcp, v.Check_ljud, v.Label_Fjärroff, v.Option_Remote,
+    for (QWidget* w : std::initializer_list<QWidget*>{v.Utan_hcp, v.Check_ljud, v.Label_Fjärroff, v.Label_fjärron,
+                                                      v.Option_Remote,
                                                       v.Label_Port, v.Label_medel, v.Label_cafe})
         rad.push_back(w);
     rad.push_back(v.Knapp[13]);

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/qt_app.h"
 #include "live/remote_contact.h"
 #include "platform/qt/qstring_text.h"
+#include "support/fake_screens.h"
 #include "support/fake_serial.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -90,6 +92,7 @@ protected:
     Data data;
     Ombrasko_visa visa{data};
     FakeSerie* port = nullptr;
+    Testskärmar skärmar;
 };
 
 struct Linjefall {
@@ -173,6 +176,43 @@ TEST_F(Fjärrkontakt, ShowsTheCountdownsAndTheLevelOfThePreviousSample) {
     EXPECT_TRUE(visa.Option_Remote->isChecked());
     EXPECT_EQ(text(visa.Label_Fjärroff), "9");
 }
+
+// On the operator row both countdowns show, each in a place of its own: the
+// high level's (Label_Fjärroff) and the low level's (Label_fjärron).
+class Fjärrnedräkningar : public Fjärrkontakt, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Fjärrnedräkningar, BothCountdownsShowOnTheOperatorRow) {
+    const auto [bredd, höjd] = GetParam();
+    skärmar.första = {bredd, höjd};
+    visa.Skärmkälla = &skärmar;
+    visa.Size_Width = std::to_string(bredd);
+    visa.Size_Height = std::to_string(höjd);
+    visa.Layoutpass();
+    visa.show();
+    // A short high pulse, then the line low: the high level's countdown stopped
+    // at 8, the low level's counting down.
+    kör(linje({{'L', 12}, {'H', 2}, {'L', 4}}));
+    EXPECT_EQ(text(visa.Label_Fjärroff), "8");
+    EXPECT_EQ(text(visa.Label_fjärron), "7");
+    for (const QLabel* l : {visa.Label_Fjärroff, visa.Label_fjärron}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        ASSERT_TRUE(l->isVisibleTo(&visa));
+        EXPECT_TRUE(visa.rect().contains(l->geometry()));
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(QStringLiteral("10")));
+        // Nothing else of the row lies over it.
+        for (QWidget* w : std::initializer_list<QWidget*>{visa.Check_ljud, visa.Option_Remote, visa.Label_Port})
+            EXPECT_FALSE(w->geometry().intersects(l->geometry())) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(visa.Label_Fjärroff->geometry().intersects(visa.Label_fjärron->geometry()));
+    if (const char* mapp = std::getenv("OMBRASKO_BILDMAPP"))
+        visa.grab().save(QString("%1/fjarr_nedrakning_%2x%3.png").arg(mapp).arg(bredd).arg(höjd));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Fjärrnedräkningar,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1920, 1080}),
+                         [](const auto& i) {
+                             return std::to_string(i.param.first) + "x" + std::to_string(i.param.second);
+                         });
 
 TEST_F(Fjärrkontakt, SwitchedOffItNeitherReadsNorShows) {
     kör(linje({{'L', 4}}));
