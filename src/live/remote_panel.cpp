@@ -368,11 +368,18 @@ void Remote::closeEvent(QCloseEvent* e) {
 
 Fjärrpanel::~Fjärrpanel() { delete fönster; }
 
-// Shows the panel: a closed one is loaded anew; an open one stays as it is.
+// Shows the panel: an open one stays as it is; a closed one is loaded anew, as a
+// fresh window ("Utan HCP" unticked, "Update" in its first colour, at the
+// system's first place), which keeps only whether a removal was confirmed.
 void Ombrasko_visa::Visa_Remote() {
-    if (!Fjärrpanelen.fönster) Fjärrpanelen.fönster = new Remote(*this);
+    Remote* gammal = Fjärrpanelen.fönster;
+    if (gammal && gammal->isVisible()) return;
+    Fjärrpanelen.fönster = new Remote(*this);
+    if (gammal) {
+        Fjärrpanelen.fönster->Borttagning_bekräftad = gammal->Borttagning_bekräftad;
+        delete gammal;
+    }
     Remote& r = *Fjärrpanelen.fönster;
-    if (r.isVisible()) return;
     r.Form_Load();
     r.show();
     r.Timer1.start();

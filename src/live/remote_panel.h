@@ -7,7 +7,7 @@
 //
 // The window has no parent, so it stays usable while the main window is
 // disabled (the settings dialog open); the main window owns it (Fjärrpanel) and
-// takes it down with itself. Closing it hides it; showing it again loads it anew.
+// takes it down with itself. Closing it hides it; showing it again loads a new one.
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>

@@ -381,19 +381,48 @@ TEST_F(Panel, AfterAConfirmedRemovalALaterPanelClosesWithoutAsking) {
     // A layout pass ("Grundinst") shows it again, loaded anew.
     visa.Reklam = 1;
     visa.Knapp_Click(11);
-    EXPECT_TRUE(p.isVisible());
-    EXPECT_TRUE(p.Timer1.isActive());
-    EXPECT_TRUE(p.Check_Reklam->isChecked());
+    Remote& ny = *visa.Fjärrpanelen.fönster;
+    EXPECT_TRUE(ny.isVisible());
+    EXPECT_TRUE(ny.Timer1.isActive());
+    EXPECT_TRUE(ny.Check_Reklam->isChecked());
 
     // Shown again while open: nothing changes (the boxes are not loaded again).
     visa.Reklam = 0;
     visa.Knapp_Click(11);
-    EXPECT_TRUE(p.Check_Reklam->isChecked());
+    EXPECT_EQ(visa.Fjärrpanelen.fönster, &ny);
+    EXPECT_TRUE(ny.Check_Reklam->isChecked());
 
     host.boxar.clear();
-    p.close();
+    ny.close();
     EXPECT_TRUE(host.boxar.empty());
-    EXPECT_FALSE(p.isVisible());
+    EXPECT_FALSE(ny.isVisible());
+}
+
+TEST_F(Panel, AClosedPanelShownAgainStartsAsAFreshlyLoadedOne) {
+    visa.Screen2 = 1;
+    Remote& p = f.panel();
+    p.Check_HCP->click();
+    p.Command_Update->click();
+    ASSERT_TRUE(p.Check_HCP->isChecked());
+    ASSERT_EQ(Remote::bakfärg(p.Command_Update), 0x0000FF);
+    ASSERT_TRUE(visa.Utan_hcp->isChecked());
+    host.svar = {platform::Svar::Ja};
+    p.close();
+    ASSERT_FALSE(p.isVisible()) << host.boxar.size();
+
+    visa.Knapp_Click(11);
+    Remote& ny = *visa.Fjärrpanelen.fönster;
+    ASSERT_NE(&ny, &p);
+    ASSERT_TRUE(ny.isVisible());
+    EXPECT_FALSE(ny.Check_HCP->isChecked());
+    EXPECT_EQ(Remote::bakfärg(ny.Command_Update), 0x00C0C0);
+    // Loading it changes nothing of the main window: its box and Update stay.
+    EXPECT_TRUE(visa.Utan_hcp->isChecked());
+    EXPECT_EQ(visa.Update, 1);
+    // Its first click ticks the box and flips the main window's.
+    ny.Check_HCP->click();
+    EXPECT_TRUE(ny.Check_HCP->isChecked());
+    EXPECT_FALSE(visa.Utan_hcp->isChecked());
 }
 
 TEST_F(Panel, TheLayoutPassShowsItOnlyForASecondScreen) {
