@@ -73,8 +73,9 @@ void Data::Hämta_Guide(int16&) {
 
     // A competition that names no card has no movement.
     if (namn.empty()) return;
-    // The name comes from the competition file and is joined into a path.
-    if (!platform::är_rent_filnamn(namn)) {
+    // The name comes from the competition file and is joined into a path: it may
+    // name a folder under the card folder ("egna\Kort"), nothing outside.
+    if (!platform::stannar_i_mappen(namn)) {
         rapportera(proc, platform::Fel_filnummer,
                    platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
         return;

@@ -106,11 +106,14 @@ std::vector<std::string> läs_platskort(const std::vector<std::string>& rader, c
 void generera_platser(int16 Antal_par, const std::string& namn, const Guidemål& m) {
     const int P = Antal_par;
     const int B = static_cast<int>(platform::avrunda(P / 2.0));
-    if (B >= 2 && B < static_cast<int>(Platsbitar.size())) {
+    if (B >= 1 && B < static_cast<int>(Platsbitar.size())) {
+        // Entry 1 is empty: the one table of two pairs has no "1" for table 1,
+        // so the lower pair sits East-West.
         const std::string_view s = Platsbitar[static_cast<std::size_t>(B)];
         for (int x = 1; x <= B; ++x) {
             const int y = P + 1 - x;
-            const bool ns = s[static_cast<std::size_t>(x - 1)] == '1';
+            const std::size_t i = static_cast<std::size_t>(x - 1);
+            const bool ns = i < s.size() && s[i] == '1';
             sätt_plats(m.Bordsplats, static_cast<int16>(x), x, ns ? " N-S" : " Ö-V");
             sätt_plats(m.Bordsplats, static_cast<int16>(y), x, ns ? " Ö-V" : " N-S");
         }

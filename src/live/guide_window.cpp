@@ -52,8 +52,9 @@ void Ombrasko_visa::Guidesteg() {
             kort = kopia;
             data.steg(kProc, [&] { data.Logga(öppna() + kort + " for Input (Slave-mode)"); });
         }
-    } else if (!platform::är_rent_filnamn(namn)) {
-        // The name comes from the competition file and is joined into a path.
+    } else if (!platform::stannar_i_mappen(namn)) {
+        // The name comes from the competition file and is joined into a path: it
+        // may name a folder under the card folder ("egna\Kort"), nothing outside.
         data.rapportera(kProc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
         return;
     } else {

@@ -487,4 +487,20 @@ bool är_rent_filnamn(std::string_view namn) {
     return true;
 }
 
+bool stannar_i_mappen(std::string_view namn) {
+    if (namn.empty() || namn.front() == '\\' || namn.front() == '/') return false;
+    std::size_t början = 0;
+    for (std::size_t i = 0; i <= namn.size(); ++i) {
+        const bool slut = i == namn.size();
+        if (!slut) {
+            const auto b = static_cast<unsigned char>(namn[i]);
+            if (namn[i] == ':' || b < 0x20) return false;
+            if (namn[i] != '\\' && namn[i] != '/') continue;
+        }
+        if (namn.substr(början, i - början) == "..") return false;
+        början = i + 1;
+    }
+    return true;
+}
+
 }  // namespace platform

@@ -66,4 +66,9 @@ void återställ_rötter();
 // not "." or "..", no control characters.
 bool är_rent_filnamn(std::string_view namn);
 
+// True when a name taken from outside that may hold folders ("egna\Kort") stays
+// inside the folder it is joined to: not empty, not rooted ("\" or "/" first),
+// no drive (":"), no ".." part, no control characters.
+bool stannar_i_mappen(std::string_view namn);
+
 }  // namespace platform

@@ -296,7 +296,27 @@ TEST_F(CardReader, AMissingCardLeavesTheResetMovement) {
     EXPECT_EQ(d.Felräknare, 0);
 }
 
-TEST_F(CardReader, ACardNameMustBeABareFileName) {
+TEST_F(CardReader, ACardNameMayNameAFolderUnderTheCardFolder) {
+    struct Fall {
+        const char* namn;
+        const char* fil;
+    };
+    for (const Fall f : {Fall{"egna\\Kvall 3 bord", "ombrasko/guidekort/egna/Kvall 3 bord.txt"},
+                         Fall{"egna/gamla\\Kvall 3 bord", "ombrasko/guidekort/egna/gamla/Kvall 3 bord.txt"},
+                         Fall{"lånade\\Kvall 3 bord", "ombrasko/guidekort/biblio/lånade/Kvall 3 bord.txt"}}) {
+        SCOPED_TRACE(f.namn);
+        d.Rensa_Allt();
+        d.Felräknare = 0;
+        skriv(tre_bord(), f.fil);
+        d.tävlingsfil.Guidenamn = w(f.namn);
+        d.Hämta_Guide(val);
+        EXPECT_EQ(d.Felräknare, 0);
+        EXPECT_EQ(plats(1, 1), Par(1, 6));
+        EXPECT_EQ(första(3, 2), 1);
+    }
+}
+
+TEST_F(CardReader, ACardNameMustStayInTheCardFolder) {
     // A card outside the card folder that a crafted name would reach.
     dir.write("ombrasko/hemlig.txt", kort(tre_bord()));
     dir.write("hemlig.txt", kort(tre_bord()));

@@ -172,6 +172,28 @@ TEST_F(Platser, OddCountsOfGeneratedPairs) {
     EXPECT_EQ(Bordsplats[1], w("1 Ö-V"));
 }
 
+TEST_F(Platser, GeneratedSeatingOfFewPairs) {
+    struct Fall {
+        const char* namn;
+        int16 par;
+        std::vector<std::string> platser;  // pairs 1, 2, 3, ...
+    };
+    const Fall fall[] = {
+        // One table: entry 1 is empty, so the lower pair sits East-West.
+        {"TwoPairs", 2, {w("1 Ö-V"), "1 N-S", ""}},
+        {"ThreePairs", 3, {w("1 Ö-V"), "2 N-S", "1 N-S"}},  // B = 2: table 2 seats pair 2 twice, N-S last
+        {"OnePair", 1, {"", "", ""}},                // B = 0: no table
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        Bordsplats = {};
+        live::generera_platser(f.par, "OBG-" + std::to_string(f.par) + "-3-3-1-Autogen.txt", mål());
+        for (std::size_t i = 0; i < f.platser.size(); ++i) EXPECT_EQ(Bordsplats[i + 1], f.platser[i]) << i + 1;
+        EXPECT_EQ(t.Antal_brickor, 3);
+        EXPECT_EQ(t.Brickor_per_rond, 1);
+    }
+}
+
 TEST_F(Platser, CardLinesGiveSeatsHeaderAndMovement) {
     t.Antal_par = 6;
     t.Barometer = 0;

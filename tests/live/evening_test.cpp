@@ -228,6 +228,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Tryck{"UtanHcp", [](Ombrasko_visa& v) { v.Utan_hcp->setChecked(!v.Utan_hcp->isChecked()); }}),
     [](const ::testing::TestParamInfo<Tryck>& i) { return std::string(i.param.namn); });
 
+// The competition names its guide card with a folder part: the card is read
+// from that folder under the card folder (or under its library); a name that
+// climbs out of the card folder, or is rooted or on a drive, is refused.
+struct Kortnamn {
+    const char* namn;
+    const char* rondfil;  // the ROUNDDATAFILE value
+    bool läses;
+};
+
+void PrintTo(const Kortnamn& k, std::ostream* os) { *os << k.namn; }
+
+class Kortmapp : public Kvällen, public ::testing::WithParamInterface<Kortnamn> {};
+
+TEST_P(Kortmapp, ACardNameWithAFolderPartIsReadFromThatFolderOnly) {
+    const std::string kort = läs_fixtur("Tre bord.txt");
+    fs::remove(dir.path() / "ombrasko" / "guidekort" / "Tre bord.txt");
+    dir.write("ombrasko/guidekort/egna/Tre bord.txt", kort);
+    dir.write("ombrasko/guidekort/biblio/klubb/Tre bord.txt", kort);
+    // Where a name that leaves the folder would lead.
+    dir.write("ombrasko/Tre bord.txt", kort);
+    dir.write("ombrasko/guidekort/ombrasko/Tre bord.txt", kort);
+    dir.write("Tre bord.txt", kort);
+    rond(1, 1);
+    const std::string obt = dir.read("ombrasko_tvl/kvall.obt");
+    const std::string rad = "[ROUNDDATAFILE]Tre bord";
+    ASSERT_NE(obt.find(rad), std::string::npos);
+    std::string ny = obt;
+    ny.replace(ny.find(rad), rad.size(), "[ROUNDDATAFILE]" + w(GetParam().rondfil));
+    dir.write("ombrasko_tvl/kvall.obt", ny);
+    pass();
+    EXPECT_EQ(visa.Bordsplacering_text, w(GetParam().rondfil));
+    if (GetParam().läses) {
+        EXPECT_EQ(visa.Bordsplats[1], "1 N-S");
+        EXPECT_EQ(visa.Bordsplats[6], w("1 Ö-V"));
+        EXPECT_EQ(visa.Guide_Text, "Tre bord, tre ronder");
+        EXPECT_EQ(data.Felräknare, 0) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+        EXPECT_TRUE(dir.exists("ombrasko/show/guidefil.txt"));
+    } else {
+        EXPECT_EQ(visa.Bordsplats[1], "");
+        EXPECT_EQ(visa.Guide_Text, "");
+        EXPECT_GE(data.Felräknare, 1);
+        EXPECT_FALSE(dir.exists("ombrasko/show/guidefil.txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namn, Kortmapp,
+    ::testing::Values(Kortnamn{"FolderUnderTheCardFolder", "egna\\Tre bord", true},
+                      Kortnamn{"FolderUnderTheLibrary", "klubb\\Tre bord", true},
+                      Kortnamn{"ClimbsOut", "..\\Tre bord", false},
+                      Kortnamn{"ClimbsOutInTheMiddle", "egna\\..\\..\\Tre bord", false},
+                      Kortnamn{"Rooted", "\\ombrasko\\Tre bord", false},
+                      Kortnamn{"OnADrive", "C:\\Tre bord", false}),
+    [](const ::testing::TestParamInfo<Kortnamn>& i) { return std::string(i.param.namn); });
+
 TEST_F(Kvällen, AReloadReadsTheCompetitionFileOnce) {
     // The pass reads the file before anything is cleared; the reader takes
     // those bytes rather than reading the file a second time.
