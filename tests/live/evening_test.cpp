@@ -206,20 +206,20 @@ TEST_P(Ljudtryck, NoPageUpdateIsLostToAPressWhileTheSoundPlays) {
         ++tryck;
         GetParam().gör(visa);
     };
-    rond(2, 2);
+    rond(3, 2);  // the last round: every board finished, the standings move
     pass();
     ASSERT_EQ(tryck, 1);
     EXPECT_EQ(visa.Pip_väntar, 0);
-    // The page shows round 2's standings: what a rebuild from the record now
+    // The page shows the new standings: what a rebuild from the record now
     // shows, not round 1's; and so it stays in the next pass.
     const std::vector<std::string> nu = sidan(visa);
     visa.Pip_väntar = -1;
     visa.Huvud();
-    const std::vector<std::string> rond2 = sidan(visa);
-    ASSERT_NE(rond1, rond2);
-    EXPECT_EQ(nu, rond2);
+    const std::vector<std::string> rond3 = sidan(visa);
+    ASSERT_NE(rond1, rond3);
+    EXPECT_EQ(nu, rond3);
     pass();
-    EXPECT_EQ(sidan(visa), rond2);
+    EXPECT_EQ(sidan(visa), rond3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
