@@ -42,9 +42,10 @@ struct Klubb {
     incheckning::Omgivning o{data, Inmatat, Member, Member1, SHOW_Funktion, Partnerfil_finns, Taltext, Månadsnamn};
 
     Klubb() {
+        // UTF-8: the names are converted with w() below.
         static const char* förled[] = {"And", "Berg", "Dahl", "Ek", "Fors", "Holm", "Lind", "Nord", "Sjö", "Ström",
                                        "Ås", "Öst", "Lund", "Karl", "Nils", "Pers"};
-        static const char* efterled[] = {"ersson", "lund", "gren", "berg", "ström", "qvist", "man", "ling"};
+        static const char* efterled[] = {  // UTF-8"ersson", "lund", "gren", "berg", "ström", "qvist", "man", "ling"};
         static const char* förnamn[] = {"Anna", "Bo", "Cecilia", "David", "Eva", "Folke", "Greta", "Hans",
                                         "Ingrid", "Jöns", "Karin", "Lars", "Märta", "Nils", "Örjan", "Åsa"};
         for (auto& t : Taltext) t = "tal";
@@ -83,7 +84,7 @@ void BM_Namn_en_träff_sist(benchmark::State& state) {
         k.tangent("ZETTERQVIS", 'T');
         benchmark::DoNotOptimize(k.vy.val);
     }
-    state.counters["förslag"] = k.läge.antal_förslag;
+    state.counters["förslag"] = k.läge.antal_förslag;  // UTF-8: a counter name on the terminal
 }
 BENCHMARK(BM_Namn_en_träff_sist)->Unit(benchmark::kMicrosecond);
 
@@ -114,7 +115,7 @@ void BM_Namn_många_träffar(benchmark::State& state) {
         k.tangent("", 'A');
         benchmark::DoNotOptimize(k.vy.val);
     }
-    state.counters["förslag"] = k.läge.antal_förslag;
+    state.counters["förslag"] = k.läge.antal_förslag;  // UTF-8: a counter name on the terminal
 }
 BENCHMARK(BM_Namn_många_träffar)->Unit(benchmark::kMicrosecond);
 
@@ -125,7 +126,7 @@ void BM_Nummer_hela_registret(benchmark::State& state) {
         k.tangent("999", '7');
         benchmark::DoNotOptimize(k.vy.val);
     }
-    state.counters["förslag"] = k.läge.antal_förslag;
+    state.counters["förslag"] = k.läge.antal_förslag;  // UTF-8: a counter name on the terminal
 }
 BENCHMARK(BM_Nummer_hela_registret)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "platform/text.h"
 #include "app/Ombrasko_visa.h"
 #include "bench_competition.h"
 #include "bench_folder.h"
@@ -31,12 +32,12 @@ struct Tyst : platform::Ljudutgång {
 
 std::string största_tävling() {
     Tävlingstext t;
-    t.rad("VERSION", "4.12").rad("HEADER", "Stor tävling (TL: 1)").rad("TOURNAMENTFORM", "3");
+    t.rad("VERSION", "4.12").rad("HEADER", platform::w("Stor tävling (TL: 1)")).rad("TOURNAMENTFORM", "3");
     t.rad("BOARDSPERROUND", "1").rad("RESULTSPERBOARD", "99");
     t.rad("NAMELIST", "");
     for (int p = 1; p <= 198; ++p) {
-        t.rad("PLAYER", p).rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", "Förnamn");
-        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", "Förnamn");
+        t.rad("PLAYER", p).rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", platform::w("Förnamn"));
+        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", platform::w("Förnamn"));
     }
     t.resultatlista(100, 99, [](int b, int r) { return 99 + (r + b) % 99 + 1; }, 7, false);
     t.rad("END", "");

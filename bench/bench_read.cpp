@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "platform/text.h"
 #include "bench_competition.h"
 #include "bench_folder.h"
 #include "data/Data.h"
@@ -18,12 +19,12 @@ namespace {
 
 std::string stor_tävling() {
     Tävlingstext t;
-    t.rad("VERSION", "4.12").rad("HEADER", "Stor tävling").rad("TOURNAMENTFORM", "3").rad("BOARDSPERROUND", "2");
+    t.rad("VERSION", "4.12").rad("HEADER", platform::w("Stor tävling")).rad("TOURNAMENTFORM", "3").rad("BOARDSPERROUND", "2");
     t.rad("NAMELIST", "");
     for (int p = 1; p <= 200; ++p) {
         t.rad("PLAYER", p).rad("MEMBER1", 2 * p).rad("MEMBER2", 2 * p + 1);
-        t.rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", "Förnamn");
-        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", "Förnamn");
+        t.rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", platform::w("Förnamn"));
+        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", platform::w("Förnamn"));
         t.rad("CLUB1", "Klubben").rad("CLUB2", "Klubben").rad("HCPFSB1", "24,5").rad("HCPFSB2", "31");
     }
     t.resultatlista(200, 100, [](int, int r) { return 100 + r; }, 7, true);

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "platform/text.h"
 #include "bench_competition.h"
 #include "bench_folder.h"
 #include "data/Data.h"
@@ -22,13 +23,13 @@ namespace {
 
 std::string tävling(int bord, int brickor, const char* specialpoäng) {
     Tävlingstext t;
-    t.rad("VERSION", "4.12").rad("HEADER", "Klubbtävling").rad("TOURNAMENTFORM", "3");
+    t.rad("VERSION", "4.12").rad("HEADER", platform::w("Klubbtävling")).rad("TOURNAMENTFORM", "3");
     t.rad("SPECIALPOINTS", specialpoäng).rad("BOARDSPERROUND", "3").rad("RESULTSPERBOARD", bord);
     t.rad("HANDICAP", "2").rad("NAMELIST", "");
     for (int p = 1; p <= 2 * bord; ++p) {
         t.rad("PLAYER", p).rad("MEMBER1", 2 * p).rad("MEMBER2", 2 * p + 1);
-        t.rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", "Förnamn");
-        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", "Förnamn");
+        t.rad("LASTNAME1", "Efternamn" + std::to_string(p)).rad("FORNAME1", platform::w("Förnamn"));
+        t.rad("LASTNAME2", "Andra" + std::to_string(p)).rad("FORNAME2", platform::w("Förnamn"));
         t.rad("TOTALHCP", p % 7);
     }
     t.resultatlista(brickor, bord, [bord](int b, int r) { return bord + 1 + (r - 1 + b) % bord; }, 11, true);

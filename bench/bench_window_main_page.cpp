@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "platform/text.h"
 #include "app/Ombrasko_visa.h"
 #include "bench_competition.h"
 #include "bench_folder.h"
@@ -32,14 +33,15 @@ struct TystHost : platform::Host {
 
 std::string tävling(int bord, int brickor) {
     Tävlingstext t;
-    t.rad("VERSION", "4.12").rad("HEADER", "Klubbtävling").rad("TOURNAMENTFORM", "3");
+    t.rad("VERSION", "4.12").rad("HEADER", platform::w("Klubbtävling")).rad("TOURNAMENTFORM", "3");
     t.rad("SPECIALPOINTS", "1").rad("BOARDSPERROUND", "3").rad("RESULTSPERBOARD", bord);
     t.rad("HANDICAP", "2").rad("NAMELIST", "");
     const char* förnamn[] = {"Anna", "Bertil", "Cecilia", "Dag", "Elisabeth", "Fredrik", "Gunnel", "Hans-Erik"};
+    // UTF-8: converted with w() below.
     const char* efternamn[] = {"Andersson", "Björklund", "Carlsson", "Dahlström", "Ekström", "Fagerlund"};
     for (int p = 1; p <= 2 * bord; ++p) {
-        t.rad("PLAYER", p).rad("LASTNAME1", efternamn[p % 6]).rad("FORNAME1", förnamn[p % 8]);
-        t.rad("LASTNAME2", efternamn[(p + 3) % 6]).rad("FORNAME2", förnamn[(p + 5) % 8]);
+        t.rad("PLAYER", p).rad("LASTNAME1", platform::w(efternamn[p % 6])).rad("FORNAME1", förnamn[p % 8]);
+        t.rad("LASTNAME2", platform::w(efternamn[(p + 3) % 6])).rad("FORNAME2", förnamn[(p + 5) % 8]);
         t.rad("HCP1", p % 9).rad("HCP2", p % 5).rad("TOTALHCP", p % 7);
     }
     t.resultatlista(brickor, bord, [bord](int b, int r) { return bord + 1 + (r - 1 + b) % bord; }, 11, false);

@@ -113,7 +113,7 @@ Fönstermodell Fönstermodell::design(const Textmätare& m) {
         const char* caption;
         double left, width;
     };
-    const Rad knappar[] = {
+    const Rad knappar[] = {  // UTF-8: etikett() converts the captions
         {0, "Inställningar", 60, 1095}, {11, "Grundinst", 60, 795}, {12, "Huvud", 900, 735},
         {2, "+", 2100, 255},           {3, "-", 2760, 255},        {4, "+", 3060, 255},
         {5, "+", 3300, 255},           {6, "-", 4500, 255},        {7, "-", 4740, 255},

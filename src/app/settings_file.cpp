@@ -97,7 +97,7 @@ const std::array<Inställningsnyckel, 63> Inställningsnycklar = {{
     tal("parbort", &V::Auto_Parbort, 0),
     tal("frispel", &V::Auto_Frispel, 1),
     tal("infoval", &V::Infoval, 0),
-    text("infotext", &V::Infotext,
+    text("infotext", &V::Infotext,  // UTF-8: defaults are converted with w() when set
          "Här kan man lägga in information om t.ex. kommande tävling eller annat"),
     text("infotexttid", &V::Infotext_Tid, "2"),
     text("infotexttotal", &V::Infotext_Total, "3"),

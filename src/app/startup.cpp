@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kMånader[13] = {"",     "Januari", "Februari",  "Mars",    "April",    "Maj",     "Juni",
                                       "Juli", "Augusti", "September", "Oktober", "November", "December"};
 
-constexpr const char* kTal[31] = {
+constexpr const char* kTal[31] = {  // UTF-8: converted with w() into Taltext
     "noll",       "ett",       "två",       "tre",        "fyra",       "fem",       "sex",       "sju",
     "åtta",       "nio",       "tio",       "elva",       "tolv",       "tretton",   "fjorton",   "femton",
     "sexton",     "sjutton",   "artton",    "nitton",     "sjugio",     "sjugioen",  "sjugiotvå", "sjugiotre",

@@ -26,7 +26,7 @@ namespace {
 constexpr int Bredd = 15390, Höjd = 6240, Höjd_slut = 3650;
 
 // What each choice picture says, shown in its place when the picture file is missing.
-const char* const Bildord[21] = {
+const char* const Bildord[21] = {  // UTF-8: set on the buttons through fromUtf8
     "Väljer själv vad!\nKanske betala för partnern?",
     "Direktval\nEn spelavgift",
     "Direktval\nSpelavgift och kaffe",
@@ -233,7 +233,7 @@ betalning1::betalning1(Ombrasko_visa& h, double skala) : QWidget(nullptr), huvud
         Knapp_Betala[i] = k;
     }
     Label_Betalaför = etikett(Frame[1], ruta(4320, 0, 3555, 3555), 18, false, Qt::black);
-    Label_Betalaför->setText("Betala för");
+    Label_Betalaför->setText(QStringLiteral("Betala för"));
 
     // Panel 2: the result page.
     Label_Slut[0] = etikett(Frame[2], ruta(60, 120, 15195, 1635), 24, false, grön);

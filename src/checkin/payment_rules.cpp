@@ -270,10 +270,11 @@ std::string beställningstext(const Betalningsläge& l, const Priser& p) {
         if (antal == 1) t += w(ett) + pristext + ":-" + CR;
         if (antal == 2) t += w(två) + belopp_text(2 * pris) + ":-" + CR;
     };
-    rad(l.Beställt_spelavgift, "En spelavgift ", "Två spelavgifter ", p.spelavgift, p.spelavgift_text);
-    rad(l.Beställt_kaffe, "En kaffe ", "Två kaffe ", p.kaffe, p.kaffe_text);
-    rad(l.Beställt_smorgas, "En smörgås ", "Två smörgåsar ", p.smorgas, p.smorgas_text);
-    rad(l.Beställt_bulle, "En bulle ", "Två bullar ", p.bulle, p.bulle_text);
+    // UTF-8: rad() converts its texts with w().
+    rad(l.Beställt_spelavgift, "En spelavgift ", "Två spelavgifter ", p.spelavgift, p.spelavgift_text);  // UTF-8
+    rad(l.Beställt_kaffe, "En kaffe ", "Två kaffe ", p.kaffe, p.kaffe_text);                             // UTF-8
+    rad(l.Beställt_smorgas, "En smörgås ", "Två smörgåsar ", p.smorgas, p.smorgas_text);                 // UTF-8
+    rad(l.Beställt_bulle, "En bulle ", "Två bullar ", p.bulle, p.bulle_text);                            // UTF-8
     t += CR;
     t += "Summa " + belopp_text(summa(l, p)) + ":-";
     return t;

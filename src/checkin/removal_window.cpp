@@ -235,7 +235,7 @@ private:
 }  // namespace
 
 void Ombrasko_visa::skapa_parbortruta() {
-    const char* texter[3] = {"Blev det fel?", "Tag bort par", "Klicka här!"};
+    const char* texter[3] = {"Blev det fel?", "Tag bort par", "Klicka här!"};  // UTF-8: set through fromUtf8
     const platform::Typsnitt t{"Arial", 12, true, false};
     const QRect ram = Frame_delete->rect();
     const int rad = ram.height() / 3;

@@ -61,9 +61,17 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
             Logga("Open Append file " + path);
             Logga(text + " *** ERROR " + count + " ***");
             if (int e = platform::lägg_till_rad(path, text)) throw platform::Körfel(e);
+            if (felrapporten_skrivs_inte_) {
+                felrapporten_skrivs_inte_ = false;
+                Logga(w("Felrapporten skrivs igen: ") + path);
+            }
         }
         progress = 3;
     } catch (const platform::Körfel&) {
+        // The box once; after it the reports only count (and the operator's row
+        // says that the report is not written) until the file can be written.
+        felrapporten_skrivs_inte_ = true;
+        if (filbox_visad_) return;
         const std::string box = box_head() + mail_line(Supportadress) +
                                 w("en kort beskrivning när det inträffade.\r\n"
                                   "\r\n"
@@ -73,7 +81,7 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
                                 w("\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                                   "Kanske fattas någon fil, mapp finns ej..........(Eget error:") +
                                 std::to_string(progress) + ")";
-        visa_felbox(box);
+        filbox_visad_ = visa_felbox(box);
         return;
     }
     host().vänta_ms(100);
@@ -99,7 +107,22 @@ void Data::Logga(std::string& text) {
     const std::string line =
         t.kort_datum() + " " + t.lång_tid() + " [Log " + str_tal(Loggradnummer) + "] " + text;
     const std::string path = Show_Mapp + "\\logg\\Ombrasko-logg_" + t.kort_datum() + ".txt";
-    if (platform::lägg_till_rad(path, line) != 0) {
+    const int fel = platform::lägg_till_rad(path, line);
+    if (fel == 0) {
+        if (loggen_skrivs_inte_) {
+            loggen_skrivs_inte_ = false;
+            const std::string igen = w("Loggen skrivs igen: ") + path;
+            Logga(std::string(igen));
+            if (tal(Felrapportflagga) > 0) Felrapport(std::string(igen), "2");
+        }
+        return;
+    }
+    // A log that cannot be written (a folder that cannot be written, a file in
+    // its place, a full disk) shows the box once; then the program goes on
+    // without its log, says so in the error report, and tries again at every line.
+    if (loggen_skrivs_inte_) return;
+    loggen_skrivs_inte_ = true;
+    {
         const std::string box = box_head() + mail_line(Supportadress) +
                                 w("en kort beskrivning när det inträffade.\r\n"
                                   "\r\n"
@@ -108,21 +131,23 @@ void Data::Logga(std::string& text) {
                                 text +
                                 w("\r\n\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                                   "Kanske fattas någon fil, mapp finns ej..........");
-        visa_felbox(box);
+        if (!filbox_visad_) filbox_visad_ = visa_felbox(box);
     }
+    rapportera("Data-Logga", fel, platform::felbeskrivning(fel) + " (" + path + w(") - loggen skrivs inte"));
 }
 
-void Data::visa_felbox(const std::string& text) {
+bool Data::visa_felbox(const std::string& text) {
     // A box runs an event loop, so timers go on ticking while it is open; a fault
     // that repeats on every tick would otherwise open box upon box. The open box
     // stands for them all.
-    if (felbox_öppen_) return;
+    if (felbox_öppen_) return false;
     felbox_öppen_ = true;
     struct Stäng {
         bool& b;
         ~Stäng() { b = false; }
     } stäng{felbox_öppen_};
     host().meddelande(text, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
+    return true;
 }
 
 Data::Läsning::Läsning(Data& d, std::string fil) : d_(d), fil_(std::move(fil)), yttre_(d.läsning_) {

@@ -36,6 +36,14 @@ public:
     // The logger. The depth markers are written into `text`.
     void Logga(std::string& text);
     void Logga(std::string&& text) { Logga(text); }
+    // Whether the log or the error report could not be written at their last
+    // try. The first failure of either shows the failure box (once in the
+    // program's run);
+    // after that the program goes on without the file, says so (the log's
+    // failure in the error report) and tries again at the next line, and says
+    // when the file is written again.
+    bool loggen_skrivs_inte() const { return loggen_skrivs_inte_; }
+    bool felrapporten_skrivs_inte() const { return felrapporten_skrivs_inte_; }
 
     // The error guard of a procedure: reports "<procedur> - <number> - <description>"
     // with level "0". `procedur` is "Data-<name>" for the module's procedures and
@@ -172,6 +180,9 @@ public:
     // they are taken as the file's when that is the path the reader would open,
     // so that a reload reads the file once; otherwise it reads the file itself.
     void Hämta_tävling(std::string_view sökväg, std::string_view innehåll);
+    // Whether the key text of a "[key]value" line (any case) is one the
+    // competition reader takes.
+    static bool tävlingsnyckel(std::string_view nyckel);
     // The deal file of the current competition (selector 0).
     void Brifil_läs(int16& val);
     // The guide card named by `Guidenamn` (selector 2: read it all and seed the boards).
@@ -185,8 +196,11 @@ public:
 
 private:
     // The failure box of the reporter and the logger; no second one while one is open.
-    void visa_felbox(const std::string& text);
+    // Whether the box was shown (false: another one stood open).
+    bool visa_felbox(const std::string& text);
     bool felbox_öppen_ = false;
+    bool loggen_skrivs_inte_ = false, felrapporten_skrivs_inte_ = false;
+    bool filbox_visad_ = false;  // the box of a log or report that cannot be written
     Läsning* läsning_ = nullptr;  // the innermost read in progress
     // The bytes of the competition file while it is read. Only the memory is
     // kept from one reload to the next: each read writes the file's bytes over

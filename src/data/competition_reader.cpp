@@ -25,7 +25,7 @@ using platform::Körfel;
 
 namespace {
 
-constexpr std::string_view kProc = "Data-Hämta_tävling";
+const std::string kProc = platform::w("Data-Hämta_tävling");
 
 // The keys of the competition file, in the order the scoring program documents them.
 enum class Nyckel {
@@ -938,6 +938,8 @@ void Data::Töm_före_läsning() {
 }
 
 void Data::Hämta_tävling() { Hämta_tävling({}, {}); }
+
+bool Data::tävlingsnyckel(std::string_view nyckel) { return nyckeltabell().hitta(nyckel) != nullptr; }
 
 void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view läst) {
     auto& t = tävlingsfil;

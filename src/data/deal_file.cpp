@@ -8,7 +8,7 @@
 #include "platform/text.h"
 
 void Data::Brifil_läs(int16& val) {
-    constexpr std::string_view proc = "Data-Brifil_läs";
+    static const std::string proc = platform::w("Data-Brifil_läs");
     (void)val;  // 0, the deal file of the current competition, is the only kind read
     std::string sökväg;
     std::string innehåll;

@@ -35,7 +35,7 @@ std::string efter(const std::string& text, char tecken, std::size_t från = 0) {
 }  // namespace
 
 void Data::Hämta_Guide(int16&) {
-    constexpr std::string_view proc = "Data-Hämta_Guide";
+    static const std::string proc = platform::w("Data-Hämta_Guide");
     auto& t = tävlingsfil;
     auto& g = Guidehuvud;
 

@@ -15,6 +15,29 @@ void öka(int16& n) {
 
 }  // namespace
 
+std::optional<std::int32_t> heltalsräknare(double värde) {
+    if (!(värde >= INT32_MIN && värde <= INT32_MAX)) return std::nullopt;  // NaN too
+    if (värde != static_cast<double>(static_cast<std::int64_t>(värde))) return std::nullopt;
+    return static_cast<std::int32_t>(värde);
+}
+
+bool har_slutrad(std::string_view innehåll) {
+    // The end line stands last: looked for from the end, past blank lines.
+    std::size_t slut = innehåll.size();
+    while (slut > 0) {
+        const std::size_t start = innehåll.rfind('\n', slut - 1);
+        const std::size_t b = start == std::string_view::npos ? 0 : start + 1;
+        const std::string rad = platform::trim(innehåll.substr(b, slut - b));
+        std::string_view r(rad);
+        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+        const std::string t = platform::trim(r);
+        if (!t.empty()) return platform::iequals(t, "[END]");
+        if (start == std::string_view::npos) break;
+        slut = start;
+    }
+    return false;
+}
+
 std::string utan_mapp(std::string_view namn) {
     if (const auto p = namn.rfind('\\'); p != std::string_view::npos) namn.remove_prefix(p + 1);
     if (const auto p = namn.rfind('/'); p != std::string_view::npos) namn.remove_prefix(p + 1);

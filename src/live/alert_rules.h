@@ -21,6 +21,19 @@ struct Larmvärden {
 };
 Larmvärden läs_larmfil(const std::vector<std::string>& rader);
 
+// The largest alert file and status file that are read: the real ones hold a
+// dozen short lines. A larger file is no such file, and is not read.
+inline constexpr std::uint64_t Största_larmfil = 16 * 1024;
+inline constexpr std::uint64_t Största_statusfil = 16 * 1024;
+
+// The counter's numeric value as a reload takes it: a whole number that fits
+// 32 bits; none otherwise (a counter such as 2.5 or 1e12 starts no reload).
+std::optional<std::int32_t> heltalsräknare(double värde);
+
+// Whether the competition file's bytes hold its end line "[END]" (any case,
+// blanks around it allowed): the scoring program writes it last.
+bool har_slutrad(std::string_view innehåll);
+
 // The name without any folder part: after the last "\", then after the last "/".
 std::string utan_mapp(std::string_view namn);
 

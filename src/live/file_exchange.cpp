@@ -34,7 +34,23 @@ void Ombrasko_visa::Läs_Filer() {
         läs_larmfil();
     }
     // Numeric value of the counter: its leading number.
-    if (platform::tal(Utbyte.Alert_räknare) == Utbyte.Senaste_räknare) return;
+    const double räknare = platform::tal(Utbyte.Alert_räknare);
+    if (räknare == Utbyte.Senaste_räknare) {
+        Utbyte.rapporterad_räknare.clear();
+        return;
+    }
+    // Only a whole number that fits 32 bits is a counter: any other starts no
+    // reload (a reload would not take it, and would come again every second).
+    // Said once while it stands.
+    if (!live::heltalsräknare(räknare)) {
+        if (Utbyte.rapporterad_räknare != Utbyte.Alert_räknare) {
+            Utbyte.rapporterad_räknare = Utbyte.Alert_räknare;
+            const int e = räknare == platform::avrunda(räknare) ? platform::Fel_spill : platform::Fel_typ;
+            data.rapportera(kProc, e, platform::felbeskrivning(e) + " (COUNTER " + Utbyte.Alert_räknare + ")");
+        }
+        return;
+    }
+    Utbyte.rapporterad_räknare.clear();
     if (!läs_om_tävlingen()) return;
     Guidesteg();
 }
@@ -64,11 +80,25 @@ void Ombrasko_visa::läs_larmfil() {
     platform::Läsfil larm(fil);
     if (!larm.finns()) return;
     Timer1_Visa(" Alert:");
-    std::vector<std::string> rader;
-    if (int e = larm.läs_rader(rader)) {
-        data.rapportera(kProc, e, platform::felbeskrivning(e));
+    // A fault that lasts (a file that cannot be read, or one far larger than an
+    // alert file is) is said once; the values of the last good reading stand.
+    auto säg_en_gång = [&](int e, const std::string& text) {
+        const std::string nyckel = std::to_string(e) + text;
+        if (Utbyte.rapporterad_larmfil == nyckel) return;
+        Utbyte.rapporterad_larmfil = nyckel;
+        data.rapportera(kProc, e, text);
+    };
+    if (larm.storlek() > live::Största_larmfil) {
+        säg_en_gång(platform::Fel_åtkomst, platform::felbeskrivning(platform::Fel_åtkomst) + " (" + fil + ": " +
+                                               std::to_string(larm.storlek()) + " bytes, more than an alert file holds)");
         return;
     }
+    std::vector<std::string> rader;
+    if (int e = larm.läs_rader(rader)) {
+        säg_en_gång(e, platform::felbeskrivning(e) + " (" + fil + ")");
+        return;
+    }
+    Utbyte.rapporterad_larmfil.clear();
     const live::Larmvärden v = live::läs_larmfil(rader);
     if (v.filename) filename = *v.filename;
     if (v.version) Utbyte.Alert_version = *v.version;
@@ -86,15 +116,17 @@ bool Ombrasko_visa::läs_om_tävlingen() {
 
     // The name comes from the alert file (a Slave: the status file) and is joined
     // into a path: anything but a bare file name is refused, said once.
+    // An alert file with a counter and no name is said so too; the counter is
+    // not taken, and the name is looked for again at every pass.
     if (master && !platform::är_rent_filnamn(filename)) {
         if (Utbyte.rapporterat_namn != filename) {
             Utbyte.rapporterat_namn = filename;
             data.rapportera(kProc, platform::Fel_filnummer,
-                            platform::felbeskrivning(platform::Fel_filnummer) + ": " + filename);
+                            platform::felbeskrivning(platform::Fel_filnummer) + ": '" + filename + "'");
         }
         return false;
     }
-    Utbyte.rapporterat_namn.clear();
+    Utbyte.rapporterat_namn.reset();
 
     // The competition is read into memory before anything is cleared: a file that
     // is missing or cannot be read leaves the last good record on screen, and the
@@ -115,6 +147,18 @@ bool Ombrasko_visa::läs_om_tävlingen() {
         return false;
     }
     Utbyte.rapporterad_tävling.clear();
+
+    // The scoring program may raise the counter before the file is whole (a slow
+    // share): a file without its end line is taken only when its size and time
+    // have not changed since the last look; otherwise the next pass looks again.
+    if (!live::har_slutrad(innehåll)) {
+        const live::Filutbyte::Filblick blick{sökväg, innehåll.size(), platform::ändringstid(sökväg).value_or(0)};
+        if (Utbyte.förra_blicken != blick) {
+            Utbyte.förra_blicken = blick;
+            return false;
+        }
+    }
+    Utbyte.förra_blicken.reset();
 
     Timer1_Visa("Update");
     Pip_väntar = -1;
@@ -167,9 +211,14 @@ bool Ombrasko_visa::läs_om_tävlingen() {
             std::size_t n = slut - start;
             if (n > 0 && innehåll[start + n - 1] == '\r') --n;
             const std::string_view rad(innehåll.data() + start, n);
+            // The copy holds the lines read as the competition's: a line of a key
+            // the reader takes. Whatever else the file holds stays out of it.
             if (master) {
-                kopiatext += rad;
-                kopiatext += "\r\n";
+                const std::size_t slut = rad.empty() || rad[0] != '[' ? rad.npos : rad.find(']', 1);
+                if (slut != rad.npos && Data::tävlingsnyckel(rad.substr(1, slut - 1))) {
+                    kopiatext += rad;
+                    kopiatext += "\r\n";
+                }
             }
             skanning.rad(rad);
             start = slut + 1;

@@ -3,9 +3,11 @@
 // need no window: the once-a-second test, the uptime, the texts of the operator
 // strip, the footer, the minute log line and the error or fee line.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/records.h"
+#include "platform/host.h"
 
 namespace platform {
 class Ljudutgång;
@@ -26,6 +28,8 @@ struct Huvudloop {
     int16 Drifttid_timmar = 0;
     std::string Statuskoder;      // trace codes of the running pass
     bool pågår = false;           // a pass is running (events run inside it)
+    // The clock as the last pass read it (none before the first pass).
+    std::optional<platform::Tidpunkt> förra_passet;
 };
 
 // The file exchange with the scoring program.
@@ -35,17 +39,43 @@ struct Filutbyte {
     std::int32_t Antal_uppdateringar = 0;  // reloads since start
     // What was reported, so that a fault that lasts is said once, not every second.
     std::string rapporterad_tävling;       // the competition path last found unreadable
-    std::string rapporterat_namn;          // the last refused file name
+    std::optional<std::string> rapporterat_namn;  // the last refused file name
+    std::string rapporterad_larmfil;       // the alert file's last fault (read error or size)
+    std::string rapporterad_räknare;       // the last counter that is no whole 32-bit number
+    // The competition file as the last pass found it without its end line: a
+    // file is taken when its end line is read, or when its size and time are the
+    // same at two looks in a row (a file still being written changes between them).
+    struct Filblick {
+        std::string sökväg;
+        std::uint64_t storlek = 0;
+        std::int64_t tid = 0;
+        bool operator==(const Filblick&) const = default;
+    };
+    std::optional<Filblick> förra_blicken;
     std::string rapporterad_vidarebefordran;  // the last failure of the registration forwarding
 };
 
 // Step 1 of a pass: true when the second has changed since the last pass (and
 // records it).
 bool ny_sekund(Huvudloop& l, int sekund);
+// What a pass does by the time of day, from the one reading of the clock the
+// pass takes: the minute log line in the first pass of each minute and the
+// error count's reset in the first pass of each day, so that a second 0 or the
+// midnight second that a long pass skips is not missed, and a pass that runs
+// into the next second does not write the line twice. Records the reading.
+struct Klockhändelser {
+    bool minutrad = false;
+    bool midnatt = false;
+};
+Klockhändelser klockhändelser(Huvudloop& l, const platform::Tidpunkt& nu);
 // Step 2: one more second of uptime.
 void räkna_drifttid(Huvudloop& l);
 // The caption of Label_trafik for the uptime and the trace so far.
 std::string trafiktext(const Huvudloop& l);
+
+// What the operator's row adds while the log or the error report cannot be
+// written (empty while both are written).
+std::string filtext(bool loggen_skrivs_inte, bool felrapporten_skrivs_inte);
 
 // The keep-alive countdown: the caption of Label_Monitor after a pass, and
 // whether this pass beeps and makes user activity.

@@ -22,6 +22,21 @@ bool ny_sekund(Huvudloop& l, int sekund) {
     return true;
 }
 
+Klockhändelser klockhändelser(Huvudloop& l, const platform::Tidpunkt& nu) {
+    Klockhändelser k;
+    if (!l.förra_passet) {
+        k.minutrad = nu.sekund == 0;
+        k.midnatt = nu.timme == 0 && nu.minut == 0 && nu.sekund == 0;
+    } else {
+        const platform::Tidpunkt& f = *l.förra_passet;
+        const bool samma_dag = f.år == nu.år && f.månad == nu.månad && f.dag == nu.dag;
+        k.minutrad = !samma_dag || f.timme != nu.timme || f.minut != nu.minut;
+        k.midnatt = !samma_dag;
+    }
+    l.förra_passet = nu;
+    return k;
+}
+
 void räkna_drifttid(Huvudloop& l) {
     if (++l.Drifttid_sekunder < 60) return;
     l.Drifttid_sekunder = 0;
@@ -39,6 +54,13 @@ std::string trafiktext(const Huvudloop& l) {
         return "Minuter:" + std::to_string(l.Drifttid_minuter) + " Sekunder:" + två(l.Drifttid_sekunder) +
                " Status:" + l.Statuskoder;
     return "Sekunder:" + std::to_string(l.Drifttid_sekunder) + " Status:" + l.Statuskoder;
+}
+
+std::string filtext(bool loggen_skrivs_inte, bool felrapporten_skrivs_inte) {
+    std::string s;
+    if (loggen_skrivs_inte) s += " - Loggen skrivs inte";
+    if (felrapporten_skrivs_inte) s += " - Felrapporten skrivs inte";
+    return s;
 }
 
 Monitorsteg monitorsteg(const std::string& Monitorstatus, const std::string& nuvarande_text) {

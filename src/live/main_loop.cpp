@@ -30,7 +30,9 @@ void sätt_färg(QWidget* w, const QColor& c) {
 void Ombrasko_visa::Timer1_Visa(std::string text) {
     data.steg("Ombrasko_visa:Timer1_Visa", [&] {
         Loop.Statuskoder += text;
-        if (Label_trafik) Label_trafik->setText(qs(live::trafiktext(Loop)));
+        if (Label_trafik)
+            Label_trafik->setText(qs(live::trafiktext(Loop) + live::filtext(data.loggen_skrivs_inte(),
+                                                                             data.felrapporten_skrivs_inte())));
     });
     host().kör_händelser();
     host().vänta_ms(20);
@@ -40,7 +42,10 @@ void Ombrasko_visa::Timer1_Timer() {
     // Events run inside a pass; a tick that comes meanwhile starts nothing, and
     // the next tick after the pass runs the new second.
     if (Loop.pågår) return;
-    if (!live::ny_sekund(Loop, host().nu().sekund)) return;
+    // The clock is read once: every step of the pass goes by this reading.
+    const platform::Tidpunkt nu = host().nu();
+    if (!live::ny_sekund(Loop, nu.sekund)) return;
+    const live::Klockhändelser klocka = live::klockhändelser(Loop, nu);
     Loop.pågår = true;
     struct Slut {
         bool& b;
@@ -78,20 +83,16 @@ void Ombrasko_visa::Timer1_Timer() {
     if (Mode != "2") Statusfil_skriv();
     else Statusfil_läs();
 
-    {
-        const platform::Tidpunkt t = host().nu();
-        if (t.timme == 0 && t.minut == 0 && t.sekund == 0) data.Felräknare = 0;
-    }
+    if (klocka.midnatt) data.Felräknare = 0;
     steg([&] {
-        const live::Sidfotsval s = live::sidfot(host().nu().sekund, data.tävlingsfil.Sidfot);
+        const live::Sidfotsval s = live::sidfot(nu.sekund, data.tävlingsfil.Sidfot);
         sätt_färg(footer, s.egen ? QColor(0, 0, 0x80) : QColor(0, 0x80, 0));
         footer->setText(qs(s.text));
     });
     steg([&] {
-        const platform::Tidpunkt t = host().nu();
-        if (t.sekund != 0) return;
+        if (!klocka.minutrad) return;
         live::Tidskontroll k;
-        k.datum = t.kort_datum();
+        k.datum = nu.kort_datum();
         k.Klockläge = Klockläge;
         k.Tid = Tid ? platform::från_qs(Tid->text()) : std::string();
         k.Aktuell_rond = Aktuell_rond;

@@ -203,13 +203,13 @@ Remote::Remote(Ombrasko_visa& h) : QWidget(nullptr), huvud(h) {
         {9, "Start tid", 3000, 840, 912, 252, Knappyta},
         {1, "Slut Cafe", 3000, 1140, 912, 252, Knappyta},
         {13, "Prisutdeln.", 3000, 1440, 912, 492, Ljusblå},
-        {2, "Rond öka", 0, 2100, 972, 252, Knappyta},
+        {2, "Rond öka", 0, 2100, 972, 252, Knappyta},  // UTF-8: the captions are converted with w()
         {4, "+", 1020, 2100, 252, 252, Mörkgrön},
         {5, "+", 1320, 2100, 252, 252, Grön},
         {6, "-", 2220, 2100, 252, 252, Grön},
         {7, "-", 2520, 2100, 252, 252, Mörkgrön},
         {3, "Rond minska", 2820, 2100, 1092, 252, Knappyta},
-        {0, "Inställningar tider mm", 0, 2520, 1812, 312, Knappyta},
+        {0, "Inställningar tider mm", 0, 2520, 1812, 312, Knappyta},  // UTF-8, as above
     };
     for (const Knappdesign& d : knappar) {
         auto* k = new QPushButton(qs(w(d.text)), this);
@@ -347,7 +347,7 @@ void Remote::Knapp_Avsluta_Click() {
 
 void Remote::Form_Unload(int16& Cancel) {
     if (Borttagning_bekräftad == 1) return;
-    if (host().meddelande("Skall Fjärrkontrollen tas bort?", "Ombrasko - Avslut program", platform::Ikon::Fel,
+    if (host().meddelande(w("Skall Fjärrkontrollen tas bort?"), "Ombrasko - Avslut program", platform::Ikon::Fel,
                           platform::Knappar::JaNejStandardNej) == platform::Svar::Ja) {
         Borttagning_bekräftad = 1;
         return;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/Ombrasko_visa.h"
+#include "live/alert_rules.h"
 #include "live/status_rules.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -81,13 +82,23 @@ void Ombrasko_visa::vidarebefordra_kontofil() {
 void Ombrasko_visa::Statusfil_läs() {
     const std::string fil = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\" + live::Statusfilnamn;
     std::vector<std::string> rader;
-    // A read that fails part-way still gives the lines read whole before it.
-    const int e = platform::finns_fil(fil) ? platform::läs_rader_så_långt(fil, rader) : int(platform::Fel_fil_saknas);
+    // A file far larger than a status file is is not read (as a file that cannot
+    // be read: error 75). A read that fails part-way still gives the lines read
+    // whole before it.
+    const std::optional<std::uintmax_t> storlek = platform::filstorlek(fil);
+    const bool för_stor = storlek && *storlek > live::Största_statusfil;
+    const int e = !platform::finns_fil(fil) ? int(platform::Fel_fil_saknas)
+                  : för_stor                ? int(platform::Fel_åtkomst)
+                                            : platform::läs_rader_så_långt(fil, rader);
     if (e != 0) {
         // The Slave keeps what it has and says so once, not every second.
         if (e != Status.läsfel) {
             if (e == platform::Fel_fil_saknas)
                 data.steg(kProc, [&] { data.Logga(platform::w("Statusfil:Filen saknas: ") + fil + platform::w(" - läget behålls")); });
+            else if (för_stor)
+                data.rapportera(kProc, e,
+                                platform::felbeskrivning(e) + " (" + fil + ": " + std::to_string(*storlek) +
+                                    " bytes, more than a status file holds)");
             else
                 data.rapportera(kProc, e, platform::felbeskrivning(e) + " (" + fil + ")");
         }

@@ -33,6 +33,8 @@ public:
     Läsfil& operator=(const Läsfil&) = delete;
     // As finns_fil: a file (not a folder) lies at the path.
     bool finns() const { return finns_; }
+    // The file's size in bytes when it was opened (0 when unknown).
+    std::uint64_t storlek() const { return storlek_; }
     // As läs_allt and läs_rader, with the same error numbers.
     int läs_allt(std::string& innehåll);
     int läs_rader(std::vector<std::string>& rader);

@@ -25,7 +25,7 @@ using platform::tal;
 
 namespace {
 
-constexpr std::string_view kProc = "Data-Räkna_Ut_Resultat";
+const std::string kProc = platform::w("Data-Räkna_Ut_Resultat");
 constexpr double kPuff = 1e-12;  // sends a row score that lies exactly halfway upwards
 
 bool räknas(int typ) { return typ >= 3 && typ <= 7; }
@@ -1519,7 +1519,8 @@ void Räkna_Ut_Resultat(Data& d) {
 }
 
 void Räkna_Särskilj(Data& d, std::int16_t p, std::int16_t q) {
-    d.steg("Data-Räkna_Särskilj", [&] {
+    static const std::string proc = platform::w("Data-Räkna_Särskilj");
+    d.steg(proc, [&] {
         d.Särskiljningspoäng = 0;
         const bool individuell = d.tävlingsfil.Tävlingstyp == 4 || d.tävlingsfil.Tävlingstyp == 6;
         const int brickor = std::min<int>(d.tävlingsfil.Antal_brickor, d.Bricktabell.övre());

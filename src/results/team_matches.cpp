@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kProc = "Data-Räkna_Ut_Resultat";
+const std::string kProc = platform::w("Data-Räkna_Ut_Resultat");
 
 // A whole number as the match texts write it: no leading blank, "-" when negative.
 std::string heltal(float v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); }

@@ -377,6 +377,7 @@ Startlista_ut bygg_startlista(Etiketter& e, const Data& d, const Startlista_in& 
     const double parbredd = e.mätare.mät("Par", e.cell(Placering, 0).font).bredd;
     ut.Headertxt_top = in.header_top + in.header_höjd;
     ut.Antal_välkomna = static_cast<int16>(t.Antal_par - (t.Blindpar_nr != 0 ? 1 : 0));
+    // UTF-8 here: the text is converted with w() once it is put together.
     if (in.tilldelning) {
         ut.Headertxt_färg = Grön;
         ut.Headertxt_text = individuell
@@ -586,7 +587,7 @@ void visa_spalt(Etiketter& e, const Spaltinställning& s, int16 c, int16 m) {
     }
     for (int k = 0; k < Antal_kolumner; ++k)
         e.cell(static_cast<Kolumn>(k), j).left = x + e.cell(static_cast<Kolumn>(k), 0).left;
-    const std::pair<Kolumn, const char*> rubriker[] = {
+    const std::pair<Kolumn, const char*> rubriker[] = {  // UTF-8: converted with w() below
         {Placering, "Plac"}, {Poäng, "Poäng"}, {Procent, "Procent"}, {Namn, "Namn"}, {Placering2, "Plac"}};
     for (auto [k, rubrik] : rubriker) {
         if (k == Placering2 && s.Hcp_läge <= 0) continue;

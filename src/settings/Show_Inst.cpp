@@ -34,7 +34,7 @@ constexpr std::string_view kSpara = "Ombrasko_Show_Inst:Knapp_spara_Click";
 constexpr std::string_view kProva = "Ombrasko_Show_Inst:Knapp_prova_Click";
 constexpr std::string_view kMode = "Ombrasko_Show_Inst:Option_mode_Click";
 
-const char* const kResolutionPrompt = " Välj skärmupplösning";
+const char* const kResolutionPrompt = " Välj skärmupplösning";  // UTF-8: set through u()
 
 QLabel* etikett(QWidget* förälder, const char* text, int l, int t, int w, int h,
                 Qt::Alignment j = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -153,7 +153,7 @@ void Show_Inst::bygg() {
         const char* enhet;
         const char* tips;
     };
-    const Tidrad rader[] = {
+    const Tidrad rader[] = {  // UTF-8: set through u()
         {&Txt_Tid_startupp, "Txt_Tid_startupp", "Startuptid program", "sekunder", "Tid som intro med bild visas "},
         {&Txt_Tid_välkommen, "Txt_Tid_välkommen", "Välkomsttext par", "sekunder", "Tid som par hälsas välkomna"},
         {&Txt_Tid_Starttid, "Txt_Tid_Starttid", "Starttid innan spel", "sekunder",
@@ -202,7 +202,7 @@ void Show_Inst::bygg() {
         const char* text;
         const char* tips;
     };
-    const Antalrad antalrader[] = {
+    const Antalrad antalrader[] = {  // UTF-8: set through u()
         {&Txt_pair, "Txt_pair", "Antal bord kvar innan byte ", "Rondtid slut om så många par kvar"},
         {&Txt_cafepair, "Txt_cafepair", "Ej klara bord inför kafferast", "Kafferast snabbare när så många kvar"},
         {&Txt_lastpair, "Txt_lastpair", "Ej klara bord inför sista ronden",
@@ -227,7 +227,7 @@ void Show_Inst::bygg() {
         const char* text;
         const char* tips;
     };
-    const Autorad autorader[] = {
+    const Autorad autorader[] = {  // UTF-8: set through u()
         {&Check_Auto_Namn, "Check_Auto_Namn", "Inmatning av namn",
          "Inmatning av namn via Ombrasko-Show (Välj även funktion i Ombrasko under tävlingsinställning"},
         {&Check_Auto_Starttimer, "Check_Auto_Starttimer", "Starta timer",
@@ -255,7 +255,7 @@ void Show_Inst::bygg() {
                        "skrivit rätt nätverksnamn!"));
     const char* const modetexter[3] = {"Master, samma dator (C:)", "Master, dator enl. nedan",
                                        "Slave,   dator enl. nedan"};
-    const char* const modetips[3] = {
+    const char* const modetips[3] = {  // UTF-8: set through u()
         "Normalt om Show skall visas på Ombrasko-datorn",
         "Show på annan dator än Ombrasko-datorn. Ställ in i nätverket på den dator som Ombrasko körs på. "
         "T.ex. 'KLUBB'",
@@ -349,7 +349,7 @@ void Show_Inst::bygg() {
     i_lucka(kanal1, Text_Reklam, 0);
     i_lucka(kanal1, Text_Reklam_Period, 1);
     const char* const egentexter[2] = {"Resultatsida", "Egen sida"};
-    const char* const egentips[2] = {"Skall bilden visas över resultatsidan", "Skall bilderna visas på egen sida"};
+    const char* const egentips[2] = {"Skall bilden visas över resultatsidan", "Skall bilderna visas på egen sida"};  // UTF-8: set through u()
     for (int i = 0; i < 2; ++i) {
         Option_ReklamEgen[i] = new QRadioButton(u(egentexter[i]), bilder);
         Option_ReklamEgen[i]->setObjectName(QStringLiteral("Option_ReklamEgen_%1").arg(i));
@@ -658,7 +658,7 @@ void Show_Inst::Label_Färg_Click(int Index) {
 }
 
 void Show_Inst::Check_Fjärr_Auto_Click() {
-    data.steg("Ombrasko_Show_Inst:Check_Fjärr_Auto_Click",
+    data.steg(platform::w("Ombrasko_Show_Inst:Check_Fjärr_Auto_Click"),
               [&] { Fjärr_Port->setEnabled(Check_Fjärr_Auto->checkState() == Qt::Unchecked); });
 }
 

@@ -15,7 +15,7 @@ struct Rad {
     const char* värdenamn;  // the value label's name and design caption
     const char* design;
 };
-constexpr Rad kRader[12] = {
+constexpr Rad kRader[12] = {  // UTF-8: set through fromUtf8
     {240, "Show_Mapp:", "Label1", "Label_Show_Mapp", "Show_mapp"},
     {600, "Text_Mapp:", "Label2", "Label_Text_mapp", "Label_Text_mapp"},
     {960, "Data.Grund_Mapp:", "Label3", "Label_Grund_Mapp", "Label_Grund_Mapp"},

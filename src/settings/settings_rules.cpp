@@ -80,7 +80,7 @@ std::optional<Sparfel> sparkontroll(const Dialogvärden& v) {
         const char* rubrik;
         const char* text;
     };
-    const Tidskontroll tider[] = {
+    const Tidskontroll tider[] = {  // UTF-8: converted with w() when said
         {v.Check_Reklam, v.Text_Reklam, 50, "Ombrasko - Fel värde på rekalm tid",
          "Fel värde på tiden för reklam, skall ligga mellan 0 - 50"},
         {v.Check_Reklam, v.Text_Reklam_Period, 360, "Ombrasko - Fel värde på rekalm tid",
@@ -226,6 +226,7 @@ void sätt_sparade(Visningsinställningar& mål, const Visningsinställningar& n
 }
 
 std::string show_text(int16 Auto_Namn, int16 SHOW_Funktion) {
+    // UTF-8: converted with w() on return.
     static const char* const texter[] = {"Namninmatning, smörgås och kaffe", "Endast namninmatning",
                                          "Namninmatning och smörgås", "Namninmatning och kaffe",
                                          "Ingen namninmatning"};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/Data.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
@@ -182,9 +183,41 @@ TEST_F(ReporterFixture, AFailureWhileAFailureBoxIsOpenOpensNoSecondBox) {
     d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
     EXPECT_EQ(host.boxar.size(), 1u);
     EXPECT_EQ(d.Felräknare, 61);
-    // Once it is closed the next failure shows its box again.
+    // The box is shown once: after it the program goes on without the files.
     host.medan_box_öppen = nullptr;
     d.Loggflagga = "1";
     d.Logga("rad");
-    EXPECT_EQ(host.boxar.size(), 2u);
+    d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
+    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_TRUE(d.loggen_skrivs_inte());
+    EXPECT_TRUE(d.felrapporten_skrivs_inte());
+}
+
+// A log folder that cannot be written (read-only, a file in its place, a full
+// disk): the box once, then the program goes on without its log, says so in the
+// error report, and says when the log is written again.
+TEST_F(ReporterFixture, AnUnwritableLogIsSaidOnceInTheReportAndWhenItIsWrittenAgain) {
+    platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
+        return o == platform::Filoperation::Lägg_till && p.find("Ombrasko-logg_") != std::string_view::npos ? 57 : 0;
+    });
+    for (int i = 0; i < 500; ++i) d.Logga("Ombrasko_Show * TIME CHECK *");
+    for (int i = 0; i < 3; ++i) d.Felrapport("Ombrasko_visa:Timer1_Timer -  13 - Type mismatch");
+    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_TRUE(d.loggen_skrivs_inte());
+    EXPECT_FALSE(d.felrapporten_skrivs_inte());
+    const std::string rapport = error_file();
+    EXPECT_EQ(rapport.find(w("!FEL ( 1) Data-Logga -  57 - Device I/O error "
+                             "(C:\\ombrasko\\show\\logg\\Ombrasko-logg_2026-12-14.txt) - loggen skrivs inte")),
+              rapport.find("!FEL"))
+        << rapport;
+    EXPECT_EQ(d.Felräknare, 4) << rapport;  // the log's failure once, and the three reports
+    platform::sätt_felinjektion({});
+    d.Logga("rad");
+    EXPECT_FALSE(d.loggen_skrivs_inte());
+    EXPECT_NE(log_file().find("rad\r\n"), std::string::npos);
+    EXPECT_NE(log_file().find(w("Loggen skrivs igen: C:\\ombrasko\\show\\logg\\Ombrasko-logg_2026-12-14.txt")),
+              std::string::npos)
+        << log_file();
+    EXPECT_NE(error_file().find(w("Info ( 5) Loggen skrivs igen")), std::string::npos) << error_file();
+    EXPECT_EQ(host.boxar.size(), 1u);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <cstdio>
+#include <map>
 
 #include "live/live_state.h"
 #include "live/live_window.h"
@@ -96,7 +98,76 @@ TEST(Radtexter, MinuteLogLine) {
               "Error:4 RESULTAT Kvar:10 Klara:20 Blind:2 Alla:30***");
 }
 
+// The minute line and the midnight reset go by the one reading of the clock a
+// pass takes: the first pass of each minute or day, whichever second it is.
+struct Klockfall {
+    const char* namn;
+    std::vector<platform::Tidpunkt> pass;  // the readings of the passes in turn
+    std::vector<bool> minutrad, midnatt;   // what each pass does
+};
+
+void PrintTo(const Klockfall& f, std::ostream* os) { *os << f.namn; }
+
+class Klockhändelser : public ::testing::TestWithParam<Klockfall> {};
+
+TEST_P(Klockhändelser, OncePerMinuteAndDay) {
+    live::Huvudloop l;
+    for (std::size_t i = 0; i < GetParam().pass.size(); ++i) {
+        const live::Klockhändelser k = live::klockhändelser(l, GetParam().pass[i]);
+        EXPECT_EQ(k.minutrad, GetParam().minutrad[i]) << i;
+        EXPECT_EQ(k.midnatt, GetParam().midnatt[i]) << i;
+    }
+}
+
+platform::Tidpunkt kl(int d, int h, int m, int s) { return {2026, 12, d, h, m, s, 0}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, Klockhändelser,
+    ::testing::Values(
+        Klockfall{"SecondZeroOfEachMinute", {kl(14, 19, 0, 59), kl(14, 19, 1, 0), kl(14, 19, 1, 1)},
+                  {false, true, false}, {false, false, false}},
+        Klockfall{"ASkippedSecondZeroStillGivesTheLine", {kl(14, 19, 0, 58), kl(14, 19, 1, 2), kl(14, 19, 1, 3)},
+                  {false, true, false}, {false, false, false}},
+        Klockfall{"APassIntoTheNextSecondGivesNoSecondLine", {kl(14, 19, 1, 0), kl(14, 19, 1, 1)}, {true, false},
+                  {false, false}},
+        Klockfall{"FirstPassAtSecondZero", {kl(14, 19, 5, 0)}, {true}, {false}},
+        Klockfall{"FirstPassLaterInTheMinute", {kl(14, 19, 5, 7)}, {false}, {false}},
+        Klockfall{"MidnightItself", {kl(14, 23, 59, 59), kl(15, 0, 0, 0)}, {false, true}, {false, true}},
+        Klockfall{"ASkippedMidnightStillResets", {kl(14, 23, 59, 58), kl(15, 0, 0, 3), kl(15, 0, 0, 4)},
+                  {false, true, false}, {false, true, false}},
+        Klockfall{"FirstPassAtMidnight", {kl(15, 0, 0, 0)}, {true}, {true}}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
 class Huvudloopen : public Livefönster, public ::testing::Test {};
+
+TEST_F(Huvudloopen, LongPassesKeepEveryMinuteLineOnce) {
+    // Each pass takes 2.3 s of the clock (a slow share, a large reload): seconds
+    // are skipped, among them second 0 of some minutes, and passes run into the
+    // next second.
+    host.tid = {2026, 12, 14, 19, 0, 30, 0};
+    host.vid_händelser = [&] {
+        if (host.händelsepumpningar % 4 == 0) host.gå_fram_ms(2300);
+    };
+    while (host.tid.timme < 21) visa.Timer1_Timer(), host.gå_fram_ms(150);
+    host.vid_händelser = nullptr;
+    // The minute of each TIME CHECK line, as its time stamp gives it.
+    std::map<std::string, int> per_minut;
+    const std::string logg = this->logg();
+    for (std::size_t p = 0; p < logg.size();) {
+        const std::size_t slut = logg.find('\n', p);
+        const std::string rad = logg.substr(p, slut - p);
+        if (rad.find("TIME CHECK") != std::string::npos) ++per_minut[rad.substr(11, 5)];
+        p = slut + 1;
+    }
+    for (int h = 19; h < 21; ++h)
+        for (int m = h == 19 ? 1 : 0; m < 60; ++m) {
+            char minut[8];
+            std::snprintf(minut, sizeof minut, "%02d:%02d", h, m);
+            EXPECT_EQ(per_minut[minut], 1) << minut;
+        }
+    EXPECT_EQ(per_minut.size(), 119u);
+}
+}
 
 TEST_F(Huvudloopen, TwoTicksInOneSecondRunOnePass) {
     pass();
@@ -221,6 +292,15 @@ TEST_F(Huvudloopen, MinuteLineAndMidnightReset) {
         << rad;
     pass();
     EXPECT_EQ(logg(), rad);  // once a minute
+    // A pass that skips second 0 and midnight, as a long pass does, still resets
+    // the count and writes the minute's line.
+    data.Felräknare = 3;
+    host.tid = {2026, 12, 15, 23, 59, 58, 0};
+    pass();
+    host.tid = {2026, 12, 16, 0, 0, 2, 0};
+    visa.Timer1_Timer();
+    EXPECT_EQ(data.Felräknare, 0);
+    EXPECT_NE(logg().find("TIME CHECK * 2026-12-16"), std::string::npos);
 }
 
 TEST_F(Huvudloopen, RestartRequestRunsTheLoadAndFinishesThePass) {

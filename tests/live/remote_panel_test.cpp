@@ -317,7 +317,7 @@ TEST_F(Panel, EndThenNoThenYesRemovesThePanel) {
     EXPECT_EQ(host.boxar[0].rubrik, "Ombrasko_Show - Avsluta program");
     EXPECT_EQ(host.boxar[0].ikon, platform::Ikon::Fråga);
     EXPECT_EQ(host.boxar[0].knappar, platform::Knappar::JaNejAvbrytStandardAvbryt);
-    EXPECT_EQ(host.boxar[1].text, "Skall Fjärrkontrollen tas bort?");
+    EXPECT_EQ(host.boxar[1].text, "Skall Fj\xE4rrkontrollen tas bort?");
     EXPECT_EQ(host.boxar[1].rubrik, "Ombrasko - Avslut program");
     EXPECT_EQ(host.boxar[1].ikon, platform::Ikon::Fel);
     EXPECT_EQ(host.boxar[1].knappar, platform::Knappar::JaNejStandardNej);

@@ -1,0 +1,194 @@
+// Files from outside that are damaged, huge, half-written or unreadable: the
+// program goes on showing, says each bad state once, and takes a competition
+// only when the file is whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "evening_core.h"
+#include "live/live_window.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+using platform::w;
+
+namespace {
+
+std::string läs_fixtur(const std::string& namn) { return fixturtext(fs::path("live") / "fixtures" / namn); }
+
+int antal(const std::string& text, const std::string& del) {
+    int n = 0;
+    for (auto p = text.find(del); p != std::string::npos; p = text.find(del, p + 1)) ++n;
+    return n;
+}
+
+class Utifrån : public Livefönster, public ::testing::Test {
+protected:
+    Utifrån() {
+        dir.write("ombrasko/guidekort/Tre bord.txt", läs_fixtur("Tre bord.txt"));
+        data.Medlemsregister.skapa(10);
+    }
+    std::string rapport() const { return dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"); }
+    void larm(const std::string& text) { dir.write("ombrasko/txt/ombrasko-alert.txt", text); }
+};
+
+// An alert file that never gives a counter a reload can take: each is said once,
+// and 6000 passes (well past the reporter's limit of 5000 reports) end with the
+// program running, one report and no reload.
+struct Larmfall {
+    const char* namn;
+    const char* text;
+    bool oläslig;  // the file is there but cannot be read
+};
+
+class Larmfilen : public Utifrån, public ::testing::WithParamInterface<Larmfall> {};
+
+TEST_P(Larmfilen, IsSaidOnceAndTheProgramGoesOn) {
+    dir.write("ombrasko_tvl/kvall.obt", läs_fixtur("kvall.obt"));
+    larm(GetParam().text);
+    if (GetParam().oläslig)
+        platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
+            return o == platform::Filoperation::Läs && p.find("ombrasko-alert") != std::string_view::npos ? 70 : 0;
+        });
+    for (int i = 0; i < 6000; ++i) ASSERT_NO_THROW(pass()) << i;
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(data.Felräknare, 1) << rapport();
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 0);
+    EXPECT_EQ(ljud.spelade.size(), 0u);  // no sound of a reload
+    EXPECT_TRUE(host.boxar.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, Larmfilen,
+    ::testing::Values(Larmfall{"CounterBeyond32Bits", "[FILENAME]kvall.obt\r\n[COUNTER]99999999999\r\n", false},
+                      Larmfall{"CounterNotWhole", "[FILENAME]kvall.obt\r\n[COUNTER]2.5\r\n", false},
+                      Larmfall{"CounterWithoutFileName", "[COUNTER]3\r\n", false},
+                      Larmfall{"Unreadable", "[FILENAME]kvall.obt\r\n[COUNTER]4\r\n", true}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+TEST_F(Utifrån, ABadCounterIsSaidAgainOnlyAfterAGoodOne) {
+    dir.write("ombrasko_tvl/kvall.obt", läs_fixtur("kvall.obt"));
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]2.5\r\n");
+    pass();
+    pass();
+    EXPECT_EQ(data.Felräknare, 1);
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]3\r\n");
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 3);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]3.5\r\n");
+    pass();
+    pass();
+    EXPECT_EQ(data.Felräknare, 2) << rapport();
+    EXPECT_NE(rapport().find("(COUNTER 3.5)"), std::string::npos) << rapport();
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 1);
+}
+
+// Files far larger than any real one of their kind are not read, and said once.
+TEST_F(Utifrån, AHugeAlertFileIsNotReadAndSaidOnce) {
+    dir.write("ombrasko_tvl/kvall.obt", läs_fixtur("kvall.obt"));
+    std::string stor = "[FILENAME]kvall.obt\r\n[COUNTER]1\r\n";
+    while (stor.size() < 2 * 1024 * 1024) stor += "; skrap skrap skrap skrap skrap skrap skrap skrap skrap skrap\r\n";
+    larm(stor);
+    int läsningar = 0;
+    platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) {
+        if (o == platform::Filoperation::Läs && p.find("ombrasko-alert") != std::string_view::npos) ++läsningar;
+        return 0;
+    });
+    for (int i = 0; i < 5; ++i) pass();
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(läsningar, 0);
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 0);
+    EXPECT_EQ(data.Felräknare, 1) << rapport();
+    EXPECT_NE(rapport().find("bytes, more than an alert file holds"), std::string::npos) << rapport();
+    // A real one again is read and taken.
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]1\r\n");
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+}
+
+TEST_F(Utifrån, AHugeStatusFileOnASlaveIsNotReadAndSaidOnce) {
+    visa.Mode = "2";
+    visa.Mapp_Dator = "KASSA";
+    std::string stor = "[mode]2\r\n";
+    while (stor.size() < 1024 * 1024) stor += "[x]skrap skrap skrap skrap skrap skrap skrap skrap skrap\r\n";
+    dir.write("network/KASSA/ombrasko/show/Ombrasko_Show.txt", stor);
+    int läsningar = 0;
+    platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) {
+        if (o == platform::Filoperation::Läs && p.find("Ombrasko_Show.txt") != std::string_view::npos) ++läsningar;
+        return 0;
+    });
+    for (int i = 0; i < 5; ++i) pass();
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(läsningar, 0);
+    EXPECT_EQ(visa.Klockläge, 0);
+    EXPECT_EQ(data.Felräknare, 1) << rapport();
+    EXPECT_NE(rapport().find("bytes, more than a status file holds"), std::string::npos) << rapport();
+}
+
+// The copy for the Slaves holds what was read as the competition, not whatever
+// else the file held.
+TEST_F(Utifrån, TheSlavesCopyHoldsOnlyTheCompetitionsLines) {
+    std::string tävling = läs_fixtur("kvall.obt");
+    std::string skräp;
+    for (int i = 0; i < 2000; ++i) skräp += "skrap \x01\x02\x03 ingen nyckel alls\r\n[OKAND]skrap\r\n";
+    tävling.insert(tävling.find("[END]"), skräp);
+    dir.write("ombrasko_tvl/kvall.obt", tävling);
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]1\r\n");
+    pass();
+    ASSERT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    const std::string kopia = dir.read("ombrasko/show/Tvl_Show.obt");
+    EXPECT_EQ(kopia.find("skrap"), std::string::npos);
+    EXPECT_EQ(kopia, läs_fixtur("kvall.obt"));
+}
+
+// A competition file whose counter was raised before the rest of it was written.
+TEST_F(Utifrån, AHalfWrittenCompetitionIsTakenWhenItIsWhole) {
+    const std::string hel = läs_fixtur("kvall.obt");
+    const std::string halv = hel.substr(0, hel.find("[PLAYER]4"));
+    dir.write("ombrasko_tvl/kvall.obt", halv);
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]1\r\n");
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 0);  // not whole: looked at again next pass
+    dir.write("ombrasko_tvl/kvall.obt", hel);
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), hel);
+    EXPECT_EQ(data.Felräknare, 0) << rapport();
+}
+
+TEST_F(Utifrån, ACompetitionWithoutItsEndLineIsTakenOnceItStandsStill) {
+    std::string utan = läs_fixtur("kvall.obt");
+    utan.erase(utan.find("[END]"));
+    dir.write("ombrasko_tvl/kvall.obt", utan.substr(0, utan.size() / 2));
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]1\r\n");
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 0);
+    dir.write("ombrasko_tvl/kvall.obt", utan);  // still growing
+    pass();
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 0);
+    pass();  // the same size and time as at the last look
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+}
+
+// Neither the log nor the error report can be written (a file where the logg
+// folder should be): one box, and the operator's row says so while it lasts.
+TEST_F(Utifrån, ALogFolderThatCannotBeWrittenIsSaidOnTheOperatorsRow) {
+    fs::remove_all(dir.path() / "ombrasko" / "show" / "logg");
+    dir.write("ombrasko/show/logg", "en fil");
+    for (int i = 0; i < 180; ++i) pass();
+    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_NE(text(visa.Label_trafik).find(" - Loggen skrivs inte - Felrapporten skrivs inte"), std::string::npos)
+        << text(visa.Label_trafik);
+    fs::remove(dir.path() / "ombrasko" / "show" / "logg");
+    fs::create_directory(dir.path() / "ombrasko" / "show" / "logg");
+    for (int i = 0; i < 61; ++i) pass();
+    EXPECT_EQ(text(visa.Label_trafik).find("skrivs inte"), std::string::npos) << text(visa.Label_trafik);
+    EXPECT_NE(logg().find(w("Loggen skrivs igen")), std::string::npos);
+    EXPECT_EQ(host.boxar.size(), 1u);
+}
+
+}  // namespace
