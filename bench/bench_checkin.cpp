@@ -45,7 +45,9 @@ struct Klubb {
         // UTF-8: the names are converted with w() below.
         static const char* förled[] = {"And", "Berg", "Dahl", "Ek", "Fors", "Holm", "Lind", "Nord", "Sjö", "Ström",
                                        "Ås", "Öst", "Lund", "Karl", "Nils", "Pers"};
-        static const char* efterled[] = {  // UTF-8"ersson", "lund", "gren", "berg", "ström", "qvist", "man", "ling"};
+        // UTF-8, as above.
+        static const char* efterled[] = {"ersson", "lund", "gren", "berg", "ström", "qvist", "man", "ling"};
+        // UTF-8, as above.
         static const char* förnamn[] = {"Anna", "Bo", "Cecilia", "David", "Eva", "Folke", "Greta", "Hans",
                                         "Ingrid", "Jöns", "Karin", "Lars", "Märta", "Nils", "Örjan", "Åsa"};
         for (auto& t : Taltext) t = "tal";

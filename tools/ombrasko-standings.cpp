@@ -53,7 +53,8 @@ void skriv_tävling(const Data& d) {
               << t.Antal_ronder << "\n"
               << "  guide card " << u(t.Guidenamn) << ", teams " << t.Antal_lag << ", matches "
               << t.Antal_matcher << ", deals " << d.Antal_giv << (d.Giv_inlästa ? " (read)" : "") << "\n"
-              << "  café: sandwiches "  // UTF-8: a line for the terminal << d.Antal_smorgas << ", coffees " << d.Antal_kaffe << ", buns "
+              // UTF-8: a line for the terminal.
+              << "  café: sandwiches " << d.Antal_smorgas << ", coffees " << d.Antal_kaffe << ", buns "
               << d.Antal_bulle << "\n";
 }
 

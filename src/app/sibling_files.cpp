@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 using platform::w;
@@ -32,10 +33,11 @@ std::string Ombraskofil(const Data& d, std::string_view namn) {
     return "\\\\" + d.Mapp_Dator + "\\ombrasko\\show\\" + std::string(namn);
 }
 
-std::string Mapp_för_mode(std::string_view värde, std::string_view Mode, std::string_view Mapp_Dator) {
+std::string Mapp_för_mode(std::string_view text, std::string_view Mode, std::string_view Mapp_Dator) {
+    const std::string värde = platform::windows_sökväg(text);
     if (Mode == "1") return "\\\\" + std::string(Mapp_Dator) + std::string(värde.substr(std::min<std::size_t>(2, värde.size())));
     if (Mode == "2") return "\\\\" + std::string(Mapp_Dator) + "\\ombrasko\\show";
-    return std::string(värde);
+    return värde;
 }
 
 bool dela_nyckelrad(std::string_view rad, std::string& nyckel, std::string& värde) {

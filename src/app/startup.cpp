@@ -88,7 +88,8 @@ void Ombrasko_visa::Timer3_Timer() {
     const std::string startrad = "Ombrasko_Show **************************** START Program *** Version " +
                                  app::versionstext_start() + " **********";
     data.steg(Uppstart_procedur, [&] { data.Logga(std::string(startrad)); });
-    Uppstart_procedur = startrad;
+    // The reports of the own settings go on under the start-up's name: the start
+    // line is a line of the log, not the name of a procedure.
     data.steg(Uppstart_procedur, [&] {
         Resultat_inne.skapa(100);
         Resultat_kvar.skapa(100);

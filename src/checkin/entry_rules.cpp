@@ -508,9 +508,10 @@ void Hanterare::registrera() {
 // stays for another try, and the screen says so.
 void Hanterare::skriv() {
     if (!läge.osparad) return;
-    const Osparad& s = *läge.osparad;
+    Osparad& s = *läge.osparad;
     if (const int e = platform::lägg_till_rad(s.sökväg, s.rad)) {
-        data.rapportera(Proc, e, platform::felbeskrivning(e));
+        if (!s.rapporterad) data.rapportera(Proc, e, platform::felbeskrivning(e));
+        s.rapporterad = true;
         o.Inmatat = Osparat_läge;
         steg([&] { vy.text_rad(w("Anmälan är INTE sparad!")); });
         steg([&] { vy.text_val_synlig(true); });

@@ -59,6 +59,7 @@ public:
 struct Osparad {
     std::string sökväg, rad, tack;
     std::string bokfört;  // the payment debited for it (empty: none)
+    bool rapporterad = false;  // its failure is said once, not at every try
 };
 
 // The handler's own state (no other part of the program writes it).

@@ -4,6 +4,7 @@
 // the module's procedures. One object holds all of it; the main window and the
 // dialogs reach it by reference, and a test makes its own.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -207,5 +208,9 @@ private:
     // it, and a reload of a file of about the same size neither allocates nor
     // fills a buffer first.
     std::string tävlingsbytes_;
+    // What was reported of values that last from one reload to the next, so that
+    // each is said once until it changes or reads well again.
+    std::optional<std::string> rapporterat_kortnamn_;  // a refused guide-card name
+    std::string rapporterad_café_;                     // a café file with bad counts: its path and bytes
     struct Tävlingsläsare;  // the competition-file reader's state (competition_reader.cpp)
 };

@@ -585,7 +585,7 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case MAXPOINTS: tilldela(t.Maxpoäng, v); break;
         case AVERAGE: tilldela(t.Medelvärde, v); break;
         case CALCULATE: tilldela(t.Beräkna, v); break;
-        case REGISTERPATH: tilldela(t.Register_Sökväg, v); break;
+        case REGISTERPATH: t.Register_Sökväg = platform::windows_sökväg(v); break;
         case REGISTERFILE: tilldela(t.Registernamn, v); break;
         case ROUNDDATAPATH: tilldela(t.Guidekort, v); break;
         case ROUNDDATAFILE: tilldela(t.Guidenamn, v); break;
@@ -980,19 +980,43 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
         Antal_kaffe = 0;
         Antal_smorgas = 0;
         Antal_bulle = 0;
+        std::string cafébytes;
+        std::vector<platform::Körfel> cafébrister;
+        if (int e = caféfil.läs_allt(cafébytes)) cafébrister.emplace_back(e);
+        // A count that cannot be taken leaves the count as it was.
+        auto tal_ur = [&](int16& mål, std::string_view text) {
+            try {
+                mål = avrundat(text);
+            } catch (const platform::Körfel& e) {
+                cafébrister.push_back(e);
+            }
+        };
         std::vector<std::string> caférader;
-        if (int e = caféfil.läs_rader(caférader)) rapportera(kProc, e, platform::felbeskrivning(e));
+        for (std::size_t p = 0; p < cafébytes.size();) {
+            std::size_t slut = cafébytes.find('\n', p);
+            if (slut == std::string::npos) slut = cafébytes.size();
+            std::size_t n = slut - p;
+            if (n > 0 && cafébytes[p + n - 1] == '\r') --n;
+            caférader.emplace_back(cafébytes, p, n);
+            p = slut + 1;
+        }
         for (const std::string& rad : caférader) {
             const std::size_t tab1 = rad.find('\t');
             if (tab1 == std::string::npos) continue;
             const std::size_t tab2 = rad.find('\t', tab1 + 1);
-            steg(kProc, [&] { Antal_smorgas = avrundat(std::string_view(rad).substr(0, tab1)); });
-            steg(kProc, [&] {
-                Antal_kaffe = avrundat(std::string_view(rad).substr(
-                    tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1));
-            });
-            if (tab2 != std::string::npos)
-                steg(kProc, [&] { Antal_bulle = avrundat(std::string_view(rad).substr(tab2 + 1)); });
+            tal_ur(Antal_smorgas, std::string_view(rad).substr(0, tab1));
+            tal_ur(Antal_kaffe, std::string_view(rad).substr(
+                                     tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1));
+            if (tab2 != std::string::npos) tal_ur(Antal_bulle, std::string_view(rad).substr(tab2 + 1));
+        }
+        // The scoring program writes the café file once and it lasts the evening:
+        // its faults are said once, not at every reload, until the file changes.
+        const std::string nyckel = café + '\n' + cafébytes;
+        if (cafébrister.empty()) {
+            rapporterad_café_.clear();
+        } else if (rapporterad_café_ != nyckel) {
+            rapporterad_café_ = nyckel;
+            for (const platform::Körfel& e : cafébrister) rapportera(kProc, e);
         }
     }
 

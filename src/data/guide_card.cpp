@@ -68,18 +68,26 @@ void Data::Hämta_Guide(int16&) {
         a = efter(a, '-');
         steg(proc, [&] { t.Brickor_per_rond = till_int16(tal(a)); });
         WG_Skapa_Guidekort_Autogen();
+        rapporterat_kortnamn_.reset();
         return;
     }
 
     // A competition that names no card has no movement.
-    if (namn.empty()) return;
-    // The name comes from the competition file and is joined into a path: it may
-    // name a folder under the card folder ("egna\Kort"), nothing outside.
-    if (!platform::stannar_i_mappen(namn)) {
-        rapportera(proc, platform::Fel_filnummer,
-                   platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
+    if (namn.empty()) {
+        rapporterat_kortnamn_.reset();
         return;
     }
+    // The name comes from the competition file and is joined into a path: it may
+    // name a folder under the card folder ("egna\Kort"), nothing outside.
+    // A refused name is said once, not at every reload, until the name changes.
+    if (!platform::stannar_i_mappen(namn)) {
+        if (rapporterat_kortnamn_ != namn) {
+            rapporterat_kortnamn_ = namn;
+            rapportera(proc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
+        }
+        return;
+    }
+    rapporterat_kortnamn_.reset();
 
     std::string väg1, väg2;
     if (Mode == "0") {

@@ -447,6 +447,14 @@ std::string Native_väg::efter_miss() const {
     return Upplösare(väg_, bas_).efter_miss();
 }
 
+std::string windows_sökväg(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == '/') c = '\\';
+    if (!s.empty() && s[0] == '\\' && (s.size() < 2 || s[1] != '\\')) s.insert(0, "C:");
+    return s;
+}
+
 std::string windows_path(const fs::path& native) {
     std::error_code ec;
     const fs::path abs = fs::weakly_canonical(fs::absolute(native, ec), ec);

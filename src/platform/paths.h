@@ -49,6 +49,13 @@ private:
     bool som_den_står_ = false;  // a native path, taken as it stands
 };
 
+// A path text from a file (the club's settings, a competition file) as the
+// Windows path it is: "/" is a separator as "\" is, and a path that starts at a
+// root without a drive ("\folder", "/folder") lies on drive C:, the program's
+// drive. Only the command line gives native paths; a text from a file never
+// names a native folder outside the drives.
+std::string windows_sökväg(std::string_view text);
+
 // The Windows path text of a native path, when it lies under a drive's folder
 // ("C:\..."), under the network root ("\\computer\share\...") or, failing
 // both, the native path itself with slashes turned to backslashes.

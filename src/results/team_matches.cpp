@@ -9,6 +9,7 @@
 
 #include "data/Data.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "results/imp_scale.h"
 #include "results/vp_scale.h"
 

@@ -182,6 +182,12 @@ TEST(Mappar, FilesAndFoldersFollowTheMode) {
         // Mode is compared exactly: any other text keeps the folder and reads as a Slave.
         {"3", "C:\\ombrasko_tvl", "C:\\ombrasko_tvl", "\\\\SPEL\\ombrasko\\show\\ombrasko_inst.txt"},
         {"1 ", "C:\\x", "C:\\x", "\\\\SPEL\\ombrasko\\show\\ombrasko_inst.txt"},
+        // A folder of the club's file is a Windows path, never a native one: a text
+        // that starts at a root lies on drive C:, and "/" is a separator.
+        {"0", "/some/folder", "C:\\some\\folder", "C:\\ombrasko\\txt\\ombrasko_inst.txt"},
+        {"0", "\\tvl", "C:\\tvl", "C:\\ombrasko\\txt\\ombrasko_inst.txt"},
+        {"0", "C:/ombrasko_tvl/2026", "C:\\ombrasko_tvl\\2026", "C:\\ombrasko\\txt\\ombrasko_inst.txt"},
+        {"0", "//SPEL/tvl", "\\\\SPEL\\tvl", "C:\\ombrasko\\txt\\ombrasko_inst.txt"},
     };
     for (const auto& f : fall) {
         EXPECT_EQ(Mapp_för_mode(f.värde, f.mode, "SPEL"), f.mapp) << f.mode << " " << f.värde;

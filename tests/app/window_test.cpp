@@ -217,7 +217,10 @@ TEST_F(Fönster, WatcherKeepsTheRootUntilACandidateHasAnAlertFile) {
     visa.Timer7_Timer();
     EXPECT_EQ(visa.Grund_Mapp, "C:\\ombrasko_norr");
     EXPECT_EQ(visa.Mappkoll_startad, -1);
-    EXPECT_EQ(data.Felräknare, 0);
+    // The chosen root has no logg folder: that its log is not written is said
+    // once, and nothing else was reported.
+    EXPECT_TRUE(data.loggen_skrivs_inte());
+    EXPECT_EQ(data.Felräknare, 1);
 }
 
 TEST_F(Fönster, WatcherLeavesTheNetworkFoldersOfModeOneInForce) {
@@ -340,15 +343,14 @@ TEST_F(Fönster, MissingSettingsFileAndCancelEndsAtOnce) {
     EXPECT_EQ(logg().find("END Program"), std::string::npos);
 }
 
-TEST_F(Fönster, ABadSettingIsReportedUnderTheStartLinesName) {
+TEST_F(Fönster, ABadSettingIsReportedUnderTheStartUpsName) {
     skriv_inställningar("[rond]300 s\r\n");
     starta();
     EXPECT_EQ(visa.Tid_rond, 450);
     const std::string r = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
-    EXPECT_NE(r.find("!FEL ( 1) Ombrasko_Show **************************** START Program *** Version  0.01.00 "
-                     "********** -  13 - Type mismatch"),
-              std::string::npos)
+    EXPECT_NE(r.find("!FEL ( 1) Ombrasko_visa:Form_Load (UPPSTART Timer 3) -  13 - Type mismatch"), std::string::npos)
         << r;
+    EXPECT_EQ(r.find("START Program"), std::string::npos) << r;  // a log line is no procedure name
 }
 
 TEST_F(Fönster, CountdownShowsSecondsAndTenths) {

@@ -218,3 +218,49 @@ TEST_F(ReloadFiles, TheInjectionSeesEachReadOnceInOrder) {
 }
 
 }  // namespace
+
+// Values that last from one reload to the next (a refused guide-card name, a
+// café file with counts that are no numbers) are said once, not at every
+// reload, until they change or read well again.
+namespace {
+
+struct Varaktigt {
+    const char* namn;
+    const char* tävling;
+    const char* café;          // the café file's bytes (nullptr: none)
+    int rapporter_per_värde;   // reports when the value first shows
+    const char* god_tävling;   // a competition file that reads well
+};
+
+void PrintTo(const Varaktigt& v, std::ostream* os) { *os << v.namn; }
+
+class VaraktigaFel : public ReloadFiles, public ::testing::WithParamInterface<Varaktigt> {};
+
+TEST_P(VaraktigaFel, AreSaidOncePerValue) {
+    const Varaktigt& v = GetParam();
+    dir.write("tvl/kvall.obt", v.tävling);
+    if (v.café) dir.write("ombrasko/cafe/kvall.txt", v.café);
+    for (int i = 0; i < 10; ++i) läs();
+    EXPECT_EQ(rapporter(), v.rapporter_per_värde);
+    EXPECT_TRUE(host.boxar.empty());
+    EXPECT_EQ(host.väntat.size(), static_cast<std::size_t>(v.rapporter_per_värde));  // one pause per report
+    // Read well once, and the same fault is said again when it comes back.
+    dir.write("tvl/kvall.obt", v.god_tävling);
+    if (v.café) dir.write("ombrasko/cafe/kvall.txt", "1\t2\r\n");
+    läs();
+    dir.write("tvl/kvall.obt", v.tävling);
+    if (v.café) dir.write("ombrasko/cafe/kvall.txt", v.café);
+    läs();
+    läs();
+    EXPECT_EQ(rapporter(), 2 * v.rapporter_per_värde);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, VaraktigaFel,
+    ::testing::Values(Varaktigt{"RefusedCardName", "[ROUNDDATAFILE]..\\..\\kort\r\n[RESULTLIST]\r\n", nullptr, 1,
+                                "[ROUNDDATAFILE]kort\r\n[RESULTLIST]\r\n"},
+                      Varaktigt{"CafeCountsThatAreNoNumbers", "[HEADER]x\r\n", "1e9\t99999\t70000\r\n", 3,
+                                "[HEADER]x\r\n"}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+}  // namespace

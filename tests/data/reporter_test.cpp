@@ -138,7 +138,9 @@ TEST_F(ReporterFixture, AnUnwritableLogShowsItsBoxOnce) {
     const std::string& box = host.boxar[0].text;
     EXPECT_NE(box.find("\r\n\r\nrad\r\n\r\nOBS!"), std::string::npos);
     EXPECT_EQ(box.substr(box.size() - 10), "..........");
-    EXPECT_EQ(d.Loggradnummer, 1);
+    // The failure is said once as a report too, whose two log lines count.
+    EXPECT_EQ(d.Felräknare, 1);
+    EXPECT_EQ(d.Loggradnummer, 3);
 }
 
 TEST(Reset, PutsDefaultsBackAndKeepsWhatItShould) {
@@ -182,7 +184,7 @@ TEST_F(ReporterFixture, AFailureWhileAFailureBoxIsOpenOpensNoSecondBox) {
     };
     d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
     EXPECT_EQ(host.boxar.size(), 1u);
-    EXPECT_EQ(d.Felräknare, 61);
+    EXPECT_EQ(d.Felräknare, 62);  // the 61 reports, and once that the log is not written
     // The box is shown once: after it the program goes on without the files.
     host.medan_box_öppen = nullptr;
     d.Loggflagga = "1";

@@ -24,6 +24,7 @@ class Knappar : public ::testing::Test {
 protected:
     void SetUp() override {
         sätt_grundvärden(visa, data);
+        data.Loggflagga = "0";  // no show folder: the log is not what these tests look at
         data.tävlingsfil.Brickor_per_rond = 3;
         visa.Guide_Ronder = "7";
         visa.Frame_Show(1);

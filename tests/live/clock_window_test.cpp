@@ -19,6 +19,7 @@ class Klockfönster : public ::testing::Test {
 protected:
     void SetUp() override {
         sätt_grundvärden(visa, data);
+        data.Loggflagga = "0";  // no show folder: the log is not what these tests look at
         visa.Guide_Ronder = "7";
         data.tävlingsfil.Brickor_per_rond = 3;
         visa.Frame_Show(1);

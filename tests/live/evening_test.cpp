@@ -80,8 +80,11 @@ TEST_F(Kvällen, EachRoundIsTakenOnWithinTheNextPass) {
     EXPECT_EQ(antal(text, w("Läs filer:Open file 'C:\\ombrasko\\show\\guidefil.txt' for Output")), 1);
     EXPECT_EQ(antal(logg_efter, w("Läs filer")), antal(text, w("Läs filer")));
 
-    // The copies for Slave shows.
-    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), dir.read("ombrasko_tvl/kvall.obt"));
+    // The copies for Slave shows: the competition's lines (its comment is no line of the competition).
+    std::string tävling = dir.read("ombrasko_tvl/kvall.obt");
+    ASSERT_EQ(tävling[0], ';');
+    tävling.erase(0, tävling.find('\n') + 1);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), tävling);
     std::string kort = läs_fixtur("Tre bord.txt");
     kort.resize(kort.find("999\r\n") + 5);
     EXPECT_EQ(dir.read("ombrasko/show/guidefil.txt"), kort);
@@ -322,7 +325,7 @@ TEST_F(Kvällen, RegistrationsOfASlaveGoOnToTheScoringProgram) {
     // The target cannot be written: reported once, the lines wait.
     dir.write("ombrasko/show/Bridgeenter.txt", "rad 4\r\n");
     platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
-        return o == platform::Filoperation::Lägg_till && p.find("txt") != std::string_view::npos ? 70 : 0;
+        return o == platform::Filoperation::Lägg_till && p.find("txt\\Bridgeenter") != std::string_view::npos ? 70 : 0;
     });
     pass();
     pass();

@@ -167,7 +167,6 @@ TEST_F(Huvudloopen, LongPassesKeepEveryMinuteLineOnce) {
         }
     EXPECT_EQ(per_minut.size(), 119u);
 }
-}
 
 TEST_F(Huvudloopen, TwoTicksInOneSecondRunOnePass) {
     pass();

@@ -3,7 +3,9 @@
 // only when the file is whole.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "evening_core.h"
 #include "live/live_window.h"
@@ -17,10 +19,11 @@ namespace {
 
 std::string läs_fixtur(const std::string& namn) { return fixturtext(fs::path("live") / "fixtures" / namn); }
 
-int antal(const std::string& text, const std::string& del) {
-    int n = 0;
-    for (auto p = text.find(del); p != std::string::npos; p = text.find(del, p + 1)) ++n;
-    return n;
+// The lines of a competition that its copy for the Slaves holds: all but the
+// comment that opens the fixture.
+std::string utan_kommentar(std::string tävling) {
+    if (!tävling.empty() && tävling[0] == ';') tävling.erase(0, tävling.find('\n') + 1);
+    return tävling;
 }
 
 class Utifrån : public Livefönster, public ::testing::Test {
@@ -42,7 +45,28 @@ struct Larmfall {
     bool oläslig;  // the file is there but cannot be read
 };
 
-class Larmfilen : public Utifrån, public ::testing::WithParamInterface<Larmfall> {};
+void PrintTo(const Larmfall& f, std::ostream* os) { *os << f.namn; }
+
+// 6000 passes write the status file 6000 times, each flushed to the disk: the
+// club folder of these tests lies in memory where the machine has a memory file
+// system, as the fuzzers' folders do.
+struct Minnesmapp {
+    Minnesmapp() {
+        if (const char* t = std::getenv("TMPDIR")) förra = t;
+        if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+    }
+    ~Minnesmapp() {
+        if (förra) ::setenv("TMPDIR", förra->c_str(), 1);
+        else ::unsetenv("TMPDIR");
+    }
+    std::optional<std::string> förra;
+};
+
+class Larmfilen : public Minnesmapp, public Livefönster, public ::testing::TestWithParam<Larmfall> {
+protected:
+    std::string rapport() const { return dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"); }
+    void larm(const std::string& text) { dir.write("ombrasko/txt/ombrasko-alert.txt", text); }
+};
 
 TEST_P(Larmfilen, IsSaidOnceAndTheProgramGoesOn) {
     dir.write("ombrasko_tvl/kvall.obt", läs_fixtur("kvall.obt"));
@@ -140,7 +164,7 @@ TEST_F(Utifrån, TheSlavesCopyHoldsOnlyTheCompetitionsLines) {
     ASSERT_EQ(visa.Utbyte.Senaste_räknare, 1);
     const std::string kopia = dir.read("ombrasko/show/Tvl_Show.obt");
     EXPECT_EQ(kopia.find("skrap"), std::string::npos);
-    EXPECT_EQ(kopia, läs_fixtur("kvall.obt"));
+    EXPECT_EQ(kopia, utan_kommentar(läs_fixtur("kvall.obt")));
 }
 
 // A competition file whose counter was raised before the rest of it was written.
@@ -155,7 +179,7 @@ TEST_F(Utifrån, AHalfWrittenCompetitionIsTakenWhenItIsWhole) {
     pass();
     EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
     EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
-    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), hel);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), utan_kommentar(hel));
     EXPECT_EQ(data.Felräknare, 0) << rapport();
 }
 

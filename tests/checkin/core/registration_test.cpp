@@ -232,10 +232,16 @@ TEST_F(Skrivfel, OtherKeysKeepThePairUntilEnterWritesIt) {
     EXPECT_EQ(c.data.Felräknare, 1);
 }
 
-TEST_F(Skrivfel, AnotherFailedTryIsReportedAgainAndKeepsThePair) {
-    c.skriv("{Enter}");
-    EXPECT_EQ(c.data.Felräknare, 2);
+TEST_F(Skrivfel, FailedTriesOfOnePairAreReportedOnceAndKeepThePair) {
+    for (int i = 0; i < 5; ++i) c.skriv("{Enter}");
+    EXPECT_EQ(c.data.Felräknare, 1) << "one report for the pair, not one per try";
     EXPECT_EQ(c.Member1, 12);
+    EXPECT_EQ(c.vy.rad, cp("Anmälan är INTE sparad!"));
+    // The next pair's failure is a failure of its own.
+    c.skriv("{Esc}");
+    c.vy.svar = {"2"};
+    c.skriv("12a34a");
+    EXPECT_EQ(c.data.Felräknare, 2);
 }
 
 TEST_F(Skrivfel, EscGivesTheRegistrationUp) {
