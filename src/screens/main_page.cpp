@@ -22,7 +22,8 @@ using skärm::Kolumn;
 
 namespace {
 
-constexpr const char* etikettnamn[skärm::Antal_kolumner] = {  // UTF-8: object names"Placering", "Placering2", "Namn",     "Poäng",
+// UTF-8: object names.
+constexpr const char* etikettnamn[skärm::Antal_kolumner] = {"Placering", "Placering2", "Namn",     "Poäng",
                                                             "Procent",   "Handicap1",  "Handicap2"};
 // Widgets for the header row, the rows and the header copies; the measure row
 // is measured in the model only.
