@@ -20,7 +20,7 @@ struct Text {
 // What the Swedish translation of the machine's Qt may lack: the standard
 // buttons as this Qt names them (the message boxes and the dialogs' button
 // rows), and the colour dialog's newer texts.
-constexpr Text egna[] = {
+constexpr Text egna[] = {  // UTF-8: converted with w() when Qt asks for them
     {"QPlatformTheme", "OK", "OK"},
     {"QPlatformTheme", "Save", "Spara"},
     {"QPlatformTheme", "Save All", "Spara alla"},
