@@ -155,7 +155,11 @@ Fönstermodell Fönstermodell::design(const Textmätare& m) {
     d.text_rad = etikett(60, 11580, 18950, 855, "", arial(36, true));
     d.Frame_bak = ruta(60, 8755, 18950, 2775);
     d.text_val = etikett(60, 12850, 18950, 495, "", arial(18, true));
-    d.Label_Bordsplacering = självstorlek(60, 60, "Bord 10 Nord-Syd", arial(36, true), m);
+    // The banner of the start list with a table assignment says only what the
+    // round clock writes into it once a round is played; the pass sizes its font
+    // to that text. (It names no table: each player's table is in the list.)
+    d.Label_Bordsplacering =
+        självstorlek(60, 60, "Väntar på resultat i bridgetävlingen", arial(36, true), m);
     d.Frame_bordsplacering = ruta(4000, 9000, 8000, 1200);
     d.Tidtagare_Mini1 = självstorlek(17000, 1660, "28 Mars", arial(20, true), m);
     d.Tidtagare_Mini2 = etikett(17000, 2455, 1800, 795, "", arial(20, true));

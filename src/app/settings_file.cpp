@@ -154,27 +154,9 @@ double strikt_värde(std::string_view värde) {
     return platform::strikt_double(t);
 }
 
-bool är_värdnamn(std::string_view namn) {
-    if (namn.empty() || namn.size() > 253) return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slut = std::min(namn.find('.', start), namn.size());
-        const std::string_view etikett = namn.substr(start, slut - start);
-        if (etikett.empty() || etikett.size() > 63 || etikett.front() == '-' || etikett.back() == '-')
-            return false;
-        for (char c : etikett) {
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                            c == '-' || c == '_';
-            if (!ok) return false;
-        }
-        if (slut == namn.size()) return true;
-        start = slut + 1;
-    }
-}
-
 // A computer name read from the file that may not be used: one that is given
-// (an empty name builds no computer into a path) and is not a host name with at
-// most one share. The account computer may also be this computer, "C:".
+// (an empty name builds no computer into a path) and would lead a path
+// elsewhere. The account computer may also be this computer, "C:".
 bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde) {
     if (nyckel != "mapp" && nyckel != "spelmapp") return false;
     if (värde.empty()) return false;
@@ -182,12 +164,31 @@ bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde) {
     return !är_datornamn(värde);
 }
 
+// A part that names a drive: a letter and ":" ("C:", "c:temp").
+bool är_enhet(std::string_view del) {
+    return del.size() >= 2 && del[1] == ':' &&
+           ((del[0] >= 'A' && del[0] <= 'Z') || (del[0] >= 'a' && del[0] <= 'z'));
+}
+
 }  // namespace
 
 bool är_datornamn(std::string_view namn) {
-    const std::size_t p = namn.find('\\');
-    if (p == std::string_view::npos) return är_värdnamn(namn);
-    return är_värdnamn(namn.substr(0, p)) && platform::är_rent_filnamn(namn.substr(p + 1));
+    // Rooted: the computer's place is empty ("\KASSA", "\\KASSA", "/KASSA").
+    if (namn.empty() || namn.front() == '\\' || namn.front() == '/') return false;
+    int delar = 0;  // the computer and the folder levels below it
+    std::size_t i = 0;
+    while (i <= namn.size()) {
+        std::size_t j = i;
+        while (j < namn.size() && namn[j] != '\\' && namn[j] != '/') ++j;
+        const std::string_view del = namn.substr(i, j - i);
+        i = j + 1;
+        // Doubled and trailing separators fold away, as in any path.
+        if (del.empty()) continue;
+        // "." and ".." lead elsewhere ("\\." is the device space, ".." climbs).
+        if (del == "." || del == ".." || är_enhet(del)) return false;
+        if (++delar > 2) return false;  // more than one share level
+    }
+    return true;
 }
 
 std::int16_t inställningstal(std::string_view värde) { return platform::till_int16(strikt_värde(värde)); }

@@ -134,10 +134,13 @@ std::int16_t inställningstal(std::string_view värde);
 std::int32_t färgtal(std::string_view värde);
 
 // A computer name that may be joined into a network path "\\" + name + "\...":
-// a host name (letters, digits, "-" and "_" in labels separated by "."), or a
-// host name followed by "\" and one share name ("KASSA\c", "KASSA\c$"). The
-// settings dialog checks the names it saves with it, and the reader below the
-// names it reads.
+// the computer, optionally followed by "\" and one share ("KASSA", "KASSA\c",
+// "KASSA\c\"), in any letters, blanks included. Refused is only what would lead
+// the path elsewhere: a "." or ".." part, a name that begins with "\" or "/"
+// (rooted) or a part that names a drive ("C:"), and more than one folder level
+// below the computer. Doubled or trailing separators fold away. The empty name
+// is no computer name. The settings dialog checks the names it saves and tests
+// with it, and the reader below the names it reads.
 bool är_datornamn(std::string_view namn);
 
 // Reads the lines of the own settings file into the settings and the data
@@ -145,8 +148,8 @@ bool är_datornamn(std::string_view namn);
 // name `procedur`; the member then keeps its value. A line without a key (no
 // "]", or "]" first) is reported and its text goes to the key of the line before.
 // A computer name ([mapp], [spelmapp]) that is not empty, not "C:" for the
-// account computer, and fails är_datornamn is reported (error 52) and not taken:
-// it never reaches a path.
+// account computer, and fails är_datornamn is reported (error 52) and not taken
+// (the member keeps the name it had): it never reaches a path.
 // Returns the colour of the picture frame when a [framebild] value converted.
 std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::string>& rader,
                                                    Visningsinställningar& s, Data& d,

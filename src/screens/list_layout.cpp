@@ -74,17 +74,23 @@ public:
     // The last index 0..slut whose measures meet the test; -1 when none does.
     template <class Test>
     int senast(Test test) {
+        return senast_index([&](int i) { return test(vid(i)); });
+    }
+
+    // The same for a test of the index itself (of the size storlek(i)).
+    template <class Test>
+    int senast_index(Test test) {
         if (sätt_ == Sökning::Stegvis) {
             int senast = -1;
             for (int i = 0; i <= slut_; ++i)
-                if (test(vid(i))) senast = i;
+                if (test(i)) senast = i;
             return senast;
         }
-        if (!test(vid(0))) return -1;
+        if (!test(0)) return -1;
         int lo = 0, hi = slut_;  // test(lo) holds
         while (lo < hi) {
             const int mid = lo + (hi - lo + 1) / 2;
-            if (test(vid(mid))) lo = mid;
+            if (test(mid)) lo = mid;
             else hi = mid - 1;
         }
         return lo;
@@ -273,11 +279,13 @@ Startlista_ut bygg_startlista(Etiketter& e, const Data& d, const Startlista_in& 
     const bool individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
     const int n = in.n;
 
-    // Step 1: the list area.
+    // Step 1: the list area. While players may register, the list ends above the
+    // registration's prompt lines: above the line of text_val stand text_rad and
+    // Text_hjälp, which cover what lies under them.
     const double under_rubrik = in.Headertxt_top + in.Headertxt_höjd;
     const double T = under_rubrik - 50;
     const double B = in.tilldelning ? in.Frame_bordsplacering_top
-                                    : (in.Auto_Namn == 0 ? in.footer_top : in.text_val_top);
+                                    : (in.Auto_Namn == 0 ? in.footer_top : std::min(in.text_val_top, in.text_rad_top));
     const double L = hela(B - under_rubrik);
     const double E = in.E;
     ut.T = T;
@@ -680,6 +688,21 @@ Resultatsida_ut bygg_resultatsida(Etiketter& e, const Data& d, const Resultatsid
     for (int k = 0; k < Antal_kolumner; ++k)
         for (int i = 1; i <= Mätrad; ++i) e.visa(static_cast<Kolumn>(k), i, false);
 
+    // Step 5 (taken first, since the two balanced columns look at the rows): the
+    // rows shown. The blind pair is left out by its number, wherever it ranks: a
+    // participant without played boards can rank below it. The participant and
+    // its position in the ranking column, by shown place.
+    std::vector<std::pair<int, int>> visade;
+    visade.emplace_back(0, 0);
+    vakt([&] {
+        for (int pos = 1; pos <= n && pos <= Max_position; ++pos) {
+            const int p = d.Placeringstabell(ut.k, pos);
+            if (blind != 0 && p == blind) continue;
+            visade.emplace_back(p, pos);
+        }
+    });
+    const int antal_visade = std::min(static_cast<int>(visade.size()) - 1, Sista_rad);
+
     // Step 4.3: the size search.
     const double E = in.E;
     auto sätt_storlekar = [&](float s) {
@@ -703,11 +726,87 @@ Resultatsida_ut bygg_resultatsida(Etiketter& e, const Data& d, const Resultatsid
         if (hcp_kolumner) x += 50 + e.bredd(Handicap1, Mätrad) + 50 + e.bredd(Handicap2, Mätrad);
         return Mått{x, e.höjd(Namn, Mätrad)};
     };
+    // Whether the rows of two list columns of R rows, at size s, keep clear of
+    // one another: each row ends at least 25 twips (the gap between a row's own
+    // cells) before the row beside it in column 2 begins, and no row passes the
+    // span the columns divide (the small clock's left edge; the list picture
+    // lies under the rows). The cells stand where the header row and the rows
+    // below put them at that size.
+    auto två_kolumner_fria = [&](float s, int R) {
+        const platform::Typsnitt stor{"Verdana", s, true, false}, liten_f{"Verdana", liten(s), false, false};
+        auto font = [&](Kolumn k) { return fet_kolumn[static_cast<std::size_t>(k)] ? stor : liten_f; };
+        auto bredd = [&](Kolumn k, const std::string& t) { return e.mätare.mät(t, font(k)).bredd; };
+        auto kol = [&](Kolumn k) { return jämförd(k) ? bredd(k, bredast[k]) : 0.0; };
+        // The column places of the header row.
+        std::array<double, 8> c{};
+        const double plac = bredd(Placering, "Plac");
+        c[Placering + 1] = plac / 2;
+        double poäng_left = plac + 25, p2_left = 0;
+        if (läge != 0) {
+            p2_left = kol(Placering) + 25;
+            c[Placering2 + 1] = p2_left + kol(Placering2) / 2;
+            poäng_left = p2_left + kol(Placering2) + 25;
+        }
+        c[Poäng + 1] = poäng_left + kol(Poäng) / 2;
+        const double procent_left = poäng_left + kol(Poäng) + 25;
+        c[Procent + 1] = procent_left + kol(Procent) / 2;
+        const double namn_left = procent_left + kol(Procent) + 25;
+        const double v1 = namn_left + kol(Namn) + 25;
+        c[Handicap1 + 1] = v1 + kol(Handicap1) / 2;
+        c[Handicap2 + 1] = v1 + kol(Handicap1) + 25 + kol(Handicap2) / 2;
+        struct Spann {
+            double vänster = 1e300, höger = -1e300;
+            void lägg(double l, double r) {
+                vänster = std::min(vänster, l);
+                höger = std::max(höger, r);
+            }
+        };
+        auto centrerad = [&](Spann& sp, Kolumn k, const std::string& t) {
+            const double b = bredd(k, t);
+            sp.lägg(c[k + 1] - b / 2, c[k + 1] + b / 2);
+        };
+        auto rad = [&](int i) {
+            Spann sp;
+            const auto [p, pos] = visade[static_cast<std::size_t>(i)];
+            const Parpost& pp = d.Partabell[p];
+            centrerad(sp, Placering, std::to_string(i));
+            if (läge > 0) centrerad(sp, Placering2, std::to_string(d.Placeringskorsreferens(kors, pos)));
+            centrerad(sp, Poäng, poäng_form(pp.Poängkolumn[static_cast<std::size_t>(ut.k)]));
+            centrerad(sp, Procent, pp.Procenttext[static_cast<std::size_t>(ut.k)]);
+            sp.lägg(namn_left, namn_left + bredd(Namn, namntext(d, p)));
+            if (hcp_kolumner) {
+                const Hcptexter h = hcptexter(d, p, läge);
+                centrerad(sp, Handicap1, h.första);
+                if (h.andra) centrerad(sp, Handicap2, *h.andra);
+            }
+            return sp;
+        };
+        const double x2 = hela(in.L / 2), spann = in.L;
+        try {
+            // The header row and its copy over column 2.
+            Spann rubrik;
+            rubrik.lägg(0, plac);
+            if (läge != 0) rubrik.lägg(p2_left, p2_left + bredd(Placering2, "Plac"));
+            rubrik.lägg(poäng_left, poäng_left + bredd(Poäng, platform::w("Poäng")));
+            rubrik.lägg(procent_left, procent_left + bredd(Procent, "Procent"));
+            rubrik.lägg(namn_left, namn_left + bredd(Namn, "Namn"));
+            if (hcp_kolumner)
+                for (Kolumn k : {Handicap1, Handicap2}) centrerad(rubrik, k, "Hcp");
+            const double xh = static_cast<float>(static_cast<float>(in.L / 2));
+            if (rubrik.höger + 25 > xh + rubrik.vänster || xh + rubrik.höger > spann) return false;
+            for (int j = 1; j <= R && j <= antal_visade; ++j) {
+                const Spann a = rad(j);
+                if (a.höger > spann) return false;
+                if (j + R > antal_visade) continue;
+                const Spann b = rad(j + R);
+                if (a.höger + 25 > x2 + b.vänster || x2 + b.höger > spann) return false;
+            }
+        } catch (const Körfel&) {
+            // A row that cannot be read shows nothing to run into.
+        }
+        return true;
+    };
     Sökare sök(in.sökning, mät, E);
-    // Two balanced columns take the largest size whose rows fit by height; their
-    // measure row must still fit half the bound, so that a long name of column 1
-    // does not run into column 2.
-    const int i2h = sök.senast([&](const Mått& m) { return n / 2.0 < H / m.h - 1 && m.W < E / 2; });
     const int i1 = sök.senast([&](const Mått& m) { return n * m.h < H && m.W < E; });
     const int i2 = sök.senast([&](const Mått& m) { return n * m.h / 2 < H && m.W < E / 2; });
     const int i3 = sök.senast([&](const Mått& m) { return n * m.h / 3 < H && m.W < E / 3; });
@@ -732,8 +831,16 @@ Resultatsida_ut bygg_resultatsida(Etiketter& e, const Data& d, const Resultatsid
         if (n <= 2 * val.R) {
             välj(2, i2);
             if (n / 2.0 < val.R) {
+                // Two balanced columns take the largest size whose rows fit by
+                // height. Where at that size a row would run into the row beside
+                // it in column 2, or past the span the columns divide, the size
+                // is the largest below it at which no row does.
                 val.R = (n + 1) / 2;
-                välj(2, i2h);
+                const int i2h = sök.senast([&](const Mått& m) { return n / 2.0 < H / m.h - 1; });
+                int i = i2h;
+                if (i >= 0 && !två_kolumner_fria(Sökare::storlek(i), val.R))
+                    i = sök.senast_index([&](int j) { return j <= i2h && två_kolumner_fria(Sökare::storlek(j), val.R); });
+                välj(2, i);
                 val.pitch = H / (val.R + 1);
             }
         } else if (n <= 3 * val.R) {
@@ -759,24 +866,6 @@ Resultatsida_ut bygg_resultatsida(Etiketter& e, const Data& d, const Resultatsid
     const double off = e.höjd(Placering, Mätrad) / 2 - e.höjd(Placering2, Mätrad) / 2;
     ut.off = off;
 
-    // Step 5: the rows shown. The blind pair is left out by its number, wherever
-    // it ranks: a participant without played boards can rank below it.
-    // The participant and its position in the ranking column, by shown place.
-    std::vector<std::pair<int, int>> visade;
-    visade.emplace_back(0, 0);
-    std::vector<int> blindplats(Max_rangkolumn + 1, 0);  // the blind pair's position by column
-    vakt([&] {
-        for (int pos = 1; pos <= n && pos <= Max_position; ++pos) {
-            const int p = d.Placeringstabell(ut.k, pos);
-            if (blind != 0 && p == blind) continue;
-            visade.emplace_back(p, pos);
-        }
-        if (blind != 0)
-            for (int c : {2, 8})
-                for (int pos = 1; pos <= n && pos <= Max_position; ++pos)
-                    if (d.Placeringstabell(c, pos) == blind) blindplats[static_cast<std::size_t>(c)] = pos;
-    });
-    const int antal_visade = std::min(static_cast<int>(visade.size()) - 1, Sista_rad);
     ut.Antal_visade = static_cast<int16>(antal_visade);
 
     // Step 6: the fonts and captions of every row.
@@ -871,14 +960,9 @@ Resultatsida_ut bygg_resultatsida(Etiketter& e, const Data& d, const Resultatsid
         });
         if (läge > 0)
             vakt([&] {
-                const int col = kors;
-                int plats = d.Placeringskorsreferens(col, pos);
-                // The cross places count the shown participants too: a place below
-                // the blind pair's moves up by one.
-                const int ref = col == 11 ? 8 : 2;
-                const int bp = blindplats[static_cast<std::size_t>(ref)];
-                if (bp != 0 && plats > bp) --plats;
-                e.text(Placering2, i, std::to_string(plats));
+                // The second place as the calculation gives it for the
+                // participant's position in the ranking column.
+                e.text(Placering2, i, std::to_string(d.Placeringskorsreferens(kors, pos)));
                 e.cell(Placering2, i).top = top + off;
                 centrera(Placering2);
             });

@@ -106,6 +106,7 @@ struct Startlista_in {
     double header_top = 0, header_höjd = 0;
     double Headertxt_top = 0, Headertxt_höjd = 0;
     double Frame_bordsplacering_top = 0, footer_top = 0, text_val_top = 0;
+    double text_rad_top = 0;  // the first of the registration's prompt lines
     int16 Auto_Namn = 0;
     double E = 0;  // right bound: the list picture's left edge, else the small clock's
     double W = 0;  // the small clock's left edge, which divides the width into columns

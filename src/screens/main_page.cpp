@@ -218,6 +218,7 @@ void Ombrasko_visa::bygg_startlistan() {
     in.Frame_bordsplacering_top = m.Frame_bordsplacering.top;
     in.footer_top = m.footer.top;
     in.text_val_top = m.text_val.top;
+    in.text_rad_top = m.text_rad.top;
     in.Auto_Namn = Auto_Namn;
     in.E = högerkant(Image2, m);
     in.W = m.Tidtagare_Mini1.left;

@@ -7,6 +7,7 @@
 
 #include "app/layout_rules.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 #include "support/fake_serial.h"
 #include "support/test_host.h"
 #include "support/fixed_measurer.h"
@@ -349,11 +350,13 @@ TEST(Layoutpass, MainPageIsBuiltFromTheTopAndTheBottom) {
     EXPECT_EQ(m.text_val.top, 7450);
     EXPECT_EQ(m.Label_Fel.left, 10000);
 
-    // Banner: "Bord 10 Nord-Syd", 16 bold characters, 176 twips a point, grown in
-    // steps of 0.1 from 1 until it reaches W - 600 = 11400: 64.8.
-    EXPECT_NEAR(m.Label_Bordsplacering.font.storlek, 64.8, 1e-6);
+    // Banner: "Väntar på resultat i bridgetävlingen", 36 bold characters, 396
+    // twips a point, grown in steps of 0.1 from 1 until it reaches W - 600 =
+    // 11400: 28.8.
+    EXPECT_EQ(m.Label_Bordsplacering.caption, platform::w("Väntar på resultat i bridgetävlingen"));
+    EXPECT_NEAR(m.Label_Bordsplacering.font.storlek, 28.8, 1e-6);
     const double bh = m.Label_Bordsplacering.height;
-    EXPECT_NEAR(bh, 64.8 * 23, 1e-6);
+    EXPECT_NEAR(bh, 28.8 * 23, 1e-6);
     EXPECT_EQ(m.Frame_bordsplacering.height, bh + 120);
     EXPECT_EQ(m.Frame_bordsplacering.top, 7450 - (bh + 120));
     EXPECT_EQ(m.Frame_bordsplacering.width, m.Label_Bordsplacering.width + 120);
@@ -403,6 +406,23 @@ TEST(Layoutpass, RoundClockFillsTheBottomOfItsFrame) {
     EXPECT_EQ(m.Label_Mode.width, 28800 * 0.2);
     EXPECT_EQ(m.Label_Mode.left, 28800 - 5760 - 60);
     EXPECT_EQ(m.Label_Mode.top, FH - 35 * 23 - 100);
+}
+
+// The table-assignment banner stands over the start list before and while the
+// first round is played. Before the round clock writes its status line into it,
+// it shows the caption the pass sized it for: a table number there would be the
+// table of nobody in particular (no table 10 on an evening of 7 tables). The
+// status line the clock writes must fit the banner the pass made for it.
+TEST(Layoutpass, TheTableAssignmentBannerNamesNoTableAndFitsItsStatusLine) {
+    for (const auto& [b, h] : {std::pair{"800", "600"}, {"1920", "1080"}, {"1024", "768"}}) {
+        Pass p;
+        p.kör(storlek(b, h));
+        const Kontroll& l = p.m.Label_Bordsplacering;
+        for (char c : l.caption) EXPECT_FALSE(c >= '0' && c <= '9') << l.caption;
+        EXPECT_EQ(l.caption.find("Bord"), std::string::npos) << l.caption;
+        const double status = p.mätare.mät(platform::w("Väntar på resultat i bridgetävlingen"), l.font).bredd;
+        EXPECT_LE(status, p.m.Frame_bordsplacering.width - 120) << b << "x" << h;
+    }
 }
 
 TEST(Layoutpass, GrowingLoopsEndEvenWhenTheTextNeverReachesItsBound) {

@@ -208,10 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
         Namnfall{"EmptyName", {"[mapp]"}, "", "SPELDATOR\\c", 0},
         Namnfall{"ParentFolderAsShare", {"[mapp]KASSA\\.."}, "", "SPELDATOR\\c", 1},
         Namnfall{"TwoFolders", {"[mapp]KASSA\\c\\windows"}, "", "SPELDATOR\\c", 1},
-        Namnfall{"TrailingBlank", {"[mapp]KASSA "}, "", "SPELDATOR\\c", 1},
+        Namnfall{"TrailingBlank", {"[mapp]KASSA "}, "KASSA ", "SPELDATOR\\c", 0},
+        Namnfall{"BlankInside", {"[mapp]KLUBB DATOR"}, "KLUBB DATOR", "SPELDATOR\\c", 0},
+        Namnfall{"SwedishLetter", {"[mapp]K\xc5SSA"}, "K\xc5SSA", "SPELDATOR\\c", 0},
+        Namnfall{"ShareWithTrailingBackslash", {"[mapp]KASSA\\c\\"}, "KASSA\\c\\", "SPELDATOR\\c", 0},
+        Namnfall{"Rooted", {"[mapp]\\KASSA"}, "", "SPELDATOR\\c", 1},
         Namnfall{"Drive", {"[mapp]C:"}, "", "SPELDATOR\\c", 1},
         Namnfall{"NetworkPathInside", {"[mapp]\\\\evil\\x"}, "", "SPELDATOR\\c", 1},
-        Namnfall{"Slash", {"[mapp]KASSA/c"}, "", "SPELDATOR\\c", 1},
+        Namnfall{"SlashBeforeShare", {"[mapp]KASSA/c"}, "KASSA/c", "SPELDATOR\\c", 0},
+        Namnfall{"TwoLevelsWithSlashes", {"[mapp]KASSA/c/windows"}, "", "SPELDATOR\\c", 1},
         Namnfall{"BadLaterLineKeepsTheGoodName", {"[mapp]KASSA", "[mapp]..\\..\\evil"}, "KASSA",
                  "SPELDATOR\\c", 1},
         Namnfall{"BadNameNeverReachesTheRoot", {"[mapp]..\\..\\evil", "[mode]1"}, "", "SPELDATOR\\c", 1},
@@ -219,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
         Namnfall{"AccountComputerWithShare", {"[spelmapp]KASSA\\c"}, "", "KASSA\\c", 0},
         Namnfall{"AccountComputerClimbs", {"[spelmapp]KASSA\\..\\..\\x"}, "", "SPELDATOR\\c", 1},
         Namnfall{"AccountComputerDriveFolder", {"[spelmapp]C:\\temp"}, "", "SPELDATOR\\c", 1},
-        Namnfall{"BothBad", {"[MAPP]a b", "[SpelMapp]x\\y\\z"}, "", "SPELDATOR\\c", 2}),
+        Namnfall{"AccountComputerWithBlankAndTrailingBackslash", {"[spelmapp]KASSA 2\\c\\"}, "",
+                 "KASSA 2\\c\\", 0},
+        Namnfall{"BothBad", {"[MAPP]..\\b", "[SpelMapp]x\\y\\z"}, "", "SPELDATOR\\c", 2}),
     [](const ::testing::TestParamInfo<Namnfall>& i) { return std::string(i.param.namn); });
 
 TEST_F(Inställningsfil, CompanionsAreConvertedOnTheirOwn) {

@@ -28,10 +28,10 @@ namespace {
 // (checked against the pass below).
 struct Fönster {
     const char* namn;
-    double footer_top, Frame_bordsplacering_top, Tidtagare_Mini1_left;
+    double footer_top, Frame_bordsplacering_top, Tidtagare_Mini1_left, text_rad_top;
 };
-constexpr Fönster Litet{"800x600", 7450, 5839.6, 10706.6};
-constexpr Fönster Stort{"1920x1080", 14650, 10843.1, 25974.3};
+constexpr Fönster Litet{"800x600", 7450, 6667.6, 10706.6, 6180};
+constexpr Fönster Stort{"1920x1080", 14650, 12890.1, 25974.3, 13380};
 
 // n pairs of "Per Persson - Eva Ek"; pair 5 has the longest name, "Karl-Johan
 // Lindqvist - Eva Ek". Pair p stands at position p of every ranking, with
@@ -79,6 +79,7 @@ Startlista_in startindata(const Fönster& f, int n) {
     in.Headertxt_höjd = 495;
     in.footer_top = f.footer_top;
     in.text_val_top = f.footer_top;
+    in.text_rad_top = f.text_rad_top;
     in.Frame_bordsplacering_top = f.Frame_bordsplacering_top;
     in.E = f.Tidtagare_Mini1_left;
     in.W = f.Tidtagare_Mini1_left;
@@ -120,6 +121,7 @@ TEST(Sidgeometri, TheFixedWindowsAreWhatTheLayoutPassGives) {
         EXPECT_EQ(model.Headertxt.height, 495);
         EXPECT_EQ(model.footer.top, f.footer_top);
         EXPECT_EQ(model.text_val.top, f.footer_top);
+        EXPECT_EQ(model.text_rad.top, f.text_rad_top);
         EXPECT_NEAR(model.Frame_bordsplacering.top, f.Frame_bordsplacering_top, 1e-6);
         EXPECT_NEAR(model.Tidtagare_Mini1.left, f.Tidtagare_Mini1_left, 1e-6);
     }
@@ -147,10 +149,13 @@ std::ostream& operator<<(std::ostream& o, const Layoutfall& f) {
 // above; the sizes are the single-precision sums of 0.1 steps. Where a row at
 // the chosen size would be taller than the pitch, the size is the largest whose
 // row fits it (8 and 30 pairs on the start list, 120 pairs on the result page).
+// 30 pairs on the result page stand in two balanced columns, whose size by
+// height (16.0 and 35.5) would run the long name of row 5 into row 20 beside
+// it: the size is the largest below at which no row runs into the next.
 const Layoutfall layoutfall[] = {
     {"800x600", 8, Sida::Resultat, 1, 24, 21.900047302246094, 654.4444444444445, 3633.7576866149902, 3633.7576866149902, 6795.555555555556},
     {"800x600", 8, Sida::Start, 1, 16, 28.40007209777832, 654.4444444444445, 987.2023792266846, 987.2023792266846, 6745.555555555556},
-    {"800x600", 30, Sida::Resultat, 2, 15, 10.800004959106445, 368.125, 1830.0008392333984, 7183.000839233398, 7081.875},
+    {"800x600", 30, Sida::Resultat, 2, 15, 11.100006103515625, 368.125, 1878.750991821289, 7231.750991821289, 7081.875},
     {"800x600", 30, Sida::Start, 2, 16, 15.000020980834961, 346.47058823529414, 545.0006923675537, 5898.300692367554, 6360.588235294118},
     {"800x600", 120, Sida::Resultat, 2, 60, 4.099998474121094, 96.55737704918033, 741.2497520446777, 6094.249752044678, 7353.44262295082},
     {"800x600", 120, Sida::Start, 4, 30, 7.599995136260986, 190.0, 300.79983949661255, 8330.749839496613, 7210.0},
@@ -158,7 +163,7 @@ const Layoutfall layoutfall[] = {
     {"800x600", 198, Sida::Start, 4, 50, 4.999997615814209, 115.49019607843137, 214.9999213218689, 8244.94992132187, 7053.529411764705},
     {"1920x1080", 8, Sida::Resultat, 1, 20, 53.599754333496094, 1454.4444444444443, 8784.959945678711, 8784.959945678711, 13195.555555555555},
     {"1920x1080", 8, Sida::Start, 1, 14, 63.199607849121094, 1454.4444444444443, 2135.587059020996, 2135.587059020996, 13145.555555555555},
-    {"1920x1080", 30, Sida::Resultat, 2, 15, 26.600065231323242, 818.125, 4397.510566711426, 17384.510566711426, 13831.875},
+    {"1920x1080", 30, Sida::Resultat, 2, 15, 27.300067901611328, 818.125, 4511.261100769043, 17498.261100769043, 13831.875},
     {"1920x1080", 30, Sida::Start, 3, 14, 24.500057220458984, 872.6666666666666, 858.5018882751465, 18174.701888275147, 3255.333333333333},
     {"1920x1080", 120, Sida::Resultat, 2, 60, 9.299999237060547, 214.59016393442624, 1586.2498760223389, 14573.249876022339, 14435.409836065575},
     {"1920x1080", 120, Sida::Start, 4, 30, 18.300033569335938, 422.258064516129, 653.9011077880859, 20134.626107788084, 14177.741935483871},
@@ -209,9 +214,9 @@ TEST_P(Listlayout, FiguresOfTheList) {
     EXPECT_DOUBLE_EQ(e.cell(Namn, sista).left, f.sista_left);
 
     // Every participant has its row, in the list area: none below the list's
-    // foot, none into the next list column or the small clock. (A start-list row
-    // may pass its column by the 50 twips between numbers and names, which its
-    // measuring text leaves out.)
+    // foot, none into the row beside it in the next list column, none into the
+    // small clock. (A start-list row may pass its column by the 50 twips between
+    // numbers and names, which its measuring text leaves out.)
     const double fot = fö.footer_top;
     const double spel = f.sida == Sida::Start ? 50 : 0;
     const double spalt = fö.Tidtagare_Mini1_left / val.kolumner;
@@ -222,8 +227,14 @@ TEST_P(Listlayout, FiguresOfTheList) {
         EXPECT_EQ(c.font.storlek, val.storlek) << i;
         EXPECT_LE(c.top + e.höjd(Namn, i), fot + e.höjd(Namn, i) * 0.25) << i;
         EXPECT_GE(c.left, 0) << i;
+        const double höger = c.left + e.bredd(Namn, i);
+        EXPECT_LT(höger, fö.Tidtagare_Mini1_left + spel) << i;
         const int kolumn = static_cast<int>(c.left / spalt);
-        EXPECT_LT(c.left + e.bredd(Namn, i), (kolumn + 1) * spalt + spel) << i;
+        if (kolumn + 1 < val.kolumner && i + val.R <= f.n) {
+            const Cell& bredvid = e.cell(Placering, i + val.R);
+            EXPECT_DOUBLE_EQ(bredvid.top, e.cell(Placering, i).top) << i;
+            EXPECT_LT(höger, bredvid.left + spel) << i;
+        }
     }
     EXPECT_FALSE(e.cell(Namn, f.n + 1).synlig);
     // The header copies over list columns 2..C, and none beyond.
@@ -249,6 +260,75 @@ INSTANTIATE_TEST_SUITE_P(Fönster, Listlayout,
                          testing::Combine(testing::ValuesIn(layoutfall),
                                           testing::Values(Sökning::Stegvis, Sökning::Halvering)),
                          layoutfallnamn);
+
+// ---- Two balanced columns ------------------------------------------------------------------
+
+// 37 pairs with a long name on the result page stand in two balanced columns of
+// 19 rows, at the largest size whose rows fit the list by height (13.1 points on
+// 800x600, 29.1 on 1920x1080), however wide a column then is; a row no taller
+// than the pitch H / 20 takes that to 12.8 and 28.4. Only where a row would run
+// into the row beside it in column 2 (or past the span the columns divide) is
+// the size the largest below at which none does.
+struct Balansfall {
+    const char* namn;
+    const Fönster* fönster;
+    int lång;          // the pair with the long name (at its own position); 0 none
+    double E_andel;    // the right bound as a share of the span (a list picture)
+    double storlek;
+};
+
+void PrintTo(const Balansfall& f, std::ostream* os) { *os << f.namn; }
+
+class Balanserade : public ::testing::TestWithParam<Balansfall> {};
+
+TEST_P(Balanserade, TheHeightsSizeUnlessARowRunsIntoTheRowBesideIt) {
+    const Balansfall& f = GetParam();
+    TestHost host;
+    Data d;
+    FastMätare m;
+    Vakt vakt;
+    fyll_tävling(d, 37);
+    d.Partabell[5].Förnamn1 = "Per";
+    d.Partabell[5].Efternamn1 = "Persson";
+    if (f.lång != 0) {
+        d.Partabell[f.lång].Förnamn1 = "Karl-Johan";
+        d.Partabell[f.lång].Efternamn1 = "Lindqvist";
+    }
+    Etiketter e(m);
+    Spaltinställning spalt;
+    Resultatsida_in in = resultatindata(*f.fönster, 37);
+    in.E = in.L * f.E_andel;
+    const Resultatsida_ut ut = bygg_resultatsida(e, d, in, spalt, vakt());
+    EXPECT_TRUE(vakt.fel.empty());
+    EXPECT_EQ(ut.val.kolumner, 2);
+    EXPECT_EQ(ut.val.R, 19);
+    EXPECT_DOUBLE_EQ(ut.val.pitch, ut.H / 20);
+    EXPECT_DOUBLE_EQ(ut.val.storlek, f.storlek);
+    // No row runs into the row beside it, none past the span.
+    auto höger = [&](int i) {
+        double r = 0;
+        for (Kolumn k : {Placering, Poäng, Procent, Namn}) r = std::max(r, e.cell(k, i).left + e.bredd(k, i));
+        return r;
+    };
+    for (int i = 1; i <= 19; ++i) {
+        EXPECT_LE(höger(i), in.L) << i;
+        if (i + 19 > 37) continue;
+        EXPECT_DOUBLE_EQ(e.cell(Namn, i + 19).top, e.cell(Namn, i).top) << i;
+        EXPECT_LT(höger(i), e.cell(Placering, i + 19).left) << i;
+        EXPECT_LE(höger(i + 19), in.L) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultatsida, Balanserade,
+    ::testing::Values(
+        Balansfall{"Small_LongNameWithNoRowBesideIt", &Litet, 19, 1, 12.800012588500977},
+        Balansfall{"Small_LongNameBesideARow", &Litet, 5, 1, 11.100006103515625},
+        Balansfall{"Small_ListPicture", &Litet, 19, 0.85, 12.800012588500977},
+        Balansfall{"Large_LongNameWithNoRowBesideIt", &Stort, 19, 1, 28.40007209777832},
+        Balansfall{"Large_LongNameBesideARow", &Stort, 5, 1, 27.300067901611328},
+        Balansfall{"Large_ListPicture", &Stort, 19, 0.85, 28.40007209777832}),
+    [](const ::testing::TestParamInfo<Balansfall>& i) { return std::string(i.param.namn); });
 
 // ---- Places of the result page's cells -------------------------------------------------------
 
@@ -375,9 +455,24 @@ TEST(Listor, AWindowThatNeverEndsTheSearchStopsAtTheLargestSize) {
 
 // ---- The blind pair ----------------------------------------------------------------------------
 
-TEST(Resultatsida, TheBlindPairIsLeftOutByItsNumberNotByTheLastPlace) {
-    // Six pairs, pair 4 blind. Pair 6 has played no board and ranks below the
-    // blind pair: positions 1..6 hold 1, 2, 3, 5, 4, 6 in column 2.
+// Six pairs, pair 4 blind. Pair 6 has played no board and ranks below the
+// blind pair: positions 1..6 hold 1, 2, 3, 5, 4, 6 in columns 2, 5 and 8. The
+// second place is the calculation's cross reference for the participant's
+// position, as it stands: the blind pair takes its place in the ranking, so a
+// pair below it keeps the number the calculation gives it.
+struct Andraplatsfall {
+    const char* namn;
+    bool utan_hcp;
+    int k;                 // the ranking column
+    const char* plats[6];  // the second place of rows 1..5
+};
+
+void PrintTo(const Andraplatsfall& f, std::ostream* os) { *os << f.namn; }
+
+class Blindpar : public ::testing::TestWithParam<Andraplatsfall> {};
+
+TEST_P(Blindpar, TheBlindPairIsLeftOutByItsNumberAndTheSecondPlacesAreTheCalculations) {
+    const Andraplatsfall& f = GetParam();
     TestHost host;
     Data d;
     FastMätare m;
@@ -390,20 +485,23 @@ TEST(Resultatsida, TheBlindPairIsLeftOutByItsNumberNotByTheLastPlace) {
     const int ordning[] = {0, 1, 2, 3, 5, 4, 6};
     for (int pos = 1; pos <= 6; ++pos) {
         for (int c : {2, 5, 8}) d.Placeringstabell(c, pos) = static_cast<int16>(ordning[pos]);
-        // Ranked by column 5, the place in column 2 is the position itself.
+        // Ranked by column 5, the place in column 2 is the position itself; ranked
+        // by column 2, the place in column 8 is the position itself as well.
         d.Placeringskorsreferens(5, pos) = static_cast<int16>(pos);
+        d.Placeringskorsreferens(11, pos) = static_cast<int16>(pos);
     }
     Etiketter e(m);
     Spaltinställning spalt;
-    const Resultatsida_ut ut = bygg_resultatsida(e, d, resultatindata(Stort, 6), spalt, vakt());
-    EXPECT_EQ(ut.k, 5);
+    Resultatsida_in in = resultatindata(Stort, 6);
+    in.utan_hcp = f.utan_hcp;
+    const Resultatsida_ut ut = bygg_resultatsida(e, d, in, spalt, vakt());
+    EXPECT_EQ(ut.k, f.k);
     ASSERT_EQ(ut.Antal_visade, 5);
     const char* namn[] = {"", "Per", "Per", "Per", "Karl-Johan", "Utan"};
-    const char* andra_plats[] = {"", "1", "2", "3", "4", "5"};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(e.cell(Placering, i).text, std::to_string(i));
         EXPECT_EQ(e.cell(Namn, i).text.substr(0, e.cell(Namn, i).text.find(' ')), namn[i]) << i;
-        EXPECT_EQ(e.cell(Placering2, i).text, andra_plats[i]) << i;
+        EXPECT_EQ(e.cell(Placering2, i).text, f.plats[i]) << i;
         EXPECT_TRUE(e.cell(Namn, i).synlig);
     }
     EXPECT_FALSE(e.cell(Namn, 6).synlig);
@@ -414,6 +512,12 @@ TEST(Resultatsida, TheBlindPairIsLeftOutByItsNumberNotByTheLastPlace) {
     }
     EXPECT_TRUE(vakt.fel.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Resultatsida, Blindpar,
+    ::testing::Values(Andraplatsfall{"WithHandicap", false, 5, {"", "1", "2", "3", "4", "6"}},
+                      Andraplatsfall{"WithoutHandicap", true, 2, {"", "1", "2", "3", "4", "6"}}),
+    [](const ::testing::TestParamInfo<Andraplatsfall>& i) { return std::string(i.param.namn); });
 
 TEST(Startlista, TheBlindPairKeepsItsRowInGreyAndTheClockStartsAtTheFirstRealPair) {
     TestHost host;
@@ -440,7 +544,7 @@ TEST(Startlista, TheBlindPairKeepsItsRowInGreyAndTheClockStartsAtTheFirstRealPai
     EXPECT_EQ(e.cell(Namn, 2).färg, Textfärg);
     EXPECT_EQ(e.cell(Placering2, 0).text, "Bord");
     // The list ends at the banner.
-    EXPECT_DOUBLE_EQ(ut.L, 4280);  // 5839.6 - 1560, whole twips
+    EXPECT_DOUBLE_EQ(ut.L, 5108);  // 6667.6 - 1560, whole twips
     // The seat column starts where the widest seat text, centred under "Bord",
     // stands 50 twips clear of "Par" (half of "1 N-S " would be nearer); names
     // start 100 twips after the widest seat text with its blank.

@@ -255,6 +255,49 @@ INSTANTIATE_TEST_SUITE_P(Stora, Stor,
                                           testing::Values(14, 198)),
                          [](const auto& i) { return Stor::namn(i.param); });
 
+// While players may register and no table assignment exists, the prompt lines
+// of the registration (text_rad, Text_hjälp, text_val) stand at the foot of the
+// page over the start list: every registered pair ends above the first of them.
+struct Anmälan : public Huvudsida, public ::testing::WithParamInterface<std::tuple<int, int, int>> {
+    void SetUp() override {}
+    static std::string namn(const std::tuple<int, int, int>& p) {
+        return std::to_string(std::get<0>(p)) + "x" + std::to_string(std::get<1>(p)) + "_" +
+               std::to_string(std::get<2>(p)) + "_pairs";
+    }
+};
+
+TEST_P(Anmälan, EveryRegisteredPairStandsAboveThePromptLines) {
+    const auto [b, h, n] = GetParam();
+    skärm.yta = {b, h};
+    öppna(b, h);
+    par(n);
+    visa->Auto_Namn = 1;
+    bygg();
+    EXPECT_EQ(data.Felräknare, 0);
+    const int prompt = std::min({visa->text_rad->y(), visa->Text_hjälp->y(), visa->text_val->y()});
+    EXPECT_LT(prompt, visa->footer->y());
+    for (int i = 1; i <= n; ++i) {
+        for (const QLabel* l : {visa->Placering[i], visa->Namn[i]}) {
+            ASSERT_FALSE(l->isHidden()) << i;
+            EXPECT_LE(l->geometry().bottom(), prompt) << i;
+        }
+    }
+    // Without registration the list reaches down to the footer.
+    visa->Auto_Namn = 0;
+    bygg();
+    int nederst = 0;
+    for (int i = 1; i <= n; ++i) nederst = std::max(nederst, visa->Namn[i]->geometry().bottom());
+    EXPECT_GT(nederst, prompt);
+    EXPECT_LE(nederst, visa->footer->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Storlekar, Anmälan,
+                         testing::Combine(testing::Values(800), testing::Values(600), testing::Values(14, 40)),
+                         [](const auto& i) { return Anmälan::namn(i.param); });
+INSTANTIATE_TEST_SUITE_P(Stora, Anmälan,
+                         testing::Combine(testing::Values(1920), testing::Values(1080), testing::Values(14, 40)),
+                         [](const auto& i) { return Anmälan::namn(i.param); });
+
 // With the font system's measures, halving the range picks the sizes the
 // stepwise search picks, for both lists, small and large, on both windows.
 TEST_F(Huvudsida, HalvingPicksWhatTheStepwiseSearchPicksWithRealFonts) {

@@ -143,12 +143,12 @@ TEST_F(Skrivare, TextsAreTrimmedExceptTheComputerNamesModeAndPort) {
     EXPECT_EQ(rader[57], "[antalfel]3");
     EXPECT_EQ(rader[59], "[loggreport]0");
 
-    // Read back, the names with their blanks are no computer names: each is
-    // reported and left out, so neither reaches a path.
-    skriv_och_läs_tillbaka(2);
+    // Read back, the names come with their blanks as they were saved: blanks
+    // lead no path elsewhere.
+    skriv_och_läs_tillbaka();
     EXPECT_EQ(s2.Infotext, w("Välkomna"));
-    EXPECT_EQ(d2.Mapp_Dator, "");
-    EXPECT_EQ(s2.Mapp_Speldator, "SPELDATOR\\c");
+    EXPECT_EQ(d2.Mapp_Dator, " MASTER ");
+    EXPECT_EQ(s2.Mapp_Speldator, " KASSA\\c ");
 }
 
 TEST_F(Skrivare, TwoWritesWithoutChangesGiveTheSameFile) {

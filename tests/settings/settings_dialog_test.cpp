@@ -348,6 +348,15 @@ TEST_F(Inställningar, ANameThatIsNoComputerNameIsNeverListed) {
     EXPECT_EQ(f.Label_svar[0]->text(), q("Fel 2"));
     EXPECT_EQ(data.Felräknare, 1);
     EXPECT_EQ(listningar, 0);
+    // Names that work are listed as typed: Swedish letters, blanks, a share
+    // with a trailing backslash.
+    for (const char* namn : {"KÅSSA", "KLUBB DATOR", "KASSA\\c\\"}) {
+        f.Txt_mapp_Dator->setText(q(namn));
+        f.Knapp_prova_Click(0);
+        EXPECT_TRUE(f.Label_svar[0]->text().startsWith(q("Ok "))) << namn;
+    }
+    EXPECT_EQ(listningar, 3);
+    EXPECT_EQ(data.Felräknare, 1);
 }
 
 TEST_F(Inställningar, AFolderThatDoesNotAnswerGivesFelWithinTheBound) {

@@ -44,14 +44,42 @@ TEST(Listtext, WidthAfterTheColonAndHeightAfterTheSmallX) {
 
 // ---- Computer names and the folder test's folder --------------------------------------------
 
-TEST(Datornamn, OnlyHostNamesWithAtMostOneShareAreJoinedIntoPaths) {
-    for (const char* bra : {"KASSA", "kassa-2", "Klubb_dator", "server.klubb.se", "192.168.1.20", "KASSA\\c",
-                            "KASSA\\c$", "M"})
-        EXPECT_TRUE(inst::är_datornamn(bra)) << bra;
-    for (const char* dålig : {"", " KASSA", "KASSA ", "KASSA\\", "KASSA\\..", "KASSA\\c\\d", "..\\x", "C:",
-                              "KASSA/c", "-KASSA", "a..b", "KASSA\\c:", "\\\\KASSA", "K\xe4ssa", "KAS SA"})
-        EXPECT_FALSE(inst::är_datornamn(dålig)) << dålig;
+// Names that work and that older settings files hold are taken as they stand;
+// refused is only what would lead "\\" + name + "\ombrasko\..." elsewhere.
+struct Namnregel {
+    const char* namn;
+    const char* text;  // Windows-1252
+    bool tas;
+};
+
+void PrintTo(const Namnregel& r, std::ostream* os) { *os << r.namn; }
+
+class Datornamnsregel : public ::testing::TestWithParam<Namnregel> {};
+
+TEST_P(Datornamnsregel, OnlyWhatLeadsAPathElsewhereIsRefused) {
+    EXPECT_EQ(inst::är_datornamn(GetParam().text), GetParam().tas) << GetParam().text;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Namn, Datornamnsregel,
+    ::testing::Values(Namnregel{"Host", "KASSA", true}, Namnregel{"HostWithShare", "KASSA\\c$", true},
+                      Namnregel{"DottedHost", "server.klubb.se", true}, Namnregel{"Address", "192.168.1.20", true},
+                      Namnregel{"SwedishLetter", "K\xc5SSA", true}, Namnregel{"SmallSwedishLetter", "K\xe4ssa", true},
+                      Namnregel{"ShareWithTrailingBackslash", "KASSA\\c\\", true},
+                      Namnregel{"HostWithTrailingBackslash", "KASSA\\", true},
+                      Namnregel{"DoubledBackslash", "KASSA\\\\c", true}, Namnregel{"BlankInside", "KAS SA", true},
+                      Namnregel{"LeadingBlank", " KASSA", true}, Namnregel{"TrailingBlank", "KASSA ", true},
+                      Namnregel{"SlashBeforeShare", "KASSA/c", true}, Namnregel{"DotsInsideAName", "a..b", true},
+                      Namnregel{"HyphenFirst", "-KASSA", true},
+                      Namnregel{"Empty", "", false}, Namnregel{"ParentAsShare", "KASSA\\..", false},
+                      Namnregel{"ParentAsHost", "..\\x", false}, Namnregel{"ParentAfterShare", "KASSA\\c\\..\\..", false},
+                      Namnregel{"DotAsHost", ".\\pipe", false}, Namnregel{"DotAsShare", "KASSA\\.", false},
+                      Namnregel{"RootedBackslash", "\\KASSA", false}, Namnregel{"RootedNetworkPath", "\\\\KASSA\\c", false},
+                      Namnregel{"RootedSlash", "/KASSA", false}, Namnregel{"Drive", "C:", false},
+                      Namnregel{"DriveFolder", "c:\\temp", false}, Namnregel{"DriveRelative", "c:temp", false},
+                      Namnregel{"DriveAsShare", "?\\C:", false}, Namnregel{"TwoShareLevels", "KASSA\\c\\d", false},
+                      Namnregel{"TwoLevelsWithSlashes", "KASSA/c/windows", false}),
+    [](const ::testing::TestParamInfo<Namnregel>& i) { return std::string(i.param.namn); });
 
 TEST(Provmapp, FollowsTheBoxesAsTyped) {
     EXPECT_EQ(inst::provmapp(0, "MASTER", "C:"), "\\\\MASTER\\ombrasko\\");
@@ -61,6 +89,10 @@ TEST(Provmapp, FollowsTheBoxesAsTyped) {
     EXPECT_EQ(inst::provmapp(0, "", "KASSA"), std::nullopt);
     EXPECT_EQ(inst::provmapp(0, "..\\..\\x", "C:"), std::nullopt);
     EXPECT_EQ(inst::provmapp(1, "MASTER", "KASSA\\..\\.."), std::nullopt);
+    // Names that work are tested as typed.
+    EXPECT_EQ(inst::provmapp(0, "K\xc5SSA", "C:"), "\\\\K\xc5SSA\\ombrasko\\");
+    EXPECT_EQ(inst::provmapp(1, "MASTER", "KASSA\\c\\"), "\\\\KASSA\\c\\\\ombrasko\\redovisning\\");
+    EXPECT_EQ(inst::provmapp(0, "KLUBB DATOR", "C:"), "\\\\KLUBB DATOR\\ombrasko\\");
 }
 
 TEST(Modeläge, EachOptionEnablesAndShowsWhatItNeeds) {
@@ -166,7 +198,33 @@ INSTANTIATE_TEST_SUITE_P(
                          v.Txt_mapp_Dator = "..\\..\\Windows";
                      },
                      "Ombrasko - Fel datornamn", nullptr},
-        Kontrollfall{"EmptyMasterName", [](auto& v) { v.Option_mode = 2; v.Txt_mapp_speldator = "C:"; },
+        Kontrollfall{"EmptyMasterNameNamesNoComputer",
+                     [](auto& v) { v.Option_mode = 2; v.Txt_mapp_speldator = "C:"; }, nullptr, nullptr},
+        Kontrollfall{"MasterNameWithSwedishLetterAndBlank",
+                     [](auto& v) {
+                         v.Option_mode = 1;
+                         v.Txt_mapp_Dator = "K\xc5SSA DATOR";
+                     },
+                     nullptr, nullptr},
+        Kontrollfall{"CashComputerShareWithTrailingBackslash",
+                     [](auto& v) {
+                         v.Option_mode = 2;
+                         v.Txt_mapp_Dator = "MASTER";
+                         v.Txt_mapp_speldator = "KASSA\\c\\";
+                     },
+                     nullptr, nullptr},
+        Kontrollfall{"MasterNameRooted",
+                     [](auto& v) {
+                         v.Option_mode = 1;
+                         v.Txt_mapp_Dator = "\\\\MASTER\\c";
+                     },
+                     "Ombrasko - Fel datornamn", nullptr},
+        Kontrollfall{"CashComputerOnADrive",
+                     [](auto& v) {
+                         v.Option_mode = 2;
+                         v.Txt_mapp_Dator = "MASTER";
+                         v.Txt_mapp_speldator = "D:\\ombrasko";
+                     },
                      "Ombrasko - Fel datornamn", nullptr},
         Kontrollfall{"SlaveWithShare",
                      [](auto& v) {

@@ -68,6 +68,24 @@ TEST_F(Spara, TheDefaultsSavedUnchangedGiveTheFileOfTheMembers) {
     EXPECT_EQ(this->fil(), fil);
 }
 
+TEST_F(Spara, ComputerNamesThatWorkAreSavedAsTyped) {
+    // Names of older files: Swedish letters, blanks, a share with a trailing
+    // backslash. They are saved unchanged and the dialog closes.
+    Show_Inst& f = öppna();
+    f.Option_mode[2]->click();
+    f.Txt_mapp_Dator->setText(q("KÅSSA DATOR"));
+    f.Txt_mapp_speldator->setText(q("KASSA\\c\\"));
+    spara(f);
+    ASSERT_EQ(host.boxar.size(), 1u);  // the question only
+    EXPECT_EQ(visa.Mode, "2");
+    EXPECT_EQ(visa.Mapp_Dator, w("KÅSSA DATOR"));
+    EXPECT_EQ(visa.Mapp_Speldator, "KASSA\\c\\");
+    EXPECT_EQ(rad(fil(), "mapp"), w("KÅSSA DATOR"));
+    EXPECT_EQ(rad(fil(), "spelmapp"), "KASSA\\c\\");
+    EXPECT_EQ(visa.Inst_tillstånd.fönster, nullptr);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
 TEST_F(Spara, AnswerNoChangesNothing) {
     Show_Inst& f = öppna();
     f.Txt_Tid_rond->setText("300");
