@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -258,6 +259,25 @@ QFont betalning1::typsnitt(double punkter, bool fet) const {
     return f;
 }
 
+void betalning1::sätt_rubrik(const std::string& text) {
+    // The header is drawn in 18 points; a text that does not fit its label in
+    // that size (long names, the long debt advice) is drawn smaller until every
+    // line of it shows.
+    const QString t = skärmtext(text);
+    const QRect yta = Label_Header->contentsRect();
+    double punkter = 18;
+    QFont f = typsnitt(punkter);
+    while (punkter > 8) {
+        const QRect behov = QFontMetrics(f).boundingRect(QRect(0, 0, yta.width(), 0),
+                                                         Qt::AlignCenter | Qt::TextWordWrap, t);
+        if (behov.height() <= yta.height() && behov.width() <= yta.width()) break;
+        punkter -= 0.5;
+        f = typsnitt(punkter);
+    }
+    Label_Header->setFont(f);
+    Label_Header->setText(t);
+}
+
 void betalning1::sätt_färg(QWidget* w, Färg text, Färg bakgrund, QColor design) {
     const QColor t = färg(text, design);
     const QColor b = färg(bakgrund, Knappyta);
@@ -339,7 +359,7 @@ void betalning1::Form_Load() {
 
     const betalning::Öppning ö = betalning::öppning(läge);
     läge.Kontoläge = ö.Kontoläge;
-    Label_Header->setText(skärmtext(ö.rubrik));
+    sätt_rubrik(ö.rubrik);
     sätt_färg(Label_Header, ö.text, ö.bakgrund, QColor(0, 0, 128));
     Label1->setVisible(ö.visa_Label1);
     for (int i = 0; i < 5; ++i) Label[i]->setVisible(i == 3 && ö.visa_summarad);
@@ -370,7 +390,7 @@ void betalning1::bild_Click(int16 Index) {
             Bilder_bort();
             visa_bilder({6, 8, 11, 17});
             l.Beställt_spelavgift = 1;
-            Label_Header->setText(skärmtext(betalning::själv_rubrik()));
+            sätt_rubrik(betalning::själv_rubrik());
             summasteg();
             break;
         case 1:
@@ -449,7 +469,7 @@ void betalning1::Betala() {
         knapp->move(px(k.vänster), knapp->y());
         knapp->show();
     }
-    Label_Header->setText(skärmtext(s.rubrik));
+    sätt_rubrik(s.rubrik);
     Label_Betalaför->resize(px(s.betalaför_bredd), Label_Betalaför->height());
     bild[18]->show();
 }
@@ -462,7 +482,7 @@ void betalning1::Knapp_Betala_Click(int16 Index) {
         return;
     }
     // The other player's turn: his own choice among the direct choices.
-    Label_Header->setText(skärmtext(rubrik));
+    sätt_rubrik(rubrik);
     Frame_Visa(0);
     Bilder_bort();
     visa_bilder({1, 2, 3, 16});

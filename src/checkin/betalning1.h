@@ -99,6 +99,7 @@ private:
     int px(int twips) const;
     QRect ruta(int vänster, int topp, int bredd, int höjd) const;
     QFont typsnitt(double punkter, bool fet = false) const;
+    void sätt_rubrik(const std::string& text);
     void sätt_färg(QWidget* w, betalning::Färg text, betalning::Färg bakgrund, QColor design);
     void visa_bilder(const std::vector<int>& index);
     void summasteg();

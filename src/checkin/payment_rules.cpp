@@ -16,6 +16,21 @@ constexpr char CR = '\r';
 constexpr Öre Största_kronor = 999'999'999'999;  // 12 digits
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
+bool siffra_vid(std::string_view t, std::size_t i) {
+    return i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]));
+}
+
+// A "." at i that separates thousands: three digits follow it, and after them
+// the decimal comma or the next such group ("1.234,50", "1.234.567,00"). A "."
+// followed by anything else is a decimal sign ("12.50", "1.234").
+bool tusental(std::string_view t, std::size_t i) {
+    while (i < t.size() && t[i] == '.') {
+        if (!siffra_vid(t, i + 1) || !siffra_vid(t, i + 2) || !siffra_vid(t, i + 3)) return false;
+        i += 4;
+        if (i < t.size() && t[i] == ',' && siffra_vid(t, i + 1)) return true;
+    }
+    return false;
+}
 
 // Reads an amount from position i; i is left after the last character used.
 std::optional<Öre> läs(std::string_view t, std::size_t& i) {
@@ -31,8 +46,9 @@ std::optional<Öre> läs(std::string_view t, std::size_t& i) {
     }
     Öre kronor = 0;
     bool siffror = false;
-    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || blank(t[i]))) {
-        if (!blank(t[i])) {
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || blank(t[i]) ||
+                            (siffror && tusental(t, i)))) {
+        if (std::isdigit(static_cast<unsigned char>(t[i]))) {
             kronor = kronor * 10 + (t[i] - '0');
             if (kronor > Största_kronor) return std::nullopt;
             siffror = true;

@@ -23,7 +23,8 @@ using Öre = std::int64_t;
 
 // The leading amount of a text: blanks skipped, an optional sign, kronor and
 // optionally "," or "." and öre ("12,50" and "12.50" are both 1250 öre; a third
-// decimal rounds, halves to even). None when the text does not begin with an
+// decimal rounds, halves to even). Blanks, and "." before three digits and the
+// decimal comma, separate thousands ("1 234,50" and "1.234,50" are 123450 öre). None when the text does not begin with an
 // amount or the amount is beyond any account (more than 12 digits of kronor).
 std::optional<Öre> läs_belopp(std::string_view text);
 // The same, 0 when there is none: how prices and balances count in sums.

@@ -214,6 +214,9 @@ const Fall fall[] = {
     {"DebtJustAboveTheLimitIsAllowed", 4, {}, "-219,50", {"b1", "k0"}, "0000-1000",
      "OBS! Kontot negativt! Östen Ek har debiterats 30 kronor (Skuld:-249,5 kronor) har nu betalt och är nu anmäld.",
      nullptr, "7-11000-30-Östen Ek\r\n"},
+    {"BalanceWithThousandsPointsCountsInFull", 4, {}, "1.234,50", {"b2", "k0"}, "0000-1100",
+     "Östen Ek har debiterats 330 kronor (Kvar:904,5 kronor) har nu betalt och är nu anmäld.", nullptr,
+     "7-11100-330-Östen Ek\r\n", "300"},
     {"DebtAtTheLimitIsRefused", 4, {}, "-220", {"b1"}, "A", "", nullptr, nullptr},
     {"DebtBeyondTheLimitIsRefused", 4, {}, "-400", {"b3"}, "A", "", nullptr, nullptr},
     {"WrongName", 0, "100", "100", {"fel"}, "A", "", nullptr, nullptr},
@@ -690,6 +693,77 @@ TEST_F(Anmälan, AWrongNameCancelsTheRegistration) {
     EXPECT_FALSE(dir.exists("ombrasko/txt/bridgeenter.txt"));
     EXPECT_FALSE(dir.exists(Journal));
     EXPECT_TRUE(visa.isEnabled());
+}
+
+// Every header the window writes, with long names and balances, shows all its
+// lines in the header's space at both screen sizes; a short one keeps the
+// header's 18 points. With OMBRASKO_SCREENSHOTS set the headers are saved there.
+TEST_F(Betalning, EveryHeaderShowsAllItsLines) {
+    const char* ut = std::getenv("OMBRASKO_SCREENSHOTS");
+    data.Medlemsregister[12].sätt_Förnamn("Anna-Karin Margareta");
+    data.Medlemsregister[12].sätt_Efternamn(w("Sjöstrand-Bergqvist"));
+    data.Medlemsregister[7].sätt_Förnamn(w("Carl-Gustaf Östen"));
+    data.Medlemsregister[7].sätt_Efternamn(w("Fredriksson-Lindqvist"));
+    visa.Klubb = w("Bridgeklubben Söderåsens Vänner");
+    struct Rubrik {
+        const char* namn;
+        int16 typ;
+        std::optional<const char*> saldo1, saldo2;
+        std::vector<std::string> steg;
+    };
+    const std::vector<Rubrik> rubriker = {
+        {"both_in_debt", 0, "-1.234,50", "-1.234,50", {}},
+        {"first_in_debt", 0, "-1.234,50", "12.345,50", {}},
+        {"second_in_debt", 0, "12.345,50", "-1.234,50", {}},
+        {"neither_in_debt", 0, "12.345,50", "12.345,50", {}},
+        {"first_only_in_debt", 0, "-1.234,50", std::nullopt, {}},
+        {"second_only_in_debt", 0, std::nullopt, "-1.234,50", {}},
+        {"individual_in_debt", 4, std::nullopt, "-199,50", {}},
+        {"individual_not_in_debt", 4, std::nullopt, "12.345,50", {}},
+        {"who_pays", 0, "12.345,50", "12.345,50", {"b0", "b8", "b14"}},
+        {"second_players_turn", 0, "12.345,50", "12.345,50", {"b0", "b8", "b14", "k0"}},
+    };
+    for (double skala : {0.0, 1.0 / 15}) {
+        for (const Rubrik& r : rubriker) {
+            SCOPED_TRACE(std::string(r.namn) + (skala == 0 ? " at 800x600" : " at 1920x1080"));
+            data.tävlingsfil.Tävlingstyp = r.typ;
+            std::filesystem::remove(dir_path() / "ombrasko/redovisning/kid/12.txt");
+            std::filesystem::remove(dir_path() / "ombrasko/redovisning/kid/7.txt");
+            if (r.saldo1) konto("12", *r.saldo1);
+            if (r.saldo2) konto("7", *r.saldo2);
+            betalning1 f(visa, skala);
+            f.Form_Load();
+            f.show();
+            for (const std::string& s : r.steg) gör(f, s);
+            QCoreApplication::processEvents();
+            const QLabel* l = f.Label_Header;
+            ASSERT_GT(l->text().size(), 100);
+            const QRect yta = l->contentsRect();
+            const QRect behov = QFontMetrics(l->font()).boundingRect(
+                QRect(0, 0, yta.width(), 0), Qt::AlignCenter | Qt::TextWordWrap, l->text());
+            EXPECT_LE(behov.height(), yta.height());
+            EXPECT_LE(behov.width(), yta.width());
+            // Drawn no smaller than a player reads from the table.
+            EXPECT_GE(l->font().pointSizeF(), 8 * f.width() / 1026.0);
+            if (ut) {
+                f.grab().save(QString::fromStdString(std::string(ut) + "/rubrik_" + (skala == 0 ? "800_" : "1920_") +
+                                                     r.namn + ".png"));
+            }
+        }
+        // A short header keeps the full size.
+        data.tävlingsfil.Tävlingstyp = 0;
+        konto("12", "5");
+        std::filesystem::remove(dir_path() / "ombrasko/redovisning/kid/7.txt");
+        data.Medlemsregister[12].sätt_Förnamn("Bo");
+        data.Medlemsregister[12].sätt_Efternamn("Ek");
+        visa.Klubb = "BK";
+        betalning1 f(visa, skala);
+        f.Form_Load();
+        EXPECT_NEAR(f.Label_Header->font().pointSizeF(), 18 * f.width() / 1026.0, 0.3) << f.width();
+        data.Medlemsregister[12].sätt_Förnamn("Anna-Karin Margareta");
+        data.Medlemsregister[12].sätt_Efternamn(w("Sjöstrand-Bergqvist"));
+        visa.Klubb = w("Bridgeklubben Söderåsens Vänner");
+    }
 }
 
 // The window's panels as a player sees them, at the size the window takes on a

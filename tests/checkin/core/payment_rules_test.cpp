@@ -25,6 +25,10 @@ TEST(Belopp, CommaAndPointAreBothDecimalSigns) {
         {"1 000", 100000},  {"12,345", 1234},  {"12,355", 1236}, {"12,3451", 1235}, {"", std::nullopt},
         {"Nej", std::nullopt}, {"-", std::nullopt}, {",", std::nullopt}, {"12,", 1200},
         {"9999999999999", std::nullopt}, {"999999999999", 99999999999900},
+        // Points between thousands, before the decimal comma.
+        {"1.234,50", 123450}, {"-1.234,5", -123450}, {"1.234.567,00", 123456700}, {"1.234", 123},
+        {"1.23,50", 123}, {"1.2345,50", 123}, {"1.234.5,00", 123}, {"1.234.", 123}, {"1.234,", 123},
+        {"999.999.999.999,00", 99999999999900}, {"1.000.000.000.000,00", std::nullopt},
     };
     for (const auto& f : fall) EXPECT_EQ(läs_belopp(f.text), f.värde) << "'" << f.text << "'";
     EXPECT_EQ(belopp("Nej"), 0);
@@ -167,7 +171,7 @@ TEST(Beställning, OrderTextAndSumUseTheOneForm) {
 TEST(Belopp, ABalanceThatCannotBeRead) {
     static const std::string megabyte_siffror(1 << 20, '9');
     const std::vector<Beloppsfall> fall = {
-        {"100", 10000},       {"-20,50", -2050},     {"1.234,50", 123},   {"100 kr", 10000},
+        {"100", 10000},       {"-20,50", -2050},     {"1.234,50", 123450},   {"100 kr", 10000},
         {"-1e308", std::nullopt}, {"1E5", std::nullopt}, {"2d-3", std::nullopt}, {"okänt", std::nullopt},
         {"", std::nullopt},   {megabyte_siffror.c_str(), std::nullopt},  {"5 euro", 500},
     };
