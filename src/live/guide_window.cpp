@@ -55,7 +55,7 @@ void Ombrasko_visa::Guidesteg() {
     } else if (!platform::stannar_i_mappen(namn)) {
         // The name comes from the competition file and is joined into a path: it
         // may name a folder under the card folder ("egna\Kort"), nothing outside.
-        data.rapportera(kProc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
+        // The card reader of the same reload has already said so.
         return;
     } else {
         const std::string mapp =

@@ -271,7 +271,12 @@ TEST_P(Kortmapp, ACardNameWithAFolderPartIsReadFromThatFolderOnly) {
     } else {
         EXPECT_EQ(visa.Bordsplats[1], "");
         EXPECT_EQ(visa.Guide_Text, "");
-        EXPECT_GE(data.Felräknare, 1);
+        // Said once, and not again at the next reload of the same competition.
+        EXPECT_EQ(data.Felräknare, 1) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+        rond(1, 2);
+        dir.write("ombrasko_tvl/kvall.obt", ny);
+        pass();
+        EXPECT_EQ(data.Felräknare, 1) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
         EXPECT_FALSE(dir.exists("ombrasko/show/guidefil.txt"));
     }
 }
