@@ -64,6 +64,9 @@ void Ombrasko_visa::Välkomna_nya_par() {
         Välkomst.Välkomsttid = Tid_Välkommen;
         Frame_välkommen->setVisible(true);
         Frame_välkommen->raise();
+        // A player choosing among proposals keeps them in sight.
+        for (QFrame* ram : Frame_namn)
+            if (ram && !ram->isHidden()) ram->raise();
     });
     Timer1_Visa("2");
     data.steg(kProc, [&] {

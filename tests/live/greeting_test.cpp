@@ -185,6 +185,28 @@ INSTANTIATE_TEST_SUITE_P(Skärmar, Välkomstbild,
                              return std::to_string(i.param.bredd) + "x" + std::to_string(i.param.höjd);
                          });
 
+// A pair is greeted while another player chooses among proposals: the
+// proposals on screen stay above the greeting, the greeting shows beside them.
+TEST_F(Välkomsten, AGreetingLeavesTheProposalsOnScreenInSight) {
+    visa.show();
+    QFrame* förslag = visa.Frame_namn[1];
+    QFrame* dold = visa.Frame_namn[2];  // not on screen: stays where it is
+    const QRect hälsning = visa.Frame_välkommen->geometry();
+    förslag->setGeometry(hälsning.center().x() - 40, hälsning.center().y() - 20, 80, 40);
+    förslag->setVisible(true);
+    dold->setGeometry(förslag->geometry());
+    dold->setVisible(false);
+    visa.Antal_välkomna = 1;
+    ASSERT_EQ(efter_pass(), "Anna Berg");
+    ASSERT_TRUE(visa.Frame_välkommen->isVisible());
+    const QWidget* överst = visa.Frame[1]->childAt(förslag->geometry().center());
+    ASSERT_NE(överst, nullptr);
+    EXPECT_TRUE(överst == förslag || förslag->isAncestorOf(överst)) << överst->objectName().toStdString();
+    const QWidget* bredvid = visa.Frame[1]->childAt(hälsning.topLeft() + QPoint(2, hälsning.height() / 2));
+    EXPECT_TRUE(bredvid == visa.Frame_välkommen || visa.Frame_välkommen->isAncestorOf(bredvid));
+    EXPECT_TRUE(dold->isHidden());
+}
+
 TEST_F(Välkomsten, AnIndividualCompetitionGreetsOnePlayer) {
     data.tävlingsfil.Tävlingstyp = 4;
     visa.Antal_välkomna = 2;
