@@ -512,9 +512,8 @@ void betalning1::Betala_Klart() {
     std::array<betalning::Slutrad, 2> sida;
     if (fel == 0) {
         sida = betalning::slutsida(läge);
-        huvud.Bokförd_betalning = betalning::debiteringar(läge).empty()
-                                      ? std::string()
-                                      : betalning::parbeskrivning(läge) + ": " + betalning::debiteringar(läge);
+        const std::string debiterat = betalning::debiteringar(läge);
+        huvud.Bokförd_betalning = debiterat.empty() ? std::string() : betalning::parbeskrivning(läge) + ": " + debiterat;
     } else {
         // Nothing is debited; the pair, its players and the file are named.
         huvud.data.rapportera(namn, fel,

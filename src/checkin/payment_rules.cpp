@@ -96,9 +96,6 @@ const std::string& Q() {
     return s;
 }
 
-// A balance as the texts show it: as the account file writes it.
-const std::string& saldo(const std::string& text) { return text; }
-
 bool skuld(const std::string& text) { return belopp(text) < 0; }
 
 std::string siffra(int n) { return std::string(1, static_cast<char>('0' + (n >= 0 && n <= 9 ? n : 0))); }
@@ -183,7 +180,9 @@ void nollställ(Betalningsläge& l) {
     const std::string& S1 = l.Spelarnamn1;
     const std::string& S2 = l.Spelarnamn2;
     const std::string& K = l.Klubbnamn;
-    const std::string B1 = saldo(l.Saldo1), B2 = saldo(l.Saldo2);
+    // Balances are shown as the account files write them.
+    const std::string& B1 = l.Saldo1;
+    const std::string& B2 = l.Saldo2;
     ö.bilder = l.individuell ? std::vector<int>{1, 2, 3, 20} : std::vector<int>{0, 1, 2, 3, 4};
     if (belopp(l.Saldo1) >= 0 && belopp(l.Saldo2) >= 0) {
         ö.text = Färg::Svart;
@@ -336,7 +335,7 @@ Betalsteg betala(Betalningsläge& l, const Priser& p) {
                                  ett ? "0" : "1", 0});
             s.dolda = {ett ? l.Betalknapp2 : l.Betalknapp1};
             s.rubrik = w("Är det okey att ") + S + w(" kronor dras från ") + namn + w(" konto som finns på ") + K +
-                       w("? Saldot på kontot är just nu ") + saldo(ett ? l.Saldo1 : l.Saldo2) + " kronor.";
+                       w("? Saldot på kontot är just nu ") + (ett ? l.Saldo1 : l.Saldo2) + " kronor.";
             s.betalaför_bredd = 6500;
             (ett ? l.Kontobelopp1 : l.Kontobelopp2) = l.Summa;
             return s;
@@ -348,7 +347,7 @@ Betalsteg betala(Betalningsläge& l, const Priser& p) {
                 {l.Betalknapp2, S2 + w(" godkänner att det dras ") + S + w(" kronor från sitt konto!"), "1", 7940});
             s.rubrik = w("Vem betalar? Är det ") + S1 + " eller " + S2 + w("! Det kommer att dras ") + S +
                        w(" kronor från dennes konto i ") + platform::trim(K) + w(". Saldot just nu är för ") + S1 +
-                       " " + saldo(l.Saldo1) + w(" kronor resp. för ") + S2 + " " + saldo(l.Saldo2) + " kronor.";
+                       " " + l.Saldo1 + w(" kronor resp. för ") + S2 + " " + l.Saldo2 + " kronor.";
             s.betalaför_bredd = 3555;
             return s;
     }
@@ -374,13 +373,13 @@ bool bekräfta(Betalningsläge& l, const std::string& tagg, std::string& rubrik)
         if (två_avgifter || l.Kontoläge == 1) return true;
         l.Kontoläge = 2;
         rubrik = w("Bra, då har ") + l.Spelarnamn1 + w(" gjort sitt val! Då återstår ") + l.Spelarnamn2 + " (" +
-                 saldo(l.Saldo2) + w(":-) som också har konto på ") + l.Klubbnamn +
+                 l.Saldo2 + w(":-) som också har konto på ") + l.Klubbnamn +
                  w("! Välj 'Direktval' om Du skall betala eller betala senare!'");
     } else {
         if (två_avgifter || l.Kontoläge == 2) return true;
         l.Kontoläge = 1;
         rubrik = w("Bra, då har ") + l.Spelarnamn2 + w(" gjort sitt val! Då återstår ") + l.Spelarnamn1 + " (" +
-                 saldo(l.Saldo1) + w(":-) som också har konto på ") + l.Klubbnamn +
+                 l.Saldo1 + w(":-) som också har konto på ") + l.Klubbnamn +
                  w("! Välj 'Direktval' om Du skall betala eller betala senare!'");
     }
     l.Beställt_spelavgift = l.Beställt_kaffe = l.Beställt_smorgas = l.Beställt_bulle = 0;

@@ -608,6 +608,16 @@ protected:
         dir.write("ombrasko/txt/.keep", "");
         konto("12", "100");
     }
+    // While the key handler waits, the first player pays a fee and a coffee
+    // (once, the first time the window is open).
+    void betalar_avgift_och_kaffe() {
+        host.under_paus = [this, val = 0](int) mutable {
+            betalning1* f = visa.Betalningsfönster.data();
+            if (!f || f->avslutas() || val++ > 0) return;
+            f->bild_Click(2);
+            f->Knapp_Betala[0]->click();
+        };
+    }
     // Letters and digits typed at the main window.
     void skriv(const std::string& tangenter) {
         for (char c : tangenter) {
@@ -639,13 +649,7 @@ TEST_F(Anmälan, AJournalThatCannotBeWrittenKeepsTheCafeCountsOfTheLine) {
     platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
         return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "extern") ? 57 : 0;
     });
-    int val = 0;
-    host.under_paus = [&](int) {
-        betalning1* f = visa.Betalningsfönster.data();
-        if (!f || f->avslutas() || val++ > 0) return;
-        f->bild_Click(2);
-        f->Knapp_Betala[0]->click();
-    };
+    betalar_avgift_och_kaffe();
     skriv("berg1ek1");
     EXPECT_EQ(dir.read("ombrasko/txt/bridgeenter.txt"), "12-7+0-1\r\n");
     EXPECT_FALSE(dir.exists(Journal));
@@ -659,13 +663,7 @@ TEST_F(Anmälan, GivingUpARegistrationWhosePaymentIsBookedSaysSoOnce) {
     platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
         return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "bridgeenter") ? 57 : 0;
     });
-    int val = 0;
-    host.under_paus = [&](int) {
-        betalning1* f = visa.Betalningsfönster.data();
-        if (!f || f->avslutas() || val++ > 0) return;
-        f->bild_Click(2);
-        f->Knapp_Betala[0]->click();
-    };
+    betalar_avgift_och_kaffe();
     skriv("berg1ek1");
     EXPECT_EQ(dir.read(Journal), w("12-11100-40-Anna Berg\r\n7-00000-0-Östen Ek\r\n"));
     EXPECT_EQ(text(visa.text_rad), w("Anmälan är INTE sparad!"));
