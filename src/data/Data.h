@@ -181,9 +181,6 @@ public:
     // they are taken as the file's when that is the path the reader would open,
     // so that a reload reads the file once; otherwise it reads the file itself.
     void Hämta_tävling(std::string_view sökväg, std::string_view innehåll);
-    // Whether the key text of a "[key]value" line (any case) is one the
-    // competition reader takes.
-    static bool tävlingsnyckel(std::string_view nyckel);
     // The deal file of the current competition (selector 0).
     void Brifil_läs(int16& val);
     // The guide card named by `Guidenamn` (selector 2: read it all and seed the boards).

@@ -939,8 +939,6 @@ void Data::Töm_före_läsning() {
 
 void Data::Hämta_tävling() { Hämta_tävling({}, {}); }
 
-bool Data::tävlingsnyckel(std::string_view nyckel) { return nyckeltabell().hitta(nyckel) != nullptr; }
-
 void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view läst) {
     auto& t = tävlingsfil;
     // The competition name comes from the scoring program's alert file; it is

@@ -37,6 +37,11 @@ void Ombrasko_visa::Läs_Filer() {
     const double räknare = platform::tal(Utbyte.Alert_räknare);
     if (räknare == Utbyte.Senaste_räknare) {
         Utbyte.rapporterad_räknare.clear();
+        // A competition taken without its end line is read again when it has
+        // changed since: its writer went on after the counter was raised.
+        if (!Utbyte.taget_utan_slutrad || !ändrad_sedan(*Utbyte.taget_utan_slutrad)) return;
+        if (!läs_om_tävlingen()) return;
+        Guidesteg();
         return;
     }
     // Only a whole number that fits 32 bits is a counter: any other starts no
@@ -151,14 +156,15 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // The scoring program may raise the counter before the file is whole (a slow
     // share): a file without its end line is taken only when its size and time
     // have not changed since the last look; otherwise the next pass looks again.
-    if (!live::har_slutrad(innehåll)) {
-        const live::Filutbyte::Filblick blick{sökväg, innehåll.size(), platform::ändringstid(sökväg).value_or(0)};
-        if (Utbyte.förra_blicken != blick) {
-            Utbyte.förra_blicken = blick;
-            return false;
-        }
+    const bool hel = live::har_slutrad(innehåll);
+    const live::Filutbyte::Filblick blick{sökväg, innehåll.size(), platform::ändringstid(sökväg).value_or(0)};
+    if (!hel && Utbyte.förra_blicken != blick) {
+        Utbyte.förra_blicken = blick;
+        return false;
     }
     Utbyte.förra_blicken.reset();
+    if (hel) Utbyte.taget_utan_slutrad.reset();
+    else Utbyte.taget_utan_slutrad = blick;
 
     Timer1_Visa("Update");
     Pip_väntar = -1;
@@ -211,14 +217,11 @@ bool Ombrasko_visa::läs_om_tävlingen() {
             std::size_t n = slut - start;
             if (n > 0 && innehåll[start + n - 1] == '\r') --n;
             const std::string_view rad(innehåll.data() + start, n);
-            // The copy holds the lines read as the competition's: a line of a key
-            // the reader takes. Whatever else the file holds stays out of it.
+            // The copy holds every line of the file as read, so a Slave reads
+            // the same competition.
             if (master) {
-                const std::size_t slut = rad.empty() || rad[0] != '[' ? rad.npos : rad.find(']', 1);
-                if (slut != rad.npos && Data::tävlingsnyckel(rad.substr(1, slut - 1))) {
-                    kopiatext += rad;
-                    kopiatext += "\r\n";
-                }
+                kopiatext += rad;
+                kopiatext += "\r\n";
             }
             skanning.rad(rad);
             start = slut + 1;
@@ -248,6 +251,11 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // and cleared it.
     Pip_väntar = -1;
     return true;
+}
+
+bool Ombrasko_visa::ändrad_sedan(const live::Filutbyte::Filblick& blick) const {
+    return platform::filstorlek(blick.sökväg).value_or(0) != blick.storlek ||
+           platform::ändringstid(blick.sökväg).value_or(0) != blick.tid;
 }
 
 void Ombrasko_visa::visa_rubrik(const std::string& värde) {

@@ -52,6 +52,11 @@ struct Filutbyte {
         bool operator==(const Filblick&) const = default;
     };
     std::optional<Filblick> förra_blicken;
+    // The competition file as it was taken, when it was taken without its end
+    // line: its writer may not have finished, so it is read again once its size
+    // or time changes, without waiting for a new counter. None after a file taken
+    // whole.
+    std::optional<Filblick> taget_utan_slutrad;
     std::string rapporterad_vidarebefordran;  // the last failure of the registration forwarding
 };
 

@@ -80,10 +80,9 @@ TEST_F(Kvällen, EachRoundIsTakenOnWithinTheNextPass) {
     EXPECT_EQ(antal(text, w("Läs filer:Open file 'C:\\ombrasko\\show\\guidefil.txt' for Output")), 1);
     EXPECT_EQ(antal(logg_efter, w("Läs filer")), antal(text, w("Läs filer")));
 
-    // The copies for Slave shows: the competition's lines (its comment is no line of the competition).
-    std::string tävling = dir.read("ombrasko_tvl/kvall.obt");
+    // The copies for Slave shows: the competition file as it is, its comment line too.
+    const std::string tävling = dir.read("ombrasko_tvl/kvall.obt");
     ASSERT_EQ(tävling[0], ';');
-    tävling.erase(0, tävling.find('\n') + 1);
     EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), tävling);
     std::string kort = läs_fixtur("Tre bord.txt");
     kort.resize(kort.find("999\r\n") + 5);

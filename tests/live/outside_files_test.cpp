@@ -19,13 +19,6 @@ namespace {
 
 std::string läs_fixtur(const std::string& namn) { return fixturtext(fs::path("live") / "fixtures" / namn); }
 
-// The lines of a competition that its copy for the Slaves holds: all but the
-// comment that opens the fixture.
-std::string utan_kommentar(std::string tävling) {
-    if (!tävling.empty() && tävling[0] == ';') tävling.erase(0, tävling.find('\n') + 1);
-    return tävling;
-}
-
 class Utifrån : public Livefönster, public ::testing::Test {
 protected:
     Utifrån() {
@@ -151,20 +144,31 @@ TEST_F(Utifrån, AHugeStatusFileOnASlaveIsNotReadAndSaidOnce) {
     EXPECT_NE(rapport().find("bytes, more than a status file holds"), std::string::npos) << rapport();
 }
 
-// The copy for the Slaves holds what was read as the competition, not whatever
-// else the file held.
-TEST_F(Utifrån, TheSlavesCopyHoldsOnlyTheCompetitionsLines) {
-    std::string tävling = läs_fixtur("kvall.obt");
-    std::string skräp;
-    for (int i = 0; i < 2000; ++i) skräp += "skrap \x01\x02\x03 ingen nyckel alls\r\n[OKAND]skrap\r\n";
-    tävling.insert(tävling.find("[END]"), skräp);
+// The copy for the Slaves holds every line of the file in the order read, each
+// ended by CR LF, whatever the line holds: the comment, lines of no key, blank
+// lines, a line ended by LF alone and a last line without an end.
+TEST_F(Utifrån, TheSlavesCopyHoldsEveryLineOfTheFile) {
+    const std::string hel = läs_fixtur("kvall.obt");
+    ASSERT_EQ(hel[0], ';');
+    const std::size_t slut = hel.find("[END]");
+    std::string tävling = hel;
+    tävling.insert(slut, "skrap \x01\x02 ingen nyckel\n[OKAND]skrap\r\n\r\n");
     dir.write("ombrasko_tvl/kvall.obt", tävling);
     larm("[FILENAME]kvall.obt\r\n[COUNTER]1\r\n");
     pass();
     ASSERT_EQ(visa.Utbyte.Senaste_räknare, 1);
-    const std::string kopia = dir.read("ombrasko/show/Tvl_Show.obt");
-    EXPECT_EQ(kopia.find("skrap"), std::string::npos);
-    EXPECT_EQ(kopia, utan_kommentar(läs_fixtur("kvall.obt")));
+    std::string väntad = hel;
+    väntad.insert(slut, "skrap \x01\x02 ingen nyckel\r\n[OKAND]skrap\r\n\r\n");
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), väntad);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+
+    // Rewritten whole at the next reload: a file whose last line has no end.
+    ASSERT_EQ(hel.substr(hel.size() - 2), "\r\n");
+    dir.write("ombrasko_tvl/kvall.obt", hel.substr(0, hel.size() - 2));
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]2\r\n");
+    pass();
+    ASSERT_EQ(visa.Utbyte.Senaste_räknare, 2);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), hel);
 }
 
 // A competition file whose counter was raised before the rest of it was written.
@@ -179,7 +183,44 @@ TEST_F(Utifrån, AHalfWrittenCompetitionIsTakenWhenItIsWhole) {
     pass();
     EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
     EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
-    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), utan_kommentar(hel));
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), hel);
+    EXPECT_EQ(data.Felräknare, 0) << rapport();
+}
+
+// A writer that pauses longer than a pass between the halves of the file, the
+// counter raised before the first half: the half is taken once it stands still,
+// and the rest is taken when the writer goes on, without a new counter.
+TEST_F(Utifrån, ACompetitionTakenHalfWrittenIsReadAgainWhenItsWriterGoesOn) {
+    const std::string hel = läs_fixtur("kvall.obt");
+    const std::string halv = hel.substr(0, hel.find("[PLAYER]4"));
+    dir.write("ombrasko_tvl/kvall.obt", halv);
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]1\r\n");
+    for (int i = 0; i < 4; ++i) pass();  // the writer's pause
+    ASSERT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 1);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 3);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), halv);
+
+    // The second half, still without the end line, is taken once it stands still.
+    const std::string utan_slut = hel.substr(0, hel.find("[END]"));
+    dir.write("ombrasko_tvl/kvall.obt", utan_slut.substr(0, utan_slut.size() - 40));
+    pass();
+    dir.write("ombrasko_tvl/kvall.obt", utan_slut);
+    pass();
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 1);
+    pass();
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 2);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), utan_slut);
+
+    // The end line: taken at the next pass, and then no more reloads.
+    dir.write("ombrasko_tvl/kvall.obt", hel);
+    pass();
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 3);
+    EXPECT_EQ(data.tävlingsfil.Antal_par, 6);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), hel);
+    for (int i = 0; i < 3; ++i) pass();
+    EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 3);
+    EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
     EXPECT_EQ(data.Felräknare, 0) << rapport();
 }
 
