@@ -3,6 +3,7 @@
 // twips (15 to the pixel, 20 to the point) and ask a Textmätare how wide and how
 // high a text is in a font; the window layer measures with the font system, a
 // test with fixed numbers.
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -27,6 +28,14 @@ public:
     virtual ~Textmätare() = default;
     // The size of a one-line text (Windows-1252) in the font.
     virtual Textmått mät(const std::string& text, const Typsnitt& typsnitt) const = 0;
+    // The blank space (twips) between the top of the text's line and the top of
+    // its highest mark, as a label sized to the text draws it; none when the text
+    // has no mark or the measurer cannot tell.
+    virtual std::optional<double> luft_över(const std::string& text, const Typsnitt& typsnitt) const {
+        (void)text;
+        (void)typsnitt;
+        return std::nullopt;
+    }
 };
 
 }  // namespace platform

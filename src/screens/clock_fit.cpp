@@ -1,6 +1,7 @@
 #include "screens/clock_fit.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace klocka {
 
@@ -20,6 +21,20 @@ void centrera_tidtagare(Klockram& r) {
 void centrera_rondtext(Klockram& r) {
     const double mitt = r.bild_synlig ? r.bild_left / 2 : r.ram_bredd / 2;
     r.Rondtext.left = mitt - r.Rondtext.width / 2;
+}
+
+// The width of a small label as a target for the others: none when the label
+// has nothing to measure (an empty caption, a box of no width, or a font shrunk
+// to the floor). Following such a label would shrink the others to nothing, and
+// they would never grow back; a label with no target keeps its own box's width.
+std::optional<double> mått(const Kontroll& k) {
+    if (k.caption.empty() || k.width <= 0 || k.font.storlek <= Krympgolv) return std::nullopt;
+    return k.width;
+}
+
+std::optional<double> bredast(std::optional<double> a, std::optional<double> b) {
+    if (a && b) return std::max(*a, *b);
+    return a ? a : b;
 }
 
 double klocklinje(const Klockram& r) { return r.Tidtagare.top + Klocklinje * r.Tidtagare.height; }
@@ -110,6 +125,11 @@ bool passa_stora(Klockpassning& p, Klockram& r, const platform::Textmätare& m) 
             L = Höjdandel * r.ram_höjd;
         }
         passa_tidtagare(r, L, m);
+        // The clock starts above the frame by the blank space its font is
+        // counted on to keep above the digits; where the font keeps less, it
+        // starts lower by the difference, so that the frame's top cuts no mark.
+        if (const auto luft = m.luft_över(r.Tidtagare.caption, r.Tidtagare.font))
+            r.Tidtagare.top = std::max(Tidtagare_topp, -*luft);
         if (!r.Rondtext.caption.empty()) passa_rondtext(r, m);
     }
     r.Tidtagare.synlig = true;
@@ -137,21 +157,25 @@ void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m
                 passa = !tom;
             }
             if (passa) {
-                const double T = t.nr == 1 ? std::max(s.Mini2.width, s.Mini3.width) : s.Mini1.width;
+                std::optional<double> T = t.nr == 1 ? bredast(mått(s.Mini2), mått(s.Mini3)) : mått(s.Mini1);
+                // With nothing to follow, the label keeps the width of its box.
+                if (!T && X.width > 0) T = X.width;
                 double storlek = X.font.storlek;
                 sätt_autosize(X, true, m);
                 const double w = X.width;
-                if (w < T && w > 0) {
+                if (!T) {
+                    // Not even a box: the label keeps its font.
+                } else if (w < *T && w > 0) {
                     do {
                         storlek += Litet_steg;
                         sätt_storlek(X, storlek, m);
-                    } while (X.width < T && storlek + Litet_steg <= Största_teckenstorlek);
-                } else if (w > T) {
+                    } while (X.width < *T && storlek + Litet_steg <= Största_teckenstorlek);
+                } else if (w > *T) {
                     do {
                         if (storlek - Litet_steg <= 0) break;
                         storlek -= Litet_steg;
                         sätt_storlek(X, storlek, m);
-                    } while (X.width > T && storlek > Krympgolv);
+                    } while (X.width > *T && storlek > Krympgolv);
                 }
             }
         }

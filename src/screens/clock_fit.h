@@ -33,7 +33,9 @@ struct Klockram {
 };
 
 // Constants of the fit.
-inline constexpr double Tidtagare_topp = -600;   // the big clock starts above the frame's top
+// The big clock starts above the frame's top, or less far where its font keeps
+// less blank space than that above its marks.
+inline constexpr double Tidtagare_topp = -600;
 inline constexpr double Stort_steg = 2;          // points
 inline constexpr double Rondtext_omstart = 2;    // points, after shrinking reached the floor
 inline constexpr double Sidmarginal = 500;       // off the big clock's width
@@ -64,7 +66,10 @@ struct Småklockor {
 // point steps towards its target width (Mini1 towards the wider of the other two,
 // they towards Mini1); then the three are stacked under the title on every call.
 // A label whose text has no width (an empty caption) is not grown: it could never
-// reach its target. Mini2 with an empty or blank caption is hidden.
+// reach its target. A label with nothing to measure (an empty caption, a box of
+// no width, a font at the shrink floor) is no target: a label that would follow
+// it is fitted to the width of its own box instead. Mini2 with an empty or blank
+// caption is hidden.
 void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m);
 
 }  // namespace klocka

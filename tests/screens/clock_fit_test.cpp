@@ -220,7 +220,8 @@ TEST_P(Småklockorna, ShareOneWidthAndStackWithoutOverlapUnderTheTitle) {
         EXPECT_DOUBLE_EQ(s.Mini2.top, s.Mini1.top + s.Mini1.height);
     }
     EXPECT_DOUBLE_EQ(s.Mini3.top, över3.top + över3.height);
-    // Refitted labels come within one step of their target width.
+    // Refitted labels come within one step of their target width: Mini1's, or
+    // where Mini1 is empty, their own box's, which the layout made as wide.
     auto steg_bredd = [&](const Kontroll& k) { return k.caption.size() * Litet_steg * 11 + 1e-6; };
     if (mini2) {
         EXPECT_NEAR(s.Mini2.width, s.Mini1.width, steg_bredd(s.Mini2));
@@ -267,3 +268,105 @@ TEST(Småklockorna, ALabelWiderThanItsTargetShrinksToTheFirstSizeNoWider) {
 }
 
 }  // namespace
+
+// A label with nothing to measure is no target: following it would shrink the
+// others to the floor, from which they never grow back. As on an evening
+// started from the start list, whose first round clears Mini1.
+struct Inget_mått {
+    const char* namn;
+    const char* caption;
+    double storlek;
+    double bredd;
+};
+
+void PrintTo(const Inget_mått& f, std::ostream* os) { *os << f.namn; }
+
+class Ingetmått : public testing::TestWithParam<Inget_mått> {};
+
+TEST_P(Ingetmått, IsNoTargetAndTheOthersKeepTheirWidth) {
+    const Inget_mått& f = GetParam();
+    FastMätare m;
+    Småklockor s;
+    s.Mini1 = etikett(f.caption, f.storlek, true, m);
+    s.Mini1.width = f.bredd;
+    s.Mini1.autosize = false;
+    s.Mini2 = etikett("Rond 1", 20, true, m);
+    s.Mini3 = etikett("Kvar: 3+3", 20, true, m);
+    Klockpassning p;
+    p.Senaste_Mini1 = f.caption;  // Mini1 itself is not refitted
+    // The two get new captions: each is fitted to its own box's width.
+    const double box2 = s.Mini2.width, box3 = s.Mini3.width;
+    s.Mini2.caption = "Rond 2";
+    s.Mini3.caption = "Kvar: 3+3+3";
+    passa_små(p, s, m);
+    EXPECT_NEAR(s.Mini2.width, box2, 6 * Litet_steg * 11 + 1e-6);
+    EXPECT_NEAR(s.Mini3.width, box3, 11 * Litet_steg * 11 + 1e-6);
+    EXPECT_GT(s.Mini2.font.storlek, 10);
+    EXPECT_GT(s.Mini3.font.storlek, 10);
+
+    // Mini1 back with a time follows the wider of the two, which kept their size.
+    s.Mini1 = etikett("14:58", 20, false, m);
+    passa_små(p, s, m);
+    EXPECT_NEAR(s.Mini1.width, std::max(s.Mini2.width, s.Mini3.width), 5 * Litet_steg * 11 + 1e-6);
+    EXPECT_GT(s.Mini1.font.storlek, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Småklockorna, Ingetmått,
+                         testing::Values(Inget_mått{"EmptyCaption", "", 20, 0},
+                                         Inget_mått{"ShrunkToTheFloor", "14:59", Krympgolv, 11},
+                                         Inget_mått{"BoxOfNoWidth", "14:59", 20, 0}),
+                         [](const testing::TestParamInfo<Inget_mått>& i) { return std::string(i.param.namn); });
+
+TEST(Småklockorna, OfTwoTargetsOneWithNothingToMeasureIsLeftOut) {
+    FastMätare m;
+    Småklockor s;
+    s.Mini2 = etikett("Rond 2", 20, true, m);
+    layout::sätt_storlek(s.Mini2, Krympgolv, m);  // shrunk to the floor
+    s.Mini2.autosize = false;
+    s.Mini3 = etikett("Kvar: 3", 20, true, m);
+    s.Mini3.autosize = false;
+    s.Mini1 = etikett("14:59", 10, false, m);
+    Klockpassning p;
+    p.Senaste_Mini2 = "Rond 2";
+    p.Senaste_Mini3 = "Kvar: 3";
+    passa_små(p, s, m);
+    EXPECT_NEAR(s.Mini1.width, s.Mini3.width, 5 * Litet_steg * 11 + 1e-6);
+}
+
+namespace {
+
+// A fixed measurer whose fonts keep a given share of a line blank above the marks.
+class LuftMätare : public FastMätare {
+public:
+    explicit LuftMätare(double andel) : andel_(andel) {}
+    std::optional<double> luft_över(const std::string& text, const platform::Typsnitt& t) const override {
+        if (text.empty()) return std::nullopt;
+        return andel_ * mät(text, t).höjd;
+    }
+
+private:
+    double andel_;
+};
+
+}  // namespace
+
+// The clock starts 600 twips above the frame where its font keeps that much
+// blank above the digits, and lower by the difference where it keeps less; its
+// size is the same either way, and the round line keeps below it.
+TEST(Storaklockan, StartsLowerWhereTheFontKeepsLessBlankAboveTheDigits) {
+    for (double andel : {0.0, 0.01, 0.05, 0.2, 0.5}) {
+        LuftMätare m(andel);
+        Klockram r = klockram(800, 600, m);
+        Klockpassning p;
+        passa_stora(p, r, m);
+        FastMätare fast;
+        Klockram utan = klockram(800, 600, fast);
+        Klockpassning q;
+        passa_stora(q, utan, fast);
+        const double luft = andel * r.Tidtagare.height;
+        EXPECT_DOUBLE_EQ(r.Tidtagare.top, std::max(Tidtagare_topp, -luft)) << andel;
+        EXPECT_GE(r.Tidtagare.top + luft, 0) << andel;
+        EXPECT_EQ(r.Tidtagare.font.storlek, utan.Tidtagare.font.storlek) << andel;
+        EXPECT_GE(r.Rondtext.top, r.Tidtagare.top + Klocklinje * r.Tidtagare.height) << andel;
+    }
+}

@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/qstring_text.h"
 
@@ -20,6 +22,17 @@ Textmått QtTextmätare::mät(const std::string& text, const Typsnitt& typsnitt)
     const QFontMetricsF fm(qfont(typsnitt));
     const QSizeF s = fm.size(Qt::TextSingleLine, qs(text));
     return {s.width() * Twips_per_pixel, fm.height() * Twips_per_pixel};
+}
+
+std::optional<double> QtTextmätare::luft_över(const std::string& text, const Typsnitt& typsnitt) const {
+    const QFontMetricsF fm(qfont(typsnitt));
+    const QRectF bläck = fm.tightBoundingRect(qs(text));
+    if (bläck.isEmpty()) return std::nullopt;
+    // The line's top lies the font's ascent above the baseline, the ink's top
+    // -bläck.top() above it. Counted in whole pixels less the one in which the
+    // marks' smoothed edge may begin, so that a label placed by it leaves the
+    // row above the marks clear.
+    return std::max(0.0, std::floor(fm.ascent() + bläck.top()) - 1) * Twips_per_pixel;
 }
 
 Skrivbordsyta QtSkärmar::skrivbordet() const {

@@ -15,6 +15,7 @@ QFont qfont(const Typsnitt& t);
 class QtTextmätare : public Textmätare {
 public:
     Textmått mät(const std::string& text, const Typsnitt& typsnitt) const override;
+    std::optional<double> luft_över(const std::string& text, const Typsnitt& typsnitt) const override;
 };
 
 // The primary screen of QGuiApplication (0 x 0 when there is none) and the
