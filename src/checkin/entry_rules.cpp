@@ -597,11 +597,11 @@ std::vector<Förslag> partnerförslag(Data& data, const std::vector<char>& regis
         f.Text_Adress = "Spelat " + decimalt(e.Antal_gånger) + w(" gånger");
         const std::string& d = e.Senast_datum;
         auto del = [&](std::size_t från, std::size_t n) { return från < d.size() ? d.substr(från, n) : ""; };
-        // A month that is no month (1..12) has no name: the line is left as the
-        // label has it, and the fault is reported.
+        // A month outside the month names (0..12; 0 has an empty name) has no
+        // name: the line is left as the label has it, and the fault is reported.
         data.steg(Proc, [&] {
             const int16 nr = platform::strikt_int16(del(4, 2));
-            if (nr < 1 || nr > 12) throw platform::Körfel(platform::Fel_index);
+            if (nr < 0 || nr > 12) throw platform::Körfel(platform::Fel_index);
             f.Text_ort = "Spelat ihop senast " + del(6, 2) + " " + Månadsnamn[static_cast<std::size_t>(nr)] + " " +
                          del(0, 4);
         });
