@@ -556,6 +556,23 @@ TEST_F(Betalning, UnreachableAccountsAreReportedOnceAndCountAsNone) {
     EXPECT_EQ(data.Felräknare, 1);
 }
 
+TEST_F(Betalning, AShareWithoutTheAccountFolderIsNoAccountAndNoMessage) {
+    visa.Mode = "2";
+    visa.Mapp_Dator = "MASTER";
+    visa.Mapp_Speldator = "KASSA\\c";
+    platform::sätt_nätverksrot(dir.path() / "net");
+    dir.write("net/KASSA/c/ombrasko/txt/.keep", "");  // the share answers; no redovisning\kid
+    for (int gång = 1; gång <= 2; ++gång) {
+        betalning1& f = öppna();
+        EXPECT_EQ(f.läge.Kontoläge, 0) << "opening " << gång;
+        EXPECT_TRUE(f.Label_inget_konto->isVisibleTo(&f));
+        EXPECT_TRUE(f.bild[15]->isVisibleTo(&f));
+        EXPECT_EQ(data.Felräknare, 0) << "opening " << gång;
+        f.Knapp_Felnamn->click();
+        EXPECT_EQ(visa.Retur, "A");
+    }
+}
+
 TEST_F(Betalning, AnUnreadableAccountFileIsReportedOnce) {
     dir.write("ombrasko/redovisning/kid/12.txt/x", "");  // a folder where the file should be
     konto("7", "100");
