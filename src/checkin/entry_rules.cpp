@@ -175,6 +175,7 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
     if (KeyCode == 144) return;  // Num Lock
     const int kod = Shift * 1000 + KeyCode;
     if (KeyCode == 16 || KeyCode == 17 || KeyCode == 18 || KeyCode == 20) return;
+    if (läge.kvarhållen) läge.kvarhållen->tangent = true;
 
     // A registration waiting for another try of its write: Enter tries again,
     // Esc gives it up (and clears everything, as always); other keys are not taken.
@@ -204,6 +205,7 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
             steg([&] {
                 vy.text_val(w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!"));
             });
+            läge.kvarhållen = Kvarhållen_rad{o.Tid_Välkommen, false};
             return;
         }
     }
@@ -535,6 +537,13 @@ void Form_KeyDown(Inmatningsläge& läge, Omgivning& o, Vy& vy, int16 KeyCode, i
     // arrives all the same (the remote panel's "Paus") is not taken.
     if (läge.väntar_svar) return;
     Hanterare(läge, o, vy).tangent(KeyCode, Shift);
+}
+
+void räkna_ned_raden(Inmatningsläge& läge) {
+    if (!läge.kvarhållen) return;
+    Kvarhållen_rad& r = *läge.kvarhållen;
+    if (r.sekunder > 0) --r.sekunder;
+    else if (r.tangent) läge.kvarhållen.reset();
 }
 
 std::string vänta_på_svar(const std::string& Retur, const std::function<void(bool aktiv)>& fönster_aktiv) {

@@ -700,6 +700,51 @@ TEST_F(Anmälan, GivingUpARegistrationWhosePaymentIsBookedSaysSoOnce) {
     EXPECT_EQ(data.Felräknare, 2);
 }
 
+// The line that sends the players to the official stays through the main
+// loop's seconds until the next key, and never less than a greeting's time.
+TEST_F(Anmälan, TheLineAfterGivingUpABookedRegistrationStaysForThePlayersToRead) {
+    visa.Auto_Namn = 1;  // the main loop shows its prompt while no name is being entered
+    visa.Tävlingsschema[1] = {7 * 86400, 3};  // all week: registration with payment
+    visa.Tid_Välkommen = 4;
+    const std::string rad = w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!");
+    const std::string prompt = w("Välkommen att mata in förnamn efternamn Kid-nummer eller Mid-nummer");
+    struct Fall {
+        const char* namn;
+        int sekunder_före_tangent;  // main-loop seconds between Esc and the next key
+        int sekunder_kvar;          // seconds after the key that the line still stays
+    };
+    const Fall fall[] = {
+        {"KeyLongAfter", 12, 0},
+        {"KeyAtOnce", 0, 4},
+        {"KeyWithinTheGreetingsTime", 3, 1},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+            return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "bridgeenter") ? 57 : 0;
+        });
+        betalar_avgift_och_kaffe();
+        skriv("berg1ek1");
+        platform::sätt_felinjektion({});
+        int16 esc = 27, shift = 0;
+        visa.Form_KeyDown(esc, shift);
+        ASSERT_EQ(text(visa.text_val), rad);
+        for (int s = 0; s < f.sekunder_före_tangent; ++s) {
+            visa.Klocksteg();
+            ASSERT_EQ(text(visa.text_val), rad) << "second " << s + 1;
+        }
+        int16 f5 = 116;  // a key the entry does not take: only a beep
+        visa.Form_KeyDown(f5, shift);
+        EXPECT_EQ(text(visa.text_val), rad);
+        for (int s = 0; s < f.sekunder_kvar; ++s) {
+            visa.Klocksteg();
+            ASSERT_EQ(text(visa.text_val), rad) << "second " << s + 1 << " after the key";
+        }
+        visa.Klocksteg();
+        EXPECT_EQ(text(visa.text_val), prompt);
+    }
+}
+
 TEST_F(Anmälan, AWrongNameCancelsTheRegistration) {
     host.under_paus = [&](int) {
         if (betalning1* f = visa.Betalningsfönster.data(); f && f->isVisible()) f->Knapp_Felnamn->click();
