@@ -34,12 +34,13 @@ public:
 struct Klubb {
     Data data;
     std::string Inmatat;
-    int16 Member = 0, Member1 = 0, SHOW_Funktion = 4, Partnerfil_finns = 1;
+    int16 Member = 0, Member1 = 0, SHOW_Funktion = 4, Partnerfil_finns = 1, Tid_Välkommen = 5;
     std::array<std::string, 31> Taltext;
     std::array<std::string, 13> Månadsnamn;
     incheckning::Inmatningsläge läge;
     Vy vy;
-    incheckning::Omgivning o{data, Inmatat, Member, Member1, SHOW_Funktion, Partnerfil_finns, Taltext, Månadsnamn};
+    incheckning::Omgivning o{data,    Inmatat,    Member,       Member1, SHOW_Funktion, Partnerfil_finns,
+                             Taltext, Månadsnamn, Tid_Välkommen};
 
     Klubb() {
         // UTF-8: the names are converted with w() below.

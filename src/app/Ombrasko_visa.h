@@ -128,7 +128,7 @@ public:
     std::string Vald_rot;         // the watcher's last own choice of club root
     int16 Endast_layout = 0;      // 1: the next Timer3_Timer runs the layout pass only
     int16 Uppstart_klar = 0;      // -1 once a start-up sequence has completed
-    std::array<std::string, 13> Månadsnamn;  // 1..12
+    std::array<std::string, 13> Månadsnamn;  // 1..12; 0 stays empty
     std::array<std::string, 31> Taltext;     // 0..30
     Tabell<Tabell<int16>> Resultat_inne, Resultat_kvar;  // [board in round][round], 0..100
     // The procedure name that the start-up's error reports begin with.

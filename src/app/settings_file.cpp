@@ -154,16 +154,6 @@ double strikt_värde(std::string_view värde) {
     return platform::strikt_double(t);
 }
 
-// A computer name read from the file that may not be used: one that is given
-// (an empty name builds no computer into a path) and would lead a path
-// elsewhere. The account computer may also be this computer, "C:".
-bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde) {
-    if (nyckel != "mapp" && nyckel != "spelmapp") return false;
-    if (värde.empty()) return false;
-    if (nyckel == "spelmapp" && platform::iequals(värde, "C:")) return false;
-    return !är_datornamn(värde);
-}
-
 // A part that names a drive: a letter and ":" ("C:", "c:temp").
 bool är_enhet(std::string_view del) {
     return del.size() >= 2 && del[1] == ':' &&
@@ -189,6 +179,13 @@ bool är_datornamn(std::string_view namn) {
         if (++delar > 2) return false;  // more than one share level
     }
     return true;
+}
+
+bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde) {
+    if (nyckel != "mapp" && nyckel != "spelmapp") return false;
+    if (värde.empty()) return false;
+    if (nyckel == "spelmapp" && platform::iequals(värde, "C:")) return false;
+    return !är_datornamn(värde);
 }
 
 std::int16_t inställningstal(std::string_view värde) { return platform::till_int16(strikt_värde(värde)); }

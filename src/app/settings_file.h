@@ -143,6 +143,12 @@ std::int32_t färgtal(std::string_view värde);
 // with it, and the reader below the names it reads.
 bool är_datornamn(std::string_view namn);
 
+// A computer name of the file's key `nyckel` that the reader below refuses: a
+// [mapp] or [spelmapp] value that is given (an empty name builds no computer
+// into a path) and fails är_datornamn; the account computer may also be this
+// computer, "C:". The settings dialog's save refuses the same names.
+bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde);
+
 // Reads the lines of the own settings file into the settings and the data
 // module, reporting every value that cannot be converted under the procedure
 // name `procedur`; the member then keeps its value. A line without a key (no

@@ -175,6 +175,7 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
     if (KeyCode == 144) return;  // Num Lock
     const int kod = Shift * 1000 + KeyCode;
     if (KeyCode == 16 || KeyCode == 17 || KeyCode == 18 || KeyCode == 20) return;
+    if (läge.kvarhållen) läge.kvarhållen->tangent = true;
 
     // A registration waiting for another try of its write: Enter tries again,
     // Esc gives it up (and clears everything, as always); other keys are not taken.
@@ -204,6 +205,7 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
             steg([&] {
                 vy.text_val(w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!"));
             });
+            läge.kvarhållen = Kvarhållen_rad{o.Tid_Välkommen, false};
             return;
         }
     }
@@ -537,6 +539,13 @@ void Form_KeyDown(Inmatningsläge& läge, Omgivning& o, Vy& vy, int16 KeyCode, i
     Hanterare(läge, o, vy).tangent(KeyCode, Shift);
 }
 
+void räkna_ned_raden(Inmatningsläge& läge) {
+    if (!läge.kvarhållen) return;
+    Kvarhållen_rad& r = *läge.kvarhållen;
+    if (r.sekunder > 0) --r.sekunder;
+    else if (r.tangent) läge.kvarhållen.reset();
+}
+
 std::string vänta_på_svar(const std::string& Retur, const std::function<void(bool aktiv)>& fönster_aktiv) {
     fönster_aktiv(false);
     while (Retur.empty()) {
@@ -597,11 +606,11 @@ std::vector<Förslag> partnerförslag(Data& data, const std::vector<char>& regis
         f.Text_Adress = "Spelat " + decimalt(e.Antal_gånger) + w(" gånger");
         const std::string& d = e.Senast_datum;
         auto del = [&](std::size_t från, std::size_t n) { return från < d.size() ? d.substr(från, n) : ""; };
-        // A month that is no month (1..12) has no name: the line is left as the
-        // label has it, and the fault is reported.
+        // A month outside the month names (0..12; 0 has an empty name) has no
+        // name: the line is left as the label has it, and the fault is reported.
         data.steg(Proc, [&] {
             const int16 nr = platform::strikt_int16(del(4, 2));
-            if (nr < 1 || nr > 12) throw platform::Körfel(platform::Fel_index);
+            if (nr < 0 || nr > 12) throw platform::Körfel(platform::Fel_index);
             f.Text_ort = "Spelat ihop senast " + del(6, 2) + " " + Månadsnamn[static_cast<std::size_t>(nr)] + " " +
                          del(0, 4);
         });

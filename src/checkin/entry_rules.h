@@ -62,6 +62,14 @@ struct Osparad {
     bool rapporterad = false;  // its failure is said once, not at every try
 };
 
+// A line the players must read before they leave (a payment booked for a
+// registration that was given up): the main loop's prompt leaves the entry's
+// lines alone until a key has come and the line's seconds have run out.
+struct Kvarhållen_rad {
+    int16 sekunder = 0;    // main-loop seconds it stays at least
+    bool tangent = false;  // a key has come since it was shown
+};
+
 // The handler's own state (no other part of the program writes it).
 struct Inmatningsläge {
     int16 Tangenttyp = 0;   // 0 letter or nothing yet, 1 digit, 2 separator or Backspace
@@ -75,6 +83,7 @@ struct Inmatningsläge {
     std::optional<Osparad> osparad;
     bool väntar_svar = false;  // a dialog is open: the handler is not entered again
     int16 Blinkräknare = 0;    // the selectors' blink cycle, 0..11
+    std::optional<Kvarhållen_rad> kvarhållen;
 };
 
 // The window's values the handler reads and writes.
@@ -87,6 +96,7 @@ struct Omgivning {
     const int16& Partnerfil_finns;
     const std::array<std::string, 31>& Taltext;
     const std::array<std::string, 13>& Månadsnamn;
+    const int16& Tid_Välkommen;  // seconds a greeting stays
 };
 
 // The reserved values of the entry buffer.
@@ -97,6 +107,11 @@ inline constexpr const char* Osparat_läge = "osparad";
 // 2 Ctrl, 4 Alt. Called for typed keys, for clicks on a proposal (its selector
 // character, Shift 0) and by the "Paus" button (13, 0).
 void Form_KeyDown(Inmatningsläge& läge, Omgivning& o, Vy& vy, int16 KeyCode, int16 Shift);
+
+// One second of the main loop for a line held on screen: the line is let go
+// (kvarhållen emptied) in the first second after its own seconds in which a key
+// has come since it was shown.
+void räkna_ned_raden(Inmatningsläge& läge);
 
 // The wait for a dialog's answer: the window disabled, pending events run until
 // the dialog has set Retur, the window enabled again; returns the answer.

@@ -62,7 +62,8 @@ private:
 }  // namespace
 
 void Ombrasko_visa::Form_KeyDown(int16& KeyCode, int16& Shift) {
-    incheckning::Omgivning o{data, Inmatat, Member, Member1, SHOW_Funktion, Partnerfil_finns, Taltext, Månadsnamn};
+    incheckning::Omgivning o{data,    Inmatat,    Member,       Member1, SHOW_Funktion, Partnerfil_finns,
+                             Taltext, Månadsnamn, Tid_Välkommen};
     Fönstervy vy(*this);
     incheckning::Form_KeyDown(Incheckning, o, vy, KeyCode, Shift);
 }

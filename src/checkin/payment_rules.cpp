@@ -412,6 +412,23 @@ Slutrad betald_rad(const std::string& namn, Öre belopp, Öre kvar, int för_bå
 
 Slutrad blå(std::string text) { return Slutrad{std::move(text), Färg::Blå, true, {}, {}}; }
 
+// The share a network path lies on, "\\computer\share": its first two parts
+// (doubled separators fold away).
+std::string utdelning(std::string_view sökväg) {
+    std::string ut = "\\\\";
+    int delar = 0;
+    for (std::size_t i = 2; i < sökväg.size() && delar < 2;) {
+        std::size_t j = sökväg.find_first_of("\\/", i);
+        if (j == std::string_view::npos) j = sökväg.size();
+        if (j > i) {
+            if (delar++ > 0) ut += '\\';
+            ut += sökväg.substr(i, j - i);
+        }
+        i = j + 1;
+    }
+    return ut;
+}
+
 }  // namespace
 
 std::array<Slutrad, 2> slutsida(const Betalningsläge& l) {
@@ -538,10 +555,12 @@ Kontosvar läs_konto(const std::string& sökväg) {
     const std::size_t snedstreck = sökväg.rfind('\\');
     const std::string mapp = snedstreck == std::string::npos ? std::string() : sökväg.substr(0, snedstreck);
     if (!platform::finns_fil(sökväg) && !platform::finns_mapp(sökväg)) {
-        // No file is no account, and so is no folder on this computer; a folder
-        // on another computer that cannot be reached is a failure.
+        // No file is no account, and so is no account folder, on this computer
+        // or on another whose share answers; a share that does not answer is a
+        // computer that cannot be reached, a failure.
         const bool nätverk = sökväg.rfind("\\\\", 0) == 0;
-        if (nätverk && !mapp.empty() && !platform::finns_mapp(mapp)) svar.fel = platform::Fel_sökväg_saknas;
+        if (nätverk && !mapp.empty() && !platform::finns_mapp(mapp) && !platform::finns_mapp(utdelning(sökväg)))
+            svar.fel = platform::Fel_sökväg_saknas;
         return svar;
     }
     std::vector<std::string> rader;

@@ -168,9 +168,10 @@ std::vector<std::string> kontorader(const Betalningsläge& l);
 std::string saldo_ur_rader(const std::vector<std::string>& rader);
 
 // The balance in a member's account file. A missing file is no account (empty
-// balance, no error), and so is a missing folder on this computer; a file that
-// exists but cannot be read, or a folder on another computer that cannot be
-// reached, gives the error number and no account.
+// balance, no error), and so is a missing folder on this computer or on a
+// computer whose share answers; a file that exists but cannot be read, or a
+// share on another computer that cannot be reached, gives the error number and
+// no account.
 struct Kontosvar {
     std::string saldo;
     int fel = 0;

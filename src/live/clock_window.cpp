@@ -70,7 +70,8 @@ klocka::Klockindata Ombrasko_visa::Klockindata_nu() const {
     in.nu = platform::host().nu();
     in.schema = &Tävlingsschema;
     in.Guidenamn = data.tävlingsfil.Guidenamn;
-    in.Inmatat_tomt = Inmatat.empty();
+    // A line held for the players keeps the prompt off the entry's lines.
+    in.Inmatat_tomt = Inmatat.empty() && !Incheckning.kvarhållen;
     if (text_rad) in.text_rad = platform::från_qs(text_rad->text());
     if (Rondtext) in.Rondtext = platform::från_qs(Rondtext->text());
     in.Klubb = Klubb;
@@ -78,6 +79,7 @@ klocka::Klockindata Ombrasko_visa::Klockindata_nu() const {
 }
 
 void Ombrasko_visa::Klocksteg() {
+    incheckning::räkna_ned_raden(Incheckning);
     auto läs = [this] {
         return klocka::Klockvärden{Klockläge, Tid ? platform::från_qs(Tid->text()) : std::string(), Aktuell_rond};
     };

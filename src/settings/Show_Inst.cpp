@@ -2,6 +2,7 @@
 // and folder test, save and close.
 #include "settings/Show_Inst.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QFontMetrics>
@@ -404,7 +405,11 @@ void Show_Inst::bygg() {
     Combo_Screen->setToolTip(u("Välj den upplösning Du har på skärmen"));
     plats(Combo_Screen, 2040, 225, 1995, 315);
     Combo_Screen->setEditText(u(kResolutionPrompt));
+    // A key typed at the list comes to the box itself (its text field hands the
+    // focus to it), to its text field, or to the open list.
+    Combo_Screen->installEventFilter(this);
     Combo_Screen->lineEdit()->installEventFilter(this);
+    Combo_Screen->view()->installEventFilter(this);
     Text_Bredd = ruta(skärm, "Text_Bredd", 2040, 555, 840, 285);
     Text_Bredd->setPlaceholderText(u("Ange"));
     Text_Bredd->setToolTip(u("Här kan Du ange exakt antal pixlar på bredden"));
@@ -825,7 +830,8 @@ void Show_Inst::Knapp_variabel_Click() {
 }
 
 bool Show_Inst::eventFilter(QObject* o, QEvent* e) {
-    if (o == Combo_Screen->lineEdit() && e->type() == QEvent::KeyRelease) {
+    const bool i_listan = o == Combo_Screen || o == Combo_Screen->lineEdit() || o == Combo_Screen->view();
+    if (i_listan && e->type() == QEvent::KeyRelease) {
         const auto* k = static_cast<QKeyEvent*>(e);
         int shift = 0;
         if (k->modifiers() & Qt::ShiftModifier) shift |= 1;

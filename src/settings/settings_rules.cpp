@@ -100,17 +100,16 @@ std::optional<Sparfel> sparkontroll(const Dialogvärden& v) {
         if (t < 0 || t > k.gräns) return Sparfel{w(k.rubrik), w(k.text)};
     }
 
-    // The computer names of the chosen mode are joined into network paths: a
-    // name that would lead them elsewhere is not saved (an empty one names no
-    // computer, and the folder test answers "Fel" for it).
+    // Both computer names go into the file whatever the mode, and the start-up
+    // joins them into network paths: a name that the start-up would refuse to
+    // read is not saved (an empty one names no computer, and the folder test
+    // answers "Fel" for it).
     const std::string rubrik = w("Ombrasko - Fel datornamn");
-    auto oanvändbart = [](const std::string& namn) { return !namn.empty() && !är_datornamn(namn); };
-    if ((v.Option_mode == 1 || v.Option_mode == 2) && oanvändbart(v.Txt_mapp_Dator))
+    if (oanvändbart_datornamn("mapp", v.Txt_mapp_Dator))
         return Sparfel{rubrik, w("Datornamnet till Master '") + v.Txt_mapp_Dator +
                                    w("' går inte att använda.\r\nSkriv bara datorns namn, t.ex. 'KLUBB' "
                                      "eller 'KLUBB\\c'.")};
-    if (v.Option_mode == 2 && platform::to_upper(v.Txt_mapp_speldator) != "C:" &&
-        oanvändbart(v.Txt_mapp_speldator))
+    if (oanvändbart_datornamn("spelmapp", v.Txt_mapp_speldator))
         return Sparfel{rubrik, w("Datornamnet till Ombrasko (Kassa) '") + v.Txt_mapp_speldator +
                                    w("' går inte att använda.\r\nOm egen dator skriv 'C:' annars skriv "
                                      "datorns namn.")};

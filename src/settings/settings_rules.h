@@ -93,7 +93,8 @@ struct Sparfel {
 };
 
 // The save's checks, in order: the picture times of the ticked channels, the
-// computer names the chosen mode uses, and a manual width and height above 0.
+// two computer names (whatever the mode, as the start-up reads both), and a
+// manual width and height above 0.
 // The first that fails, or none.
 std::optional<Sparfel> sparkontroll(const Dialogvärden& v);
 

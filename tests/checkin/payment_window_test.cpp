@@ -556,6 +556,23 @@ TEST_F(Betalning, UnreachableAccountsAreReportedOnceAndCountAsNone) {
     EXPECT_EQ(data.Felräknare, 1);
 }
 
+TEST_F(Betalning, AShareWithoutTheAccountFolderIsNoAccountAndNoMessage) {
+    visa.Mode = "2";
+    visa.Mapp_Dator = "MASTER";
+    visa.Mapp_Speldator = "KASSA\\c";
+    platform::sätt_nätverksrot(dir.path() / "net");
+    dir.write("net/KASSA/c/ombrasko/txt/.keep", "");  // the share answers; no redovisning\kid
+    for (int gång = 1; gång <= 2; ++gång) {
+        betalning1& f = öppna();
+        EXPECT_EQ(f.läge.Kontoläge, 0) << "opening " << gång;
+        EXPECT_TRUE(f.Label_inget_konto->isVisibleTo(&f));
+        EXPECT_TRUE(f.bild[15]->isVisibleTo(&f));
+        EXPECT_EQ(data.Felräknare, 0) << "opening " << gång;
+        f.Knapp_Felnamn->click();
+        EXPECT_EQ(visa.Retur, "A");
+    }
+}
+
 TEST_F(Betalning, AnUnreadableAccountFileIsReportedOnce) {
     dir.write("ombrasko/redovisning/kid/12.txt/x", "");  // a folder where the file should be
     konto("7", "100");
@@ -681,6 +698,51 @@ TEST_F(Anmälan, GivingUpARegistrationWhosePaymentIsBookedSaysSoOnce) {
     // The next pair starts afresh.
     visa.Form_KeyDown(esc, shift);
     EXPECT_EQ(data.Felräknare, 2);
+}
+
+// The line that sends the players to the official stays through the main
+// loop's seconds until the next key, and never less than a greeting's time.
+TEST_F(Anmälan, TheLineAfterGivingUpABookedRegistrationStaysForThePlayersToRead) {
+    visa.Auto_Namn = 1;  // the main loop shows its prompt while no name is being entered
+    visa.Tävlingsschema[1] = {7 * 86400, 3};  // all week: registration with payment
+    visa.Tid_Välkommen = 4;
+    const std::string rad = w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!");
+    const std::string prompt = w("Välkommen att mata in förnamn efternamn Kid-nummer eller Mid-nummer");
+    struct Fall {
+        const char* namn;
+        int sekunder_före_tangent;  // main-loop seconds between Esc and the next key
+        int sekunder_kvar;          // seconds after the key that the line still stays
+    };
+    const Fall fall[] = {
+        {"KeyLongAfter", 12, 0},
+        {"KeyAtOnce", 0, 4},
+        {"KeyWithinTheGreetingsTime", 3, 1},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+            return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "bridgeenter") ? 57 : 0;
+        });
+        betalar_avgift_och_kaffe();
+        skriv("berg1ek1");
+        platform::sätt_felinjektion({});
+        int16 esc = 27, shift = 0;
+        visa.Form_KeyDown(esc, shift);
+        ASSERT_EQ(text(visa.text_val), rad);
+        for (int s = 0; s < f.sekunder_före_tangent; ++s) {
+            visa.Klocksteg();
+            ASSERT_EQ(text(visa.text_val), rad) << "second " << s + 1;
+        }
+        int16 f5 = 116;  // a key the entry does not take: only a beep
+        visa.Form_KeyDown(f5, shift);
+        EXPECT_EQ(text(visa.text_val), rad);
+        for (int s = 0; s < f.sekunder_kvar; ++s) {
+            visa.Klocksteg();
+            ASSERT_EQ(text(visa.text_val), rad) << "second " << s + 1 << " after the key";
+        }
+        visa.Klocksteg();
+        EXPECT_EQ(text(visa.text_val), prompt);
+    }
 }
 
 TEST_F(Anmälan, AWrongNameCancelsTheRegistration) {

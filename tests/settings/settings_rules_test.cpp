@@ -191,7 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                          v.Text_Reklam = "51";
                      },
                      kReklam, kReklam50},
-        Kontrollfall{"MasterNameIgnoredOnThisComputer", [](auto& v) { v.Txt_mapp_Dator = "..\\x"; }, nullptr, nullptr},
+        // Both names go into the file whatever the mode: each is checked.
+        Kontrollfall{"MasterNameCheckedOnThisComputer", [](auto& v) { v.Txt_mapp_Dator = "..\\x"; },
+                     "Ombrasko - Fel datornamn",
+                     "Datornamnet till Master '..\\x' går inte att använda.\r\nSkriv bara datorns namn, t.ex. "
+                     "'KLUBB' eller 'KLUBB\\c'."},
+        Kontrollfall{"CashComputerCheckedOnThisComputer",
+                     [](auto& v) { v.Txt_mapp_speldator = "\\\\KASSA\\c"; }, "Ombrasko - Fel datornamn",
+                     "Datornamnet till Ombrasko (Kassa) '\\\\KASSA\\c' går inte att använda.\r\nOm egen dator "
+                     "skriv 'C:' annars skriv datorns namn."},
         Kontrollfall{"MasterNameChecked",
                      [](auto& v) {
                          v.Option_mode = 1;
@@ -240,13 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
                          v.Txt_mapp_speldator = "KASSA\\c\\..\\..";
                      },
                      "Ombrasko - Fel datornamn", nullptr},
-        Kontrollfall{"CashComputerOnlyForASlave",
+        Kontrollfall{"EmptyCashComputerForAMaster",
                      [](auto& v) {
                          v.Option_mode = 1;
                          v.Txt_mapp_Dator = "MASTER";
                          v.Txt_mapp_speldator = "";
                      },
                      nullptr, nullptr},
+        Kontrollfall{"CashComputerCheckedForAMaster",
+                     [](auto& v) {
+                         v.Option_mode = 1;
+                         v.Txt_mapp_Dator = "MASTER";
+                         v.Txt_mapp_speldator = "KASSA\\..\\x";
+                     },
+                     "Ombrasko - Fel datornamn", nullptr},
         Kontrollfall{"ManualWidth0", [](auto& v) { v.Fast_storlek = false; v.Text_Bredd = "0"; },
                      "Ombrasko - Ange bredd och höjd", "OBS! Bredd eller höjd måste anges större än 0"},
         Kontrollfall{"ManualHeightLetters", [](auto& v) { v.Fast_storlek = false; v.Text_Höjd = "abc"; },
@@ -255,6 +270,36 @@ INSTANTIATE_TEST_SUITE_P(
                      "Ombrasko - Ange bredd och höjd", nullptr},
         Kontrollfall{"FixedSizeIsNotTested", [](auto& v) { v.Text_Bredd = "0"; }, nullptr, nullptr}),
     [](const auto& info) { return std::string(info.param.namn); });
+
+// The save refuses a computer name exactly when the start-up's reader would
+// refuse it from the file, in every mode: both names are written whatever the mode.
+TEST(Datornamnskontroll, TheSaveRefusesWhatTheStartUpRefuses) {
+    TempDir dir;
+    TestHost host;
+    const char* const namn[] = {"",          "MASTER",         "KASSA\\c\\",  "K\xc5SSA DATOR", "C:",
+                                "c:",        "..\\x",          "\\\\MASTER\\c", "D:\\ombrasko",   "KASSA\\c\\..\\..",
+                                "A\\b\\c",   ".",              "/KASSA"};
+    int vägrade = 0;
+    for (int mode = 0; mode <= 2; ++mode)
+        for (const char* dator : namn)
+            for (const char* speldator : namn) {
+                inst::Dialogvärden v = godkänd();
+                v.Option_mode = mode;
+                v.Txt_mapp_Dator = dator;
+                v.Txt_mapp_speldator = speldator;
+                const bool vägras = inst::sparkontroll(v).has_value();
+                Data d;
+                d.Felrapportflagga = "0";
+                d.Loggflagga = "0";
+                Visningsinställningar s;
+                sätt_grundvärden(s, d);
+                läs_egna_inställningar({std::string("[mapp]") + dator, std::string("[spelmapp]") + speldator}, s, d,
+                                       "Test");
+                EXPECT_EQ(vägras, d.Felräknare > 0) << "mode " << mode << ", '" << dator << "', '" << speldator << "'";
+                vägrade += vägras;
+            }
+    EXPECT_GT(vägrade, 0);
+}
 
 // ---- The restart decision ----------------------------------------------------------------------
 

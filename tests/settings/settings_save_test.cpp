@@ -1,6 +1,10 @@
 // The settings dialog's save: the question, the checks before anything changes,
 // the file written whole, the members after a save, a save that cannot write.
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
 #include <filesystem>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -229,6 +233,99 @@ TEST_F(Spara, AManualSizeOtherThanTheStoredOneRestarts) {
     EXPECT_EQ(rad(fil, "size"), "24");
     EXPECT_EQ(rad(fil, "width"), "1280");
     EXPECT_EQ(rad(fil, "height"), "720");
+}
+
+// A key as the keyboard gives it: pressed and released at the widget that has
+// the focus, which is the open list while the resolution list is open.
+struct Tangent {
+    int kod;
+    Qt::KeyboardModifiers skift = Qt::NoModifier;
+};
+
+QWidget* fokus(QWidget& fönster) {
+    if (QWidget* p = QApplication::activePopupWidget()) return p->focusWidget() ? p->focusWidget() : p;
+    QWidget* w = QApplication::focusWidget();
+    return w && w->window() == &fönster ? w : fönster.focusWidget();
+}
+
+void tryck(QWidget& fönster, const Tangent& t) {
+    const QString tecken = t.skift == Qt::NoModifier && t.kod >= 0x20 && t.kod < 0x7f
+                               ? QString(QChar(t.kod)).toLower()
+                               : QString();
+    for (QEvent::Type typ : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWidget* mål = fokus(fönster);
+        ASSERT_NE(mål, nullptr);
+        QKeyEvent e(typ, t.kod, t.skift, tecken);
+        QApplication::sendEvent(mål, &e);
+    }
+}
+
+// Keys at the resolution list, the boxes that follow them, and the save.
+struct Listfall {
+    const char* namn;
+    std::vector<Tangent> tangenter;
+    const char* listtext;
+    const char* bredd;
+    const char* höjd;
+    const char* size;  // the file's line [size]
+};
+
+void PrintTo(const Listfall& f, std::ostream* os) { *os << f.namn; }
+
+class Listtangenter : public Spara, public ::testing::WithParamInterface<Listfall> {};
+
+TEST_P(Listtangenter, TheBoxesFollowTheListAndTheSaveRestarts) {
+    const Listfall& fall = GetParam();
+    Show_Inst& f = öppna();  // 800 x 600, the first entry
+    f.show();
+    f.activateWindow();
+    f.Combo_Screen->setFocus();
+    ASSERT_EQ(fokus(f), f.Combo_Screen);
+    for (const Tangent& t : fall.tangenter) tryck(f, t);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(f.Combo_Screen->currentText(), q(fall.listtext));
+    EXPECT_EQ(text(f.Text_Bredd), fall.bredd);
+    EXPECT_EQ(text(f.Text_Höjd), fall.höjd);
+    spara(f);
+    EXPECT_TRUE(visa.Omstart);
+    EXPECT_EQ(visa.Size_screen, fall.size);
+    EXPECT_EQ(visa.Size_Width, fall.bredd);
+    EXPECT_EQ(visa.Size_Height, fall.höjd);
+    EXPECT_EQ(rad(fil(), "size"), fall.size);
+    EXPECT_EQ(rad(fil(), "width"), fall.bredd);
+    EXPECT_EQ(rad(fil(), "height"), fall.höjd);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, Listtangenter,
+    ::testing::Values(
+        Listfall{"DownTwice", {{Qt::Key_Down}, {Qt::Key_Down}}, "3: 1024 x 768", "1024", "768", "2"},
+        Listfall{"DownAndUp", {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}}, "3: 1024 x 768",
+                 "1024", "768", "2"},
+        Listfall{"Typed",
+                 {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_1}, {Qt::Key_0}, {Qt::Key_2}, {Qt::Key_4}, {Qt::Key_X},
+                  {Qt::Key_7}, {Qt::Key_6}, {Qt::Key_8}},
+                 "1024x768", "1024", "768", "-1"},
+        Listfall{"ChosenInTheOpenList", {{Qt::Key_F4}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}},
+                 "3: 1024 x 768", "1024", "768", "2"}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+TEST_F(Inställningar, AKeyReleasedInTheOpenListFillsTheBoxesFromTheList) {
+    visa.Size_Width = "1024";
+    visa.Size_Height = "768";
+    Show_Inst& f = öppna();  // the list on "1: 800 x 600"
+    f.show();
+    f.activateWindow();
+    f.Combo_Screen->setFocus();
+    EXPECT_EQ(text(f.Text_Bredd), "1024");
+    tryck(f, {Qt::Key_F4});  // the list opens as the key goes down; it comes up in the open list
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(fokus(f), f.Combo_Screen->view());
+    EXPECT_EQ(text(f.Text_Bredd), "800");
+    EXPECT_EQ(text(f.Text_Höjd), "600");
+    tryck(f, {Qt::Key_Escape});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(Spara, AListEntryChosenWithTheMouseSavesItsSizeWithoutARestart) {

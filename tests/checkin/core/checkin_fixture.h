@@ -107,13 +107,13 @@ public:
     TempDir dir;
     Data data;
     std::string Inmatat;
-    int16 Member = 0, Member1 = 0, SHOW_Funktion = 4, Partnerfil_finns = 1;
+    int16 Member = 0, Member1 = 0, SHOW_Funktion = 4, Partnerfil_finns = 1, Tid_Välkommen = 5;
     std::array<std::string, 31> Taltext;
     std::array<std::string, 13> Månadsnamn;
     incheckning::Inmatningsläge läge;
     Testvy vy;
     incheckning::Omgivning omgivning{data, Inmatat, Member, Member1, SHOW_Funktion, Partnerfil_finns,
-                                     Taltext, Månadsnamn};
+                                     Taltext, Månadsnamn, Tid_Välkommen};
 
     // The registration file of Mode "0" and its content.
     std::string registreringar() const { return dir.read("ombrasko/txt/bridgeenter.txt"); }

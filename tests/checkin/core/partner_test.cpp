@@ -215,8 +215,20 @@ TEST_P(Felmånad, KeepsTheLineThatTheFrameHadAndIsReported) {
     EXPECT_EQ(c.data.Felräknare, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Datum, Felmånad, ::testing::Values("20261304", "20230005", "2023xx05", "2023"),
+INSTANTIATE_TEST_SUITE_P(Datum, Felmånad, ::testing::Values("20261304", "20239905", "2023xx05", "2023"),
                          [](const auto& info) { return std::string("Date") + info.param; });
+
+// Month 00 has a place among the month names, an empty one: the line shows the
+// day and the year around it, and nothing is reported.
+TEST_F(Partnerval, MonthZeroShowsTheDayAndYearWithAnEmptyMonthName) {
+    c.data.Medlemsregister[1].sätt_Postnummer("123 50");
+    c.data.Medlemsregister[1].sätt_Ort(cp("Åsa"));
+    c.partner(1, 12, 2, "20230005");
+    c.skriv("per1");
+    ASSERT_EQ(c.vy.synliga_kid(), std::vector<int>{12});
+    EXPECT_EQ(c.vy.ramar[1].förslag.Text_ort, "Spelat ihop senast 05  2023");
+    EXPECT_EQ(c.data.Felräknare, 0);
+}
 
 TEST_F(Partnerval, APartnerOutsideTheRegisterIsNotProposed) {
     c.partner(1, 500, 2, "20261004");

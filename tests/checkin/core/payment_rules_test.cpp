@@ -5,6 +5,7 @@
 
 #include "checkin/payment_rules.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 
@@ -266,6 +267,38 @@ TEST(Kontofil, MissingUnreadableAndUnreachableFiles) {
     // A folder in the file's place cannot be read.
     dir.write("ombrasko/redovisning/kid/5.txt/x", "");
     EXPECT_NE(läs_konto("C:\\ombrasko\\redovisning\\kid\\5.txt").fel, 0);
+}
+
+// A computer whose share answers is reached: without the account folder on it
+// a member has no account, as on this computer. A share that does not answer
+// is a computer that cannot be reached.
+TEST(Kontofil, AShareThatAnswersWithoutTheAccountFolderIsNoAccount) {
+    TempDir dir;
+    platform::sätt_nätverksrot(dir.path() / "net");
+    dir.write("net/KASSA/c/.keep", "");
+    dir.write("net/MASTER/ombrasko/txt/.keep", "");
+    dir.write("net/KLUBB/ombrasko/redovisning/.keep", "");
+    dir.write("net/SALDO/ombrasko/redovisning/kid/4.txt", "[saldo]25\r\n");
+    struct Fall {
+        const char* fil;
+        int fel;
+        const char* saldo;
+    };
+    const Fall fall[] = {
+        {"\\\\KASSA\\c\\ombrasko\\redovisning\\kid\\4.txt", 0, ""},
+        {"\\\\MASTER\\ombrasko\\redovisning\\kid\\4.txt", 0, ""},
+        {"\\\\KLUBB\\ombrasko\\redovisning\\kid\\4.txt", 0, ""},
+        {"\\\\SALDO\\ombrasko\\redovisning\\kid\\4.txt", 0, "25"},
+        {"\\\\SALDO\\ombrasko\\redovisning\\kid\\5.txt", 0, ""},
+        {"\\\\BORTA\\ombrasko\\redovisning\\kid\\4.txt", 76, ""},
+        {"\\\\KASSA\\d\\ombrasko\\redovisning\\kid\\4.txt", 76, ""},
+    };
+    for (const Fall& f : fall) {
+        const Kontosvar svar = läs_konto(f.fil);
+        EXPECT_EQ(svar.fel, f.fel) << f.fil;
+        EXPECT_EQ(svar.saldo, f.saldo) << f.fil;
+    }
+    platform::återställ_rötter();
 }
 
 TEST(Kontofil, LinesOfOnePaymentInOneWrite) {
