@@ -49,7 +49,7 @@ TEST(Utf8Sekvens, IsFoundInUtf8AndNotInWindows1252) {
     EXPECT_EQ(utf8_sekvens("Ka\xC3"), std::string::npos);  // a lead byte at the end
     EXPECT_EQ(utf8_sekvens("K\xC3\xA4ll"), 1u);            // "ä" as UTF-8
     EXPECT_EQ(utf8_sekvens("Caf\xC3\xA9"), 3u);
-    EXPECT_EQ(utf8_sekvens("x\xE2\x82\xAC"), 1u);           // "€"
+    EXPECT_EQ(utf8_sekvens("x\xE2\x82\xAC"), 1u);  // "€"
     EXPECT_EQ(utf8_sekvens("\xF0\x9F\x82\xA1"), 0u);
 }
 
@@ -76,8 +76,8 @@ protected:
         dir.write("ombrasko/redovisning/kid/.keep", "");
         // The members, with Swedish names, as the register gives them (Windows-1252).
         data.Medlemsregister.skapa(20);
-        const char* namn[][2] = {{"Gäst", "Klubbens"}, {"Öberg", "Åsa"}, {"Ängström", "Örjan"},
-                                 {"Sjöstrand", "Märta"}};
+        const char* namn[][2] = {
+            {"Gäst", "Klubbens"}, {"Öberg", "Åsa"}, {"Ängström", "Örjan"}, {"Sjöstrand", "Märta"}};
         for (int k = 0; k <= 3; ++k) {
             Medlemspost& m = data.Medlemsregister[k];
             m.sätt_Efternamn(w(namn[k][0]));
@@ -111,7 +111,8 @@ protected:
         std::map<std::string, std::string> f;
         for (const auto& e : fs::recursive_directory_iterator(dir.path()))
             if (e.is_regular_file())
-                f[fs::relative(e.path(), dir.path()).generic_string()] = dir.read(fs::relative(e.path(), dir.path()));
+                f[fs::relative(e.path(), dir.path()).generic_string()] =
+                    dir.read(fs::relative(e.path(), dir.path()));
         return f;
     }
 };
@@ -119,8 +120,9 @@ protected:
 TEST_F(Skrivnafiler, EveryFileWrittenIsWindows1252) {
     // The evening: the competition with Swedish names and title, on the card.
     dir.write("ombrasko/guidekort/Tre bord.txt", läs_fixtur("Tre bord.txt"));
-    dir.write("kalla/kvall.obt", ersätt(läs_fixtur("kvall.obt"), {{"[FORNAME1]Anna", "[FORNAME1]" + w("Åsa")},
-                                                                   {"[LASTNAME1]Berg", "[LASTNAME1]" + w("Öberg")}}));
+    dir.write("kalla/kvall.obt",
+              ersätt(läs_fixtur("kvall.obt"), {{"[FORNAME1]Anna", "[FORNAME1]" + w("Åsa")},
+                                               {"[LASTNAME1]Berg", "[LASTNAME1]" + w("Öberg")}}));
     kväll::Kväll evening = kväll::läs_kväll("C:\\kalla", "kvall");
     ASSERT_FALSE(evening.rader.empty());
     // Named "Höstkväll" in the alert file (Windows-1252); its files on the disk
@@ -172,7 +174,8 @@ TEST_F(Skrivnafiler, EveryFileWrittenIsWindows1252) {
     ASSERT_TRUE(visa.Betalningsfönster);
     klicka(visa.Betalningsfönster->bild[1]);
     visa.Betalningsfönster->Knapp_Betala[0]->click();
-    EXPECT_NE(dir.read("ombrasko/redovisning/extern/Höstkväll.obt.txt").find(w("3-11000-")), std::string::npos);
+    EXPECT_NE(dir.read("ombrasko/redovisning/extern/Höstkväll.obt.txt").find(w("3-11000-")),
+              std::string::npos);
 
     // A card name that would lead out of the card folder is refused and reported.
     data.tävlingsfil.Guidenamn = w("..\\Höstkort");
@@ -194,17 +197,20 @@ TEST_F(Skrivnafiler, EveryFileWrittenIsWindows1252) {
     // Each writer wrote, Swedish letters included; no file holds UTF-8.
     const std::map<std::string, std::string> alla = filer();
     const std::string dag = host.tid.kort_datum();
-    for (const std::string& fil : std::vector<std::string>{"ombrasko/show/Tvl_Show.obt", "ombrasko/show/Ombrasko_Show.txt", "ombrasko/txt/bridgeenter.txt",
-          "ombrasko/redovisning/extern/Höstkväll.obt.txt", "ombrasko/show/logg/Ombrasko-logg_" + dag + ".txt",
-          "ombrasko/show/logg/Ombrasko-Show_felrapport.txt", "ombrasko/show/Ombrasko_Show_inst.txt"})
+    for (const std::string& fil : std::vector<std::string>{
+             "ombrasko/show/Tvl_Show.obt", "ombrasko/show/Ombrasko_Show.txt", "ombrasko/txt/bridgeenter.txt",
+             "ombrasko/redovisning/extern/Höstkväll.obt.txt",
+             "ombrasko/show/logg/Ombrasko-logg_" + dag + ".txt",
+             "ombrasko/show/logg/Ombrasko-Show_felrapport.txt", "ombrasko/show/Ombrasko_Show_inst.txt"})
         EXPECT_TRUE(alla.count(fil)) << fil << " was not written";
-    for (const auto& [fil, text] : {std::pair<std::string, std::string>{"ombrasko/show/Tvl_Show.obt", w("Öberg")},
-                                    {"ombrasko/show/Ombrasko_Show.txt", w("[filename]Höstkväll.obt")},
-                                    {"ombrasko/redovisning/extern/Höstkväll.obt.txt", w("Ängström")},
-                                    {"ombrasko/show/logg/Ombrasko-logg_" + dag + ".txt", w("Öberg")},
-                                    {"ombrasko/show/logg/Ombrasko-Show_felrapport.txt", w("Höstkort")},
-                                    {"ombrasko/show/Ombrasko_Show_inst.txt", w("höstens tävling på Söderåsen")},
-                                    {"ombrasko/show/Ombrasko_Show_inst.txt", w("KÅSSA")}}) {
+    for (const auto& [fil, text] :
+         {std::pair<std::string, std::string>{"ombrasko/show/Tvl_Show.obt", w("Öberg")},
+          {"ombrasko/show/Ombrasko_Show.txt", w("[filename]Höstkväll.obt")},
+          {"ombrasko/redovisning/extern/Höstkväll.obt.txt", w("Ängström")},
+          {"ombrasko/show/logg/Ombrasko-logg_" + dag + ".txt", w("Öberg")},
+          {"ombrasko/show/logg/Ombrasko-Show_felrapport.txt", w("Höstkort")},
+          {"ombrasko/show/Ombrasko_Show_inst.txt", w("höstens tävling på Söderåsen")},
+          {"ombrasko/show/Ombrasko_Show_inst.txt", w("KÅSSA")}}) {
         const auto f = alla.find(fil);
         if (f != alla.end()) {
             EXPECT_NE(f->second.find(text), std::string::npos) << fil;
@@ -212,9 +218,9 @@ TEST_F(Skrivnafiler, EveryFileWrittenIsWindows1252) {
     }
     for (const auto& [fil, bytes] : alla) {
         const std::size_t p = utf8_sekvens(bytes);
-        EXPECT_EQ(p, std::string::npos) << fil << " holds UTF-8 at byte " << p << ": \""
-                                        << bytes.substr(p == std::string::npos ? 0 : (p < 20 ? 0 : p - 20), 60)
-                                        << "\"";
+        EXPECT_EQ(p, std::string::npos)
+            << fil << " holds UTF-8 at byte " << p << ": \""
+            << bytes.substr(p == std::string::npos ? 0 : (p < 20 ? 0 : p - 20), 60) << "\"";
     }
 }
 
