@@ -11,11 +11,31 @@
 # movement (the rounds the file has not played get made-up scores). The copy's
 # round clock is set for it: the start countdown and the changeover take half a
 # round's SECONDS, the coffee break one minute, and each round shows the clock
-# for its first seconds and then the standings, so the whole evening, to the
-# prize-giving screen after the last round, takes three to four minutes. The copy
-# lies in a temporary folder, so demo/ stays as it is.
+# for its first seconds and then the standings. The evening waits out the coffee
+# break after round 7, so the whole evening, to the prize-giving screen after
+# the last round, takes four to five minutes. The copy lies in a temporary
+# folder, so demo/ stays as it is, and is removed when the program ends.
+#
+# The program opens a window: it needs a graphical session, or a virtual one
+# (xvfb-run -a bash scripts/demo.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Without a display Qt cannot open the window; say so before building.
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  cat >&2 <<'TEXT'
+The demo opens the program's window and needs a graphical session (an X11 or
+Wayland display; neither DISPLAY nor WAYLAND_DISPLAY is set). Start it from the
+desktop's terminal, or give it a virtual display with Xvfb:
+
+    sudo apt-get install xvfb xauth
+    xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/demo.sh
+
+(QT_QPA_PLATFORM=offscreen runs it without any display, showing nothing.)
+TEXT
+  exit 1
+fi
+
 bash scripts/setup.sh
 
 takt=""
@@ -31,6 +51,7 @@ if [ -z "$takt" ]; then
 fi
 
 kopia="$(mktemp -d "${TMPDIR:-/tmp}/ombrasko-demo.XXXXXX")"
+trap 'rm -rf "$kopia"' EXIT
 cp -r demo/C "$kopia/C"
 mkdir -p "$kopia/network"
 [ -d demo/network ] && cp -r demo/network/. "$kopia/network/"
@@ -47,6 +68,6 @@ echo "Demo club copied to $kopia; the evening's start list now, then a round eve
 build/tools/ombrasko-evening --root "$kopia/C/ombrasko" --from "$kopia/C/ombrasko_tvl/mandag.obt" \
   --drive "C=$kopia/C" --pace "$takt" &
 evening_pid=$!
-trap 'kill "$evening_pid" 2>/dev/null || true' EXIT
+trap 'kill "$evening_pid" 2>/dev/null || true; rm -rf "$kopia"' EXIT
 build/src/ombrasko-show --drive "C=$kopia/C" --network "$kopia/network" \
   --program-folder "$kopia/C/ombrasko/show" "$@"

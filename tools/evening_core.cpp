@@ -1,5 +1,7 @@
 #include "evening_core.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <random>
@@ -367,6 +369,28 @@ bool skriv_rond(const Klubbmappar& m, const Kväll& k, int rond, long räknare, 
         "[BULLE]0",
     };
     return skriv_hel(m.rot / "txt" / "ombrasko-alert.txt", som_text(larm), fel);
+}
+
+Paus läs_paus(const fs::path& rot, int ronder) {
+    int paus = 20, pausrond = 6, autopaus = 1;  // the settings' defaults
+    std::ifstream in(rot / "show" / "Ombrasko_Show_inst.txt", std::ios::binary);
+    std::string rad;
+    while (std::getline(in, rad)) {
+        if (!rad.empty() && rad.back() == '\r') rad.pop_back();
+        const std::size_t slut = rad.find(']');
+        if (rad.empty() || rad[0] != '[' || slut == std::string::npos) continue;
+        const std::string nyckel = rad.substr(1, slut - 1), värde = rad.substr(slut + 1);
+        const double v = platform::tal(värde);
+        if (!(v > -32769 && v < 32768)) continue;
+        const int tal = static_cast<int>(std::lround(v));
+        if (nyckel == "paus") paus = tal;
+        else if (nyckel == "pausrond") pausrond = tal;
+        else if (nyckel == "autopaus") autopaus = tal;
+    }
+    Paus p;
+    p.efter_rond = autopaus == 1 ? static_cast<int>(std::round(ronder / 2.0)) : pausrond;
+    p.sekunder = std::max(paus, 0) * 60;
+    return p;
 }
 
 }  // namespace kväll

@@ -48,4 +48,16 @@ struct Klubbmappar {
 // the alert file with counter `räknare`. Returns false (and a message) on failure.
 bool skriv_rond(const Klubbmappar& m, const Kväll& k, int rond, long räknare, std::string& fel);
 
+// The coffee break of the show on the club root: after which round of an
+// evening of `ronder` rounds it comes and how many seconds it lasts, from the
+// show's settings file (show\Ombrasko_Show_inst.txt under the root; the
+// settings' defaults where the file or a line is missing): [paus] minutes,
+// after round [pausrond], or with [autopaus] 1 after half the rounds (halves
+// rounded up), as the show's round clock takes them.
+struct Paus {
+    int efter_rond = 0;
+    int sekunder = 0;
+};
+Paus läs_paus(const std::filesystem::path& rot, int ronder);
+
 }  // namespace kväll

@@ -3,7 +3,10 @@
 // competition before its first round (the start list with its tables, no result
 // yet), then after each round the competition file (rows of later rounds still
 // without results, a board finished once its last row is in), the café file,
-// and last the alert file with a raised counter, each written whole.
+// and last the alert file with a raised counter, each written whole. After the
+// round that the show's coffee break follows it waits the break's length as
+// well (from the show's settings under the root), so that the room sees the
+// break before the next round's results.
 //
 //   ombrasko-evening --root DIR [--competitions DIR] [--from FILE.obt | --pairs N --per-round K]
 //                    [--name NAME] [--pace SECONDS] [--counter N] [--drive L=DIR]...
@@ -18,7 +21,8 @@
 // --pairs, --per-round  make a competition instead: an all-play-all with the automatic
 //                 card (default 14 pairs, 2 boards a round)
 // --name          the competition's name (default: the --from file's, else "kvall")
-// --pace          seconds between two writes (default 10)
+// --pace          seconds between two writes (default 10); after the break round
+//                 the break's minutes ([paus] of show\Ombrasko_Show_inst.txt) more
 // --counter       the first counter (default: one above the alert file's)
 #include <chrono>
 #include <filesystem>
@@ -102,6 +106,7 @@ int main(int argc, char** argv) {
     if (räknare < 0) räknare = förra_räknaren(rot / "txt" / "ombrasko-alert.txt") + 1;
 
     const kväll::Klubbmappar m{rot, tävlingar};
+    const kväll::Paus paus = kväll::läs_paus(rot, k.ronder);
     for (int r = 0; r <= k.ronder; ++r) {
         std::string fel;
         if (!kväll::skriv_rond(m, k, r, räknare, fel)) {
@@ -113,7 +118,16 @@ int main(int argc, char** argv) {
         else
             std::cout << "round " << r << " of " << k.ronder << " written, counter " << räknare << std::endl;
         ++räknare;
-        if (r < k.ronder) std::this_thread::sleep_for(std::chrono::duration<double>(takt));
+        if (r >= k.ronder) break;
+        double vänta = takt;
+        // The room has its coffee break after the break round: the next round
+        // comes once the break is over.
+        if (r == paus.efter_rond && paus.sekunder > 0) {
+            std::cout << "coffee break after round " << r << ": the next round in " << paus.sekunder + takt << " s"
+                      << std::endl;
+            vänta += paus.sekunder;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(vänta));
     }
     return 0;
 }

@@ -3,8 +3,8 @@
 // on the club folder (offscreen or on the display it is given), lets the start-up
 // run, sets the window size, writes the competition as it stands after the
 // round (with the evening tool's core, as the scoring program would) and waits
-// until the main loop has taken it on, then saves the window with the main page
-// in front as a PNG. With --panel it then starts the round clock and saves the
+// until the main loop has taken it on and the greeting of the pairs is over,
+// then saves the window with the main page in front as a PNG. With --panel it then starts the round clock and saves the
 // operator's remote panel, as it mirrors the clock, as a second PNG.
 //
 //   ombrasko-screenshot --drive C=DIR --program-folder DIR --competition NAME
@@ -129,8 +129,9 @@ int main(int argc, char** argv) {
             sedan.start();
             return;
         }
-        // Two more passes, so that everything the reload changed has been drawn.
-        if (sedan.elapsed() < 2500 || visa.Loop.pågår) return;
+        // Two more passes, so that everything the reload changed has been drawn,
+        // and the greeting of the pairs gone, so that it covers none of the list.
+        if (sedan.elapsed() < 2500 || visa.Loop.pågår || visa.Välkomst.Välkomsttid > 0) return;
         if (steg == 2) {
             visa.Frame[0]->setVisible(false);
             visa.Frame[2]->setVisible(false);

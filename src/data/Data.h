@@ -22,6 +22,13 @@ class Data {
 public:
     Data();
 
+    // ---- Work count ------------------------------------------------------------
+    // The entries that the loops over the movement have looked at (a table's
+    // round, a board of its set) since the start: the seeding of the boards,
+    // the board progress and the round clock's open boards count here. It only
+    // grows; the work of a pass is its growth across the pass.
+    mutable long long Genomgångna_poster = 0;
+
     // ---- Error reporter and logger -------------------------------------------
     double Felräknare = 0;
     std::string Felrapportflagga;

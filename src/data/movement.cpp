@@ -83,6 +83,7 @@ void Data::Seeda_brickor(int ronder, int bord, bool andra_spelare) {
         }
         for (int r = 1; r <= sista_rond; ++r) {
             for (int t = 1; t <= sista_bord; ++t) {
+                ++Genomgångna_poster;
                 const Rondplatspost& p = Förflyttning[t].Rondplats[r];
                 const int första = p.Första_bricka;
                 if (första <= 0 || första > sista_bricka) continue;
@@ -92,6 +93,7 @@ void Data::Seeda_brickor(int ronder, int bord, bool andra_spelare) {
                 if (rad > Max_rad) continue;
                 if (rad > 1) tävlingsfil.Resultat_per_bricka = static_cast<int16>(rad);
                 for (int j = 0; j < per_rond; ++j) {
+                    ++Genomgångna_poster;
                     const int b = första + j;
                     if (b > sista_bricka) break;
                     Resultatrad& r_ = Bricktabell[b].Rader[rad];

@@ -470,6 +470,7 @@ std::vector<Åtgärd> klocksteg_gemensam(Data& data, Klockvärden& v, Klockminne
     int öppna = 0, k = 0;
     std::vector<int> antal;
     for (int b = 0; b < brickor; ++b) {
+        ++data.Genomgångna_poster;
         const Tabell<Tabell<int16>>& g = *in.Resultat_kvar;
         if (!g.inom(b) || !g[b].inom(r)) continue;
         const int n = g[b][r];

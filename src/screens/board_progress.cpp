@@ -23,9 +23,11 @@ Brickläge räkna_brickläge(const Data& d, double antal_brickor, int16 Aktuell_
     const int rader = std::min<int>(t.Resultat_per_bricka, Max_rad);
     for (int r = 1; r <= ronder; ++r) {
         for (int tb = 1; tb <= bord; ++tb) {
+            ++d.Genomgångna_poster;
             const Rondplatspost& plats = d.Förflyttning[tb].Rondplats[r];
             const int ns = plats.Nord_syd, öv = plats.Öst_väst;
             for (int j = 0; j < platser; ++j) {
+                ++d.Genomgångna_poster;
                 const int B = plats.Första_bricka + j;
                 if (B < 1 || B > antal_brickor || B > d.Bricktabell.övre()) continue;
                 const auto& rad_tabell = d.Bricktabell[B].Rader;

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <functional>
 
+#include "app/settings_file.h"
 #include "evening_core.h"
+#include "live/clock_rules.h"
 #include "live/live_window.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -392,6 +394,50 @@ TEST(Maskinen, SoundAndUserActivityNeverFailWhereTheMachineHasNone) {
     aktivitet.väck();
     EXPECT_FALSE(aktivitet.medel().empty());
     EXPECT_EQ(aktivitet.medel().find("X11"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The evening tool waits out the show's coffee break after the round the break
+// follows: the break it reads from the show's settings file is the one the
+// round clock takes from the same file.
+TEST(Kvällspaus, IsTheBreakOfTheShowsRoundClock) {
+    struct Fall {
+        const char* namn;
+        const char* fil;  // the settings file's lines; nullptr: no file
+        int ronder;
+        int efter_rond, sekunder;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {"TheDemoCopy", "[paus]1\r\n[pausrond]6\r\n[autopaus]1\r\n", 13, 7, 60},
+             {"HalfOfAnEvenCount", "[paus]15\r\n[autopaus]1\r\n", 12, 6, 900},
+             {"TheSetRound", "[paus]20\r\n[pausrond]4\r\n[autopaus]0\r\n", 13, 4, 1200},
+             {"NoFileGivesTheDefaults", nullptr, 7, 4, 1200},
+             {"NoBreak", "[paus]0\r\n[autopaus]1\r\n", 13, 7, 0},
+         }) {
+        SCOPED_TRACE(f.namn);
+        TempDir dir;
+        const fs::path rot = dir.path() / "ombrasko";
+        fs::create_directories(rot / "show");
+        if (f.fil) dir.write("ombrasko/show/Ombrasko_Show_inst.txt", f.fil);
+        const kväll::Paus p = kväll::läs_paus(rot, f.ronder);
+        EXPECT_EQ(p.efter_rond, f.efter_rond);
+        EXPECT_EQ(p.sekunder, f.sekunder);
+
+        // The round clock on the same settings.
+        Data data;
+        Visningsinställningar s;
+        sätt_grundvärden(s, data);
+        std::vector<std::string> rader;
+        if (f.fil) {
+            ASSERT_EQ(platform::läs_rader("C:\\ombrasko\\show\\Ombrasko_Show_inst.txt", rader), 0);
+        }
+        läs_egna_inställningar(rader, s, data, "test");
+        EXPECT_EQ(klocka::pausrond(s, std::to_string(f.ronder)), p.efter_rond);
+        EXPECT_EQ(s.Tid_paus * 60, p.sekunder);
+    }
 }
 
 }  // namespace

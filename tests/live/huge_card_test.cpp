@@ -2,10 +2,10 @@
 // hand-edited card may have) played through the whole window: the evening's
 // rounds are taken on pass by pass with the round clock running, and the main
 // page is built and drawn every time. No loop over the card's boards, rounds or
-// tables may follow the card's numbers: each pass stays short.
+// tables may follow the card's numbers: the entries of the movement that each
+// pass looks at stay those of the evening.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -63,19 +63,19 @@ protected:
         visa.show();
     }
     // One second of the program: the main loop's pass and the picture timer's
-    // tick (which fits the small clocks' texts), timed on the wall clock.
-    void tidsatt_pass() {
-        QElapsedTimer t;
-        t.start();
+    // tick (which fits the small clocks' texts), with the entries of the
+    // movement its loops looked at.
+    void räknat_pass() {
+        const long long före = data.Genomgångna_poster;
         pass();
         visa.Timer6_Timer();
-        längsta_ms = std::max(längsta_ms, t.elapsed());
+        flest_poster = std::max(flest_poster, data.Genomgångna_poster - före);
     }
 
     kväll::Kväll evening;
     kväll::Klubbmappar mappar;
     Testskärmar skärmar;
-    qint64 längsta_ms = 0;
+    long long flest_poster = 0;
 };
 
 TEST_P(Stortkort, TheEveningPlaysWithShortPassesAndTheMainPageDrawn) {
@@ -83,7 +83,7 @@ TEST_P(Stortkort, TheEveningPlaysWithShortPassesAndTheMainPageDrawn) {
     std::string fel;
     for (int r = 1; r <= 3; ++r) {
         ASSERT_TRUE(kväll::skriv_rond(mappar, evening, r, r, fel)) << fel;
-        tidsatt_pass();
+        räknat_pass();
         ASSERT_EQ(visa.Utbyte.Senaste_räknare, r);
         if (r == 1) {
             // The round clock started on the first round, as the room starts it.
@@ -93,9 +93,9 @@ TEST_P(Stortkort, TheEveningPlaysWithShortPassesAndTheMainPageDrawn) {
         }
         // Some seconds of the clock after each round. What the card's counts
         // make impossible is reported when it is met, not again every second.
-        tidsatt_pass();
+        räknat_pass();
         const int rapporter = data.Felräknare;
-        for (int s = 0; s < 9; ++s) tidsatt_pass();
+        for (int s = 0; s < 9; ++s) räknat_pass();
         EXPECT_EQ(data.Felräknare, rapporter) << "round " << r << ": "
                                               << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
 
@@ -120,7 +120,7 @@ TEST_P(Stortkort, TheEveningPlaysWithShortPassesAndTheMainPageDrawn) {
     visa.Frame[2]->setVisible(false);
     visa.Frame[1]->setVisible(true);
     visa.Pip_väntar = -1;
-    tidsatt_pass();
+    räknat_pass();
     EXPECT_EQ(visa.Antal_visade, 6);
     const QRect sida = visa.Frame[1]->rect();
     for (int i = 1; i <= 6; ++i)
@@ -134,10 +134,13 @@ TEST_P(Stortkort, TheEveningPlaysWithShortPassesAndTheMainPageDrawn) {
     for (int y = 0; y < bild.height(); y += 2)
         for (int x = 0; x < bild.width(); x += 2) mörka += qGray(bild.pixel(x, y)) < 96;
     EXPECT_GT(mörka, 500);
-    // Each pass is a matter of milliseconds on this evening; a loop that
-    // followed the card's counts would take seconds. The bound is generous for
-    // a loaded machine and the sanitizers.
-    EXPECT_LT(längsta_ms, 2000);
+    // The program's own sizes bound what a pass looks at, whatever the card
+    // says: the board progress at most 100 rounds of 101 board slots for each
+    // of the evening's 3 tables, the seeding at most 100 rounds of the
+    // movement's 50 tables, the round clock the 101 slots of its round. A loop
+    // that followed the card's counts (32767 rounds, boards a round or tables)
+    // would look at tens of thousands of entries more.
+    EXPECT_LE(flest_poster, 100 * 3 * (1 + 101) + 100 * (1 + 50) + 101);
     EXPECT_TRUE(host.boxar.empty());
 }
 

@@ -3,12 +3,16 @@
 // folder where a file was asked for, and the failure injection on each read.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/errors.h"
@@ -308,16 +312,56 @@ TEST(Files, FilesOfEverySizeAreReadWhole) {
     EXPECT_NE(status.find("Name:"), std::string::npos);
 }
 
+// Whether thread `tid` of this process stands in an open that can wait: one
+// without O_NONBLOCK, which on a pipe waits for a writer. The kernel shows the
+// system call of a thread that is not running, with its arguments.
+bool väntar_i_open(pid_t tid) {
+    std::ifstream f("/proc/self/task/" + std::to_string(tid) + "/syscall");
+    std::string nr, a0, a1, a2;
+    if (!(f >> nr >> a0 >> a1 >> a2)) return false;  // "running"
+    long flaggor = -1;
+    if (nr == std::to_string(SYS_openat)) flaggor = std::stol(a2, nullptr, 16);
+#ifdef SYS_open
+    if (nr == std::to_string(SYS_open)) flaggor = std::stol(a1, nullptr, 16);
+#endif
+    return flaggor >= 0 && (flaggor & O_NONBLOCK) == 0;
+}
+
+// The look-ups run beside the test, which watches them: an open that waits for
+// a writer to the pipe is let go (a writer comes and goes) and counts as a
+// fault, so that the test ends either way.
 TEST(Files, APipeIsNoFileAndHoldsNothingUp) {
     TempDir d;
-    ASSERT_EQ(::mkfifo((d.path() / "kvall.obt").c_str(), 0600), 0);
-    const auto början = std::chrono::steady_clock::now();
-    EXPECT_FALSE(finns_fil("C:\\kvall.obt"));
-    Läsfil fil("C:\\KVALL.OBT");
-    EXPECT_FALSE(fil.finns());
-    std::string innehåll;
-    EXPECT_EQ(fil.läs_allt(innehåll), Fel_åtkomst);
-    EXPECT_LT(std::chrono::steady_clock::now() - början, std::chrono::seconds(5));
+    const fs::path rör = d.path() / "kvall.obt";
+    ASSERT_EQ(::mkfifo(rör.c_str(), 0600), 0);
+    std::atomic<pid_t> tråd{0};
+    std::atomic<bool> klar{false};
+    bool finns = true, läsfil_finns = true;
+    int fel = 0;
+    std::thread sökning([&] {
+        tråd = static_cast<pid_t>(::syscall(SYS_gettid));
+        finns = finns_fil("C:\\kvall.obt");
+        Läsfil fil("C:\\KVALL.OBT");
+        läsfil_finns = fil.finns();
+        std::string innehåll;
+        fel = fil.läs_allt(innehåll);
+        klar = true;
+    });
+    int väntade = 0;
+    while (!klar) {
+        const pid_t id = tråd;
+        if (id != 0 && väntar_i_open(id)) {
+            ++väntade;
+            const int fd = ::open(rör.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        std::this_thread::yield();
+    }
+    sökning.join();
+    EXPECT_FALSE(finns);
+    EXPECT_FALSE(läsfil_finns);
+    EXPECT_EQ(fel, Fel_åtkomst);
+    EXPECT_EQ(väntade, 0) << "an open waited for a writer to the pipe";
 }
 
 // Every read asks the injection first, with the path text as given; opening a

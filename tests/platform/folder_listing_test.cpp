@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
 #include "platform/errors.h"
@@ -25,13 +26,15 @@ TEST(Mapplistning, AFolderThatOpensGivesItsOwnEntry) {
     EXPECT_EQ(platform::första_namn("\\\\KASSA\\ombrasko\\").namn, ".");
 }
 
+// Waited for without a time limit: the answer is passed on however slow the machine.
 TEST(Mapplistning, AListingThatAnswersInTimeIsPassedOn) {
-    const auto r = platform::första_namn_inom("\\\\KASSA\\ombrasko\\", 60000, [](const std::string& väg) {
+    constexpr int utan_gräns = std::numeric_limits<int>::max();
+    const auto r = platform::första_namn_inom("\\\\KASSA\\ombrasko\\", utan_gräns, [](const std::string& väg) {
         return platform::Mapplistning{väg == "\\\\KASSA\\ombrasko\\" ? "." : "?", 0};
     });
     EXPECT_EQ(r.namn, ".");
     EXPECT_EQ(r.fel, 0);
-    const auto fel = platform::första_namn_inom("x", 60000, [](const std::string&) {
+    const auto fel = platform::första_namn_inom("x", utan_gräns, [](const std::string&) {
         return platform::Mapplistning{{}, platform::Fel_behörighet};
     });
     EXPECT_EQ(fel.fel, platform::Fel_behörighet);

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "app/Ombrasko_visa.h"
@@ -36,11 +37,15 @@ protected:
         if (visa.Inst_tillstånd.fönster) visa.Stäng_Show_Inst();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Opens the dialog with operator button 0.
+    // Opens the dialog with operator button 0. The folder test's listings here
+    // answer at once, and the dialog waits for them without a time limit, so
+    // that a loaded machine never turns an answer into "Fel"; a test of the
+    // bound sets it and gives a listing that does not answer.
     Show_Inst& öppna() {
         visa.Knapp_Click(0);
         Show_Inst* f = visa.Inst_tillstånd.fönster;
         EXPECT_NE(f, nullptr);
+        if (f) f->Provgräns_ms = std::numeric_limits<int>::max();
         return *f;
     }
     std::string fil() const { return dir.read("ombrasko/show/Ombrasko_Show_inst.txt"); }
