@@ -239,8 +239,6 @@ public:
     void vidarebefordra_registreringar();
     void läs_larmfil();
     bool läs_om_tävlingen();             // false: no reload (nothing cleared, counter not taken)
-    // Whether the file has another size or time than at that look.
-    bool ändrad_sedan(const live::Filutbyte::Filblick& blick) const;
     void visa_rubrik(const std::string& värde);
     void Guidesteg();                    // seat texts and movement of a newly named guide card
 

@@ -23,6 +23,12 @@ inline std::string öppna() { return platform::w("Läs filer:Open file "); }
 
 const std::string kProc = platform::w("Ombrasko_visa:Läs_Filer");
 
+// Whether the file has another size or time than at that look.
+bool ändrad_sedan(const live::Filutbyte::Filblick& blick) {
+    return platform::filstorlek(blick.sökväg).value_or(0) != blick.storlek ||
+           platform::ändringstid(blick.sökväg).value_or(0) != blick.tid;
+}
+
 int px(double twips) { return static_cast<int>(twips / platform::Twips_per_pixel + 0.5); }
 
 }  // namespace
@@ -40,22 +46,20 @@ void Ombrasko_visa::Läs_Filer() {
         // A competition taken without its end line is read again when it has
         // changed since: its writer went on after the counter was raised.
         if (!Utbyte.taget_utan_slutrad || !ändrad_sedan(*Utbyte.taget_utan_slutrad)) return;
-        if (!läs_om_tävlingen()) return;
-        Guidesteg();
-        return;
-    }
-    // Only a whole number that fits 32 bits is a counter: any other starts no
-    // reload (a reload would not take it, and would come again every second).
-    // Said once while it stands.
-    if (!live::heltalsräknare(räknare)) {
-        if (Utbyte.rapporterad_räknare != Utbyte.Alert_räknare) {
-            Utbyte.rapporterad_räknare = Utbyte.Alert_räknare;
-            const int e = räknare == platform::avrunda(räknare) ? platform::Fel_spill : platform::Fel_typ;
-            data.rapportera(kProc, e, platform::felbeskrivning(e) + " (COUNTER " + Utbyte.Alert_räknare + ")");
+    } else {
+        // Only a whole number that fits 32 bits is a counter: any other starts no
+        // reload (a reload would not take it, and would come again every second).
+        // Said once while it stands.
+        if (!live::heltalsräknare(räknare)) {
+            if (Utbyte.rapporterad_räknare != Utbyte.Alert_räknare) {
+                Utbyte.rapporterad_räknare = Utbyte.Alert_räknare;
+                const int e = räknare == platform::avrunda(räknare) ? platform::Fel_spill : platform::Fel_typ;
+                data.rapportera(kProc, e, platform::felbeskrivning(e) + " (COUNTER " + Utbyte.Alert_räknare + ")");
+            }
+            return;
         }
-        return;
+        Utbyte.rapporterad_räknare.clear();
     }
-    Utbyte.rapporterad_räknare.clear();
     if (!läs_om_tävlingen()) return;
     Guidesteg();
 }
@@ -251,11 +255,6 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // and cleared it.
     Pip_väntar = -1;
     return true;
-}
-
-bool Ombrasko_visa::ändrad_sedan(const live::Filutbyte::Filblick& blick) const {
-    return platform::filstorlek(blick.sökväg).value_or(0) != blick.storlek ||
-           platform::ändringstid(blick.sökväg).value_or(0) != blick.tid;
 }
 
 void Ombrasko_visa::visa_rubrik(const std::string& värde) {

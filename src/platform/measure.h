@@ -31,9 +31,7 @@ public:
     // The blank space (twips) between the top of the text's line and the top of
     // its highest mark, as a label sized to the text draws it; none when the text
     // has no mark or the measurer cannot tell.
-    virtual std::optional<double> luft_över(const std::string& text, const Typsnitt& typsnitt) const {
-        (void)text;
-        (void)typsnitt;
+    virtual std::optional<double> luft_över(const std::string& /*text*/, const Typsnitt& /*typsnitt*/) const {
         return std::nullopt;
     }
 };

@@ -163,14 +163,13 @@ void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m
                 double storlek = X.font.storlek;
                 sätt_autosize(X, true, m);
                 const double w = X.width;
-                if (!T) {
-                    // Not even a box: the label keeps its font.
-                } else if (w < *T && w > 0) {
+                // Not even a box (no T): the label keeps its font.
+                if (T && w < *T && w > 0) {
                     do {
                         storlek += Litet_steg;
                         sätt_storlek(X, storlek, m);
                     } while (X.width < *T && storlek + Litet_steg <= Största_teckenstorlek);
-                } else if (w > *T) {
+                } else if (T && w > *T) {
                     do {
                         if (storlek - Litet_steg <= 0) break;
                         storlek -= Litet_steg;
