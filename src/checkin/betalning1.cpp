@@ -490,10 +490,12 @@ void betalning1::Knapp_Betala_Click(int16 Index) {
 }
 
 void betalning1::Form_KeyDown(int16, int16) {
-    // Any key completes when the balances add up to 0, unless a sum is chosen
-    // on the page and not yet confirmed. Never during the completion.
+    // Any key completes when the balances add up to 0, with what the players
+    // have confirmed. Never during the completion.
     if (avslutas_ || stängd_) return;
-    if (betalning::tangent_avslutar(läge)) Betala_Klart();
+    if (!betalning::tangent_avslutar(läge)) return;
+    betalning::bara_bekräftat(läge);
+    Betala_Klart();
 }
 
 void betalning1::Betala_Klart() {
