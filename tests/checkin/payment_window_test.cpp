@@ -3,6 +3,7 @@
 // the result page and the account journal byte for byte.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -827,6 +828,50 @@ TEST_F(Betalning, EveryHeaderShowsAllItsLines) {
         data.Medlemsregister[12].sätt_Förnamn("Anna-Karin Margareta");
         data.Medlemsregister[12].sätt_Efternamn(w("Sjöstrand-Bergqvist"));
         visa.Klubb = w("Bridgeklubben Söderåsens Vänner");
+    }
+}
+
+// The sum line under column 3 shows sums of three and four digits, with and
+// without öre, whole at both screen sizes, drawn no smaller than it must be; a
+// short sum keeps the line's 12 points bold.
+TEST_F(Betalning, TheSumLineShowsLongSumsWhole) {
+    konto("12", "5000");
+    konto("7", "5000");
+    struct Summa {
+        const char* avgift;
+        const char* kaffe;
+        std::vector<std::string> steg;
+        const char* rad;  // UTF-8
+        bool full_storlek = false;
+    };
+    const std::vector<Summa> summor = {
+        {"120", "10", {"b0"}, "Summan är 120 kronor"},
+        {"107,5", "10", {"b0"}, "Summan är 107,5 kronor"},
+        {"600", "10", {"b0", "b6"}, "Summan är 1200 kronor"},
+        {"600", "53,78", {"b0", "b6", "b8", "b9"}, "Summan är 1307,56 kronor"},
+        {"30", "10", {"b0"}, "Summan är 30 kronor", true},
+    };
+    for (double skala : {0.0, 1.0 / 15}) {
+        for (const Summa& s : summor) {
+            SCOPED_TRACE(std::string(s.rad) + (skala == 0 ? " at 800x600" : " at 1920x1080"));
+            visa.Spelavgift_belopp = w(s.avgift);
+            visa.Kaffe_Belopp = w(s.kaffe);
+            betalning1 f(visa, skala);
+            f.Form_Load();
+            f.show();
+            for (const std::string& steg : s.steg) gör(f, steg);
+            const QLabel* l = f.Label[3];
+            EXPECT_EQ(text(l), w(s.rad));
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+            EXPECT_LE(QFontMetrics(l->font()).height(), l->contentsRect().height());
+            EXPECT_TRUE(l->font().bold());
+            const double punkter = l->font().pointSizeF() * 1026.0 / f.width();  // as drawn
+            if (s.full_storlek) {
+                EXPECT_NEAR(punkter, 12, 0.1);
+            } else {
+                EXPECT_GE(punkter, 9) << "drawn smaller than it needs to be";
+            }
+        }
     }
 }
 
