@@ -261,21 +261,24 @@ QFont betalning1::typsnitt(double punkter, bool fet) const {
 
 void betalning1::sätt_rubrik(const std::string& text) {
     // The header is drawn in 18 points; a text that does not fit its label in
-    // that size (long names, the long debt advice) is drawn smaller until every
-    // line of it shows.
-    const QString t = skärmtext(text);
-    const QRect yta = Label_Header->contentsRect();
-    double punkter = 18;
-    QFont f = typsnitt(punkter);
+    // that size (long names, the long debt advice) is drawn smaller.
+    passa_in(Label_Header, skärmtext(text), 18, false);
+}
+
+void betalning1::passa_in(QLabel* l, const QString& t, double punkter, bool fet) {
+    // The label's own size first; a text that does not show whole in it is
+    // drawn smaller, half a point at a time, until every line of it shows.
+    const QRect yta = l->contentsRect();
+    const int flaggor = Qt::AlignCenter | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    QFont f = typsnitt(punkter, fet);
     while (punkter > 8) {
-        const QRect behov = QFontMetrics(f).boundingRect(QRect(0, 0, yta.width(), 0),
-                                                         Qt::AlignCenter | Qt::TextWordWrap, t);
+        const QRect behov = QFontMetrics(f).boundingRect(QRect(0, 0, yta.width(), 0), flaggor, t);
         if (behov.height() <= yta.height() && behov.width() <= yta.width()) break;
         punkter -= 0.5;
-        f = typsnitt(punkter);
+        f = typsnitt(punkter, fet);
     }
-    Label_Header->setFont(f);
-    Label_Header->setText(t);
+    l->setFont(f);
+    l->setText(t);
 }
 
 void betalning1::sätt_färg(QWidget* w, Färg text, Färg bakgrund, QColor design) {
@@ -370,7 +373,9 @@ void betalning1::Form_Load() {
 
 void betalning1::summasteg() {
     läge.Summa = betalning::summa(läge, priser());
-    Label[3]->setText(skärmtext(betalning::summarad(läge.Summa)));
+    // Drawn in 12 points bold; a sum of several digits and öre is drawn
+    // smaller rather than cut at the column's edges.
+    passa_in(Label[3], skärmtext(betalning::summarad(läge.Summa)), 12, true);
     // Nothing to pay, nothing to confirm.
     bild[14]->setVisible(läge.Summa > 0);
 }
@@ -490,10 +495,12 @@ void betalning1::Knapp_Betala_Click(int16 Index) {
 }
 
 void betalning1::Form_KeyDown(int16, int16) {
-    // Any key completes when the balances add up to 0, unless a sum is chosen
-    // on the page and not yet confirmed. Never during the completion.
+    // Any key completes when the balances add up to 0, with what the players
+    // have confirmed. Never during the completion.
     if (avslutas_ || stängd_) return;
-    if (betalning::tangent_avslutar(läge)) Betala_Klart();
+    if (!betalning::tangent_avslutar(läge)) return;
+    betalning::bara_bekräftat(läge);
+    Betala_Klart();
 }
 
 void betalning1::Betala_Klart() {

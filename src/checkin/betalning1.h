@@ -100,6 +100,9 @@ private:
     QRect ruta(int vänster, int topp, int bredd, int höjd) const;
     QFont typsnitt(double punkter, bool fet = false) const;
     void sätt_rubrik(const std::string& text);
+    // Shows the text in the label in `punkter` points, or smaller when it does
+    // not show whole in that size.
+    void passa_in(QLabel* l, const QString& text, double punkter, bool fet);
     void sätt_färg(QWidget* w, betalning::Färg text, betalning::Färg bakgrund, QColor design);
     void visa_bilder(const std::vector<int>& index);
     void summasteg();

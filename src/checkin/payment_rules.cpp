@@ -488,7 +488,13 @@ std::array<Slutrad, 2> slutsida_utan_journal(const Betalningsläge& l) {
 
 std::string svarskod(const Betalningsläge& l) { return l.Betalkod1 + "-" + l.Betalkod2; }
 
-bool tangent_avslutar(const Betalningsläge& l) { return belopp(l.Saldo1) + belopp(l.Saldo2) == 0 && l.Summa == 0; }
+bool tangent_avslutar(const Betalningsläge& l) { return belopp(l.Saldo1) + belopp(l.Saldo2) == 0; }
+
+void bara_bekräftat(Betalningsläge& l) {
+    // A confirmed debit has a count in its code: an empty order costs nothing.
+    if (l.Betalkod1 == "0000") l.Kontobelopp1 = 0;
+    if (l.Betalkod2 == "0000") l.Kontobelopp2 = 0;
+}
 
 std::string parbeskrivning(const Betalningsläge& l) {
     if (l.individuell) return l.Kid2 + " " + l.Spelarnamn2;

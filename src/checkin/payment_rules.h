@@ -151,9 +151,13 @@ std::array<Slutrad, 2> slutsida_utan_journal(const Betalningsläge& l);
 
 // The answer code: Betalkod1 "-" Betalkod2.
 std::string svarskod(const Betalningsläge& l);
-// Whether a key completes the payment: the two balances add up to 0 and no
-// sum is chosen on the page (an order chosen but not confirmed stands).
+// Whether a key completes the payment: the two balances add up to 0, whatever
+// is chosen on the page.
 bool tangent_avslutar(const Betalningsläge& l);
+// Before a key completes: a debit that Betala prepared for a player who has not
+// confirmed it (his code still "0000") is dropped, so the completion books only
+// what a player approved.
+void bara_bekräftat(Betalningsläge& l);
 // The pair as the registration names it, "12-7 Anna Berg - Östen Ek" (an
 // individual competition: the player, "7 Östen Ek").
 std::string parbeskrivning(const Betalningsläge& l);

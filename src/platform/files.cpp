@@ -93,6 +93,14 @@ bool till_disken(const fs::path& p) {
 #endif
 }
 
+// 0 when the file at the path may be written, or is missing; 70 when it is
+// write-protected for this user; what the injection says when it fails a write.
+int får_skrivas(std::string_view sökväg, const fs::path& p) {
+    if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
+    if (::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) == 0) return 0;
+    return errno == EACCES || errno == EPERM || errno == EROFS ? Fel_behörighet : 0;
+}
+
 // A file opened for reading on one look-up of its path: the path as it
 // stands is opened at once, and only when nothing is there are its components
 // found without regard to case. `typ` is what the open file is; when it could
@@ -397,6 +405,9 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     const fs::path tmp = native_path(tillfälligt_namn(sökväg));
     std::error_code ec;
     if (fs::is_directory(mål, ec)) return Fel_åtkomst;
+    // A rename replaces a file whatever its own rights: a file that may not be
+    // written is refused here, as writing into it would be.
+    if (int e = får_skrivas(sökväg, mål)) return e;
     if (int e = write_file(tillfälligt_namn(sökväg), innehåll)) {
         fs::remove(tmp, ec);
         return e;

@@ -73,7 +73,9 @@ int skriv_allt(std::string_view sökväg, std::string_view innehåll);
 int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // Replaces the file whole: the bytes go into a temporary file beside it, which
 // is flushed to the disk and then renamed over the file. On any failure the
-// temporary file is removed and the file keeps its former content.
+// temporary file is removed and the file keeps its former content. A file that
+// may not be written (write-protected) is not replaced: 70, nothing written.
+// The injection is asked for a write of the file itself, then of the temporary one.
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll);
 // The name of the temporary file that ersätt_fil writes beside `sökväg`.
 std::string tillfälligt_namn(std::string_view sökväg);

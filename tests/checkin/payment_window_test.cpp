@@ -3,6 +3,7 @@
 // the result page and the account journal byte for byte.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -384,36 +385,40 @@ TEST_F(Betalning, WhoPaysAndTheHandOver) {
                 "anmäld."));
 }
 
-// Balances that add up to 0: any key completes with what is confirmed, but
-// never a sum chosen on the page and not confirmed.
-TEST_F(Betalning, AKeyCompletesWhenTheBalancesAddUpToNothingUnlessASumIsChosen) {
+// Balances that add up to 0: any key completes, wherever the players are, and
+// books only what a player confirmed.
+TEST_F(Betalning, AKeyCompletesWhenTheBalancesAddUpToNothing) {
     struct Fall {
         const char* namn;
+        const char* saldo1;
+        std::optional<const char*> saldo2;  // none: no account file
         std::vector<std::string> steg;
-        const char* retur;    // "": the window stays open
+        const char* retur;
         const char* journal;  // UTF-8
     };
     const char* ingenting = "12-00000-0-Anna Berg\r\n7-00000-0-Östen Ek\r\n";
+    const char* första = "12-11000-30-Anna Berg\r\n7-00000-0-Östen Ek\r\n";
     for (const Fall& c : std::vector<Fall>{
-             {"at once", {"key"}, "0000-0000", ingenting},
-             {"on the payer panel", {"b1", "key"}, "", nullptr},
-             {"choosing themselves with a sum", {"b0", "key"}, "", nullptr},
-             {"choosing themselves back to nothing", {"b0", "b6", "b7", "key"}, "0000-0000", ingenting},
-             {"after the first payer confirmed", {"b1", "k0", "key"}, "1000-0000",
-              "12-11000-30-Anna Berg\r\n7-00000-0-Östen Ek\r\n"},
+             {"at once", "50", "-50", {"key"}, "0000-0000", ingenting},
+             {"on the payer panel", "50", "-50", {"b1", "key"}, "0000-0000", ingenting},
+             {"choosing themselves with a sum", "50", "-50", {"b0", "key"}, "0000-0000", ingenting},
+             {"choosing themselves, coffee added", "50", "-50", {"b0", "b8", "key"}, "0000-0000", ingenting},
+             {"choosing themselves back to nothing", "50", "-50", {"b0", "b6", "b7", "key"}, "0000-0000", ingenting},
+             {"after the first payer confirmed", "50", "-50", {"b1", "k0", "key"}, "1000-0000", första},
+             {"the second payer's debit prepared, not confirmed", "50", "-50", {"b1", "k0", "b2", "key"},
+              "1000-0000", första},
+             {"the one account's debit prepared, not confirmed", "0", std::nullopt, {"b2", "key"}, "0000-0000",
+              ingenting},
          }) {
         SCOPED_TRACE(c.namn);
-        konto("12", "50");
-        konto("7", "-50");
+        std::filesystem::remove(dir_path() / "ombrasko/redovisning/kid/7.txt");
+        konto("12", c.saldo1);
+        if (c.saldo2) konto("7", *c.saldo2);
         betalning1& f = öppna();
         for (const std::string& s : c.steg) gör(f, s);
         EXPECT_EQ(visa.Retur, c.retur);
-        if (c.journal) {
-            EXPECT_EQ(dir.read(Journal), w(c.journal));
-        } else {
-            EXPECT_FALSE(dir.exists(Journal));
-            EXPECT_TRUE(f.isVisible());
-        }
+        EXPECT_EQ(dir.read(Journal), w(c.journal));
+        EXPECT_FALSE(f.isVisible());
         std::filesystem::remove(dir_path() / Journal);
     }
 }
@@ -823,6 +828,50 @@ TEST_F(Betalning, EveryHeaderShowsAllItsLines) {
         data.Medlemsregister[12].sätt_Förnamn("Anna-Karin Margareta");
         data.Medlemsregister[12].sätt_Efternamn(w("Sjöstrand-Bergqvist"));
         visa.Klubb = w("Bridgeklubben Söderåsens Vänner");
+    }
+}
+
+// The sum line under column 3 shows sums of three and four digits, with and
+// without öre, whole at both screen sizes, drawn no smaller than it must be; a
+// short sum keeps the line's 12 points bold.
+TEST_F(Betalning, TheSumLineShowsLongSumsWhole) {
+    konto("12", "5000");
+    konto("7", "5000");
+    struct Summa {
+        const char* avgift;
+        const char* kaffe;
+        std::vector<std::string> steg;
+        const char* rad;  // UTF-8
+        bool full_storlek = false;
+    };
+    const std::vector<Summa> summor = {
+        {"120", "10", {"b0"}, "Summan är 120 kronor"},
+        {"107,5", "10", {"b0"}, "Summan är 107,5 kronor"},
+        {"600", "10", {"b0", "b6"}, "Summan är 1200 kronor"},
+        {"600", "53,78", {"b0", "b6", "b8", "b9"}, "Summan är 1307,56 kronor"},
+        {"30", "10", {"b0"}, "Summan är 30 kronor", true},
+    };
+    for (double skala : {0.0, 1.0 / 15}) {
+        for (const Summa& s : summor) {
+            SCOPED_TRACE(std::string(s.rad) + (skala == 0 ? " at 800x600" : " at 1920x1080"));
+            visa.Spelavgift_belopp = w(s.avgift);
+            visa.Kaffe_Belopp = w(s.kaffe);
+            betalning1 f(visa, skala);
+            f.Form_Load();
+            f.show();
+            for (const std::string& steg : s.steg) gör(f, steg);
+            const QLabel* l = f.Label[3];
+            EXPECT_EQ(text(l), w(s.rad));
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+            EXPECT_LE(QFontMetrics(l->font()).height(), l->contentsRect().height());
+            EXPECT_TRUE(l->font().bold());
+            const double punkter = l->font().pointSizeF() * 1026.0 / f.width();  // as drawn
+            if (s.full_storlek) {
+                EXPECT_NEAR(punkter, 12, 0.1);
+            } else {
+                EXPECT_GE(punkter, 9) << "drawn smaller than it needs to be";
+            }
+        }
     }
 }
 

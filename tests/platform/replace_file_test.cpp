@@ -48,4 +48,22 @@ TEST(ErsättFil, AFailureLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(dir.exists("show/mapp.txt.ny"));
 }
 
+// A file that may not be written is not replaced by the rename, though its
+// folder may be written; another file beside it still is.
+TEST(ErsättFil, AWriteProtectedFileIsNotReplaced) {
+    TempDir dir;
+    dir.write("show/x.txt", "gammal\r\n");
+    dir.write("show/y.txt", "annan\r\n");
+    platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+        const bool skyddad = sökväg == "C:\\show\\x.txt";
+        return op == platform::Filoperation::Skriv && skyddad ? int(platform::Fel_behörighet) : 0;
+    });
+    EXPECT_EQ(platform::ersätt_fil("C:\\show\\x.txt", "ny\r\n"), platform::Fel_behörighet);
+    EXPECT_EQ(platform::ersätt_fil("C:\\show\\y.txt", "ny\r\n"), 0);
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(dir.read("show/x.txt"), "gammal\r\n");
+    EXPECT_FALSE(dir.exists("show/x.txt.ny"));
+    EXPECT_EQ(dir.read("show/y.txt"), "ny\r\n");
+}
+
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(Spara, AFileThatCannotBeWrittenChangesNothingAndSaysSoOnce) {
     const std::string gammal = "[rond]500\r\n[size]3\r\n";
     dir.write("ombrasko/show/Ombrasko_Show_inst.txt", gammal);
     data.Loggflagga = "0";
-    for (int sätt = 0; sätt < 2; ++sätt) {
+    for (int sätt = 0; sätt < 3; ++sätt) {
         host.boxar.clear();
         const double före = data.Felräknare;
         Show_Inst& f = öppna();
@@ -177,6 +177,12 @@ TEST_F(Spara, AFileThatCannotBeWrittenChangesNothingAndSaysSoOnce) {
             // The new file is written, then its rename into place fails.
             platform::sätt_felinjektion([](platform::Filoperation op, std::string_view) {
                 return op == platform::Filoperation::Byt_namn ? int(platform::Fel_enhet) : 0;
+            });
+        } else if (sätt == 1) {
+            // The file itself is write-protected, while its folder may be written.
+            platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+                const bool filen = sökväg == "C:\\ombrasko\\show\\Ombrasko_Show_inst.txt";
+                return op == platform::Filoperation::Skriv && filen ? int(platform::Fel_behörighet) : 0;
             });
         } else {
             // A folder where the new file is to be written first.
@@ -206,6 +212,7 @@ TEST_F(Spara, AFileThatCannotBeWrittenChangesNothingAndSaysSoOnce) {
         if (!ivägen.empty()) std::filesystem::remove(ivägen);
     }
     EXPECT_NE(rapporter().find("Ombrasko_Show_Inst:Knapp_spara_Click -  57 - Device I/O error"), std::string::npos);
+    EXPECT_NE(rapporter().find("Ombrasko_Show_Inst:Knapp_spara_Click -  70 - Permission denied"), std::string::npos);
 
     // A show folder that is missing.
     visa.Show_Mapp = "C:\\saknas\\show";

@@ -179,7 +179,7 @@ TEST(Belopp, ABalanceThatCannotBeRead) {
     for (const auto& f : fall) EXPECT_EQ(saldo_värde(f.text), f.värde) << "'" << std::string(f.text).substr(0, 20) << "'";
 }
 
-TEST(Tangent, CompletesWhenTheBalancesAddUpToNothingAndNoSumIsChosen) {
+TEST(Tangent, CompletesWhenTheBalancesAddUpToNothingWhateverIsChosen) {
     struct Fall {
         const char* namn;
         const char* s1;
@@ -191,7 +191,7 @@ TEST(Tangent, CompletesWhenTheBalancesAddUpToNothingAndNoSumIsChosen) {
              {"no accounts", "", "", 0, true},
              {"50 and -50", "50", "-50", 0, true},
              {"12,50 and -12.50", "12,50", "-12.50", 0, true},
-             {"50 and -50, a sum chosen", "50", "-50", 3000, false},
+             {"50 and -50, a sum chosen", "50", "-50", 3000, true},
              {"one account", "100", "", 0, false},
              {"two accounts", "100", "20", 0, false},
          }) {
@@ -199,6 +199,18 @@ TEST(Tangent, CompletesWhenTheBalancesAddUpToNothingAndNoSumIsChosen) {
         l.Summa = f.summa;
         EXPECT_EQ(tangent_avslutar(l), f.avslutar) << f.namn;
     }
+}
+
+TEST(Tangent, AKeyBooksOnlyWhatWasConfirmed) {
+    // Player 1 confirmed a fee; Betala has prepared player 2's fee and coffee.
+    Betalningsläge l = par("50", "-50");
+    l.Kontobelopp1 = 3000;
+    l.Betalkod1 = "1000";
+    l.Kontobelopp2 = 4000;
+    bara_bekräftat(l);
+    EXPECT_EQ(l.Kontobelopp1, 3000);
+    EXPECT_EQ(l.Kontobelopp2, 0);
+    EXPECT_EQ(kontorader(l), (std::vector<std::string>{"12-11000-30-Anna Berg", w("7-00000-0-Östen Ek")}));
 }
 
 TEST(Journal, WhatAPaymentDebitsWithItsPair) {
