@@ -171,10 +171,14 @@ std::string Hanterare::förnamn(std::int64_t kid) {
     return s;
 }
 
+// Num Lock, and Shift, Ctrl, Alt or Caps Lock alone: nothing happens.
+bool ignoreras(int16 KeyCode) {
+    return KeyCode == 144 || KeyCode == 16 || KeyCode == 17 || KeyCode == 18 || KeyCode == 20;
+}
+
 void Hanterare::tangent(int16 KeyCode, int16 Shift) {
-    if (KeyCode == 144) return;  // Num Lock
+    if (ignoreras(KeyCode)) return;
     const int kod = Shift * 1000 + KeyCode;
-    if (KeyCode == 16 || KeyCode == 17 || KeyCode == 18 || KeyCode == 20) return;
     if (läge.kvarhållen) läge.kvarhållen->tangent = true;
 
     // A registration waiting for another try of its write: Enter tries again,
@@ -202,10 +206,11 @@ void Hanterare::tangent(int16 KeyCode, int16 Shift) {
             o.Member = 0;
             läge.Bokstavsval = 0;
             o.Inmatat.clear();
-            steg([&] {
-                vy.text_val(w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!"));
-            });
-            läge.kvarhållen = Kvarhållen_rad{o.Tid_Välkommen, false};
+            // A line still held from before gives the help line back first.
+            if (const auto hjälp = släpp_raden(läge)) steg([&] { vy.Text_hjälp(*hjälp); });
+            steg([&] { vy.text_val(kvarhållen_text()); });
+            läge.kvarhållen.emplace();
+            läge.kvarhållen->sekunder = o.Tid_Välkommen;
             return;
         }
     }
@@ -530,20 +535,88 @@ void Hanterare::skriv() {
     o.Member1 = 0;
 }
 
+// The view of a key while a line is held: the key's texts reach the window as
+// always, except that a help text written while the held line stands in the
+// help line is kept for when the line goes. It notes whether the key wrote the
+// status line, and the help text it wrote before that.
+class Hållvy : public Vy {
+public:
+    Hållvy(Vy& vy, Inmatningsläge& läge) : vy_(vy), läge_(läge) {}
+
+    void text_rad(const std::string& t) override { vy_.text_rad(t); }
+    void Text_hjälp(const std::string& t) override {
+        if (läge_.kvarhållen && läge_.kvarhållen->i_hjälpraden) {
+            läge_.kvarhållen->hjälp = t;
+            return;
+        }
+        if (läge_.kvarhållen) skriven_hjälp = t;
+        vy_.Text_hjälp(t);
+    }
+    void text_val(const std::string& t) override {
+        if (läge_.kvarhållen) val_skrivet = true;
+        vy_.text_val(t);
+    }
+    void text_val_synlig(bool synlig) override { vy_.text_val_synlig(synlig); }
+    void dölj_förslag() override { vy_.dölj_förslag(); }
+    void visa_förslag(int n, const Förslag& förslag) override { vy_.visa_förslag(n, förslag); }
+    bool förslag_visas(int n) const override { return vy_.förslag_visas(n); }
+    void Frame_namn_flytta(int16 n) override { vy_.Frame_namn_flytta(n); }
+    void Ljud() override { vy_.Ljud(); }
+    void fokus_till_paus() override { vy_.fokus_till_paus(); }
+    std::string fråga(Fråga f, const std::string& text) override { return vy_.fråga(f, text); }
+    std::string bokförd_betalning() const override { return vy_.bokförd_betalning(); }
+
+    bool val_skrivet = false;
+    std::optional<std::string> skriven_hjälp;
+
+private:
+    Vy& vy_;
+    Inmatningsläge& läge_;
+};
+
 }  // namespace
 
 void Form_KeyDown(Inmatningsläge& läge, Omgivning& o, Vy& vy, int16 KeyCode, int16 Shift) {
     // While a dialog waits for its answer the window is disabled; a key that
     // arrives all the same (the remote panel's "Paus") is not taken.
     if (läge.väntar_svar) return;
-    Hanterare(läge, o, vy).tangent(KeyCode, Shift);
+    if (!läge.kvarhållen || ignoreras(KeyCode)) return Hanterare(läge, o, vy).tangent(KeyCode, Shift);
+
+    // A line is held: the key does its work, and the line stays readable for
+    // the rest of its seconds in the help line when the key took the status line.
+    Hållvy hv(vy, läge);
+    Hanterare(läge, o, hv).tangent(KeyCode, Shift);
+    if (!läge.kvarhållen || !läge.kvarhållen->tangent) return;  // a line held by this key
+    Kvarhållen_rad& r = *läge.kvarhållen;
+    if (r.sekunder <= 0) {
+        if (const auto hjälp = släpp_raden(läge)) o.data.steg(Proc, [&] { vy.Text_hjälp(*hjälp); });
+        return;
+    }
+    if (hv.val_skrivet && !r.i_hjälpraden) {
+        r.i_hjälpraden = true;
+        r.hjälp = hv.skriven_hjälp;
+        o.data.steg(Proc, [&] { vy.Text_hjälp(kvarhållen_text()); });
+    }
 }
 
-void räkna_ned_raden(Inmatningsläge& läge) {
-    if (!läge.kvarhållen) return;
+std::string kvarhållen_text() {
+    return w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!");
+}
+
+std::optional<std::string> räkna_ned_raden(Inmatningsläge& läge) {
+    if (!läge.kvarhållen) return std::nullopt;
     Kvarhållen_rad& r = *läge.kvarhållen;
     if (r.sekunder > 0) --r.sekunder;
-    else if (r.tangent) läge.kvarhållen.reset();
+    else if (r.tangent) return släpp_raden(läge);
+    return std::nullopt;
+}
+
+std::optional<std::string> släpp_raden(Inmatningsläge& läge) {
+    if (!läge.kvarhållen) return std::nullopt;
+    std::optional<std::string> hjälp;
+    if (läge.kvarhållen->i_hjälpraden) hjälp = std::move(läge.kvarhållen->hjälp);
+    läge.kvarhållen.reset();
+    return hjälp;
 }
 
 std::string vänta_på_svar(const std::string& Retur, const std::function<void(bool aktiv)>& fönster_aktiv) {

@@ -64,10 +64,14 @@ struct Osparad {
 
 // A line the players must read before they leave (a payment booked for a
 // registration that was given up): the main loop's prompt leaves the entry's
-// lines alone until a key has come and the line's seconds have run out.
+// lines alone until a key has come and the line's seconds have run out. A key
+// within those seconds does its work; when it writes the status line, the held
+// line moves to the help line for the rest of them.
 struct Kvarhållen_rad {
-    int16 sekunder = 0;    // main-loop seconds it stays at least
-    bool tangent = false;  // a key has come since it was shown
+    int16 sekunder = 0;          // main-loop seconds it stays at least
+    bool tangent = false;        // a key has come since it was shown
+    bool i_hjälpraden = false;   // the line stands in the help line
+    std::optional<std::string> hjälp;  // the entry's help text under it, put back when it goes
 };
 
 // The handler's own state (no other part of the program writes it).
@@ -108,10 +112,18 @@ inline constexpr const char* Osparat_läge = "osparad";
 // character, Shift 0) and by the "Paus" button (13, 0).
 void Form_KeyDown(Inmatningsläge& läge, Omgivning& o, Vy& vy, int16 KeyCode, int16 Shift);
 
+// The held line's text (Windows-1252).
+std::string kvarhållen_text();
+
 // One second of the main loop for a line held on screen: the line is let go
 // (kvarhållen emptied) in the first second after its own seconds in which a key
-// has come since it was shown.
-void räkna_ned_raden(Inmatningsläge& läge);
+// has come since it was shown. Returns the help text to put back in the help
+// line when the line leaves it.
+[[nodiscard]] std::optional<std::string> räkna_ned_raden(Inmatningsläge& läge);
+
+// Lets a held line go at once (the entry's lines are taken away: registration
+// has closed). Returns the help text to put back, as räkna_ned_raden.
+[[nodiscard]] std::optional<std::string> släpp_raden(Inmatningsläge& läge);
 
 // The wait for a dialog's answer: the window disabled, pending events run until
 // the dialog has set Retur, the window enabled again; returns the answer.

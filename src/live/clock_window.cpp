@@ -79,7 +79,8 @@ klocka::Klockindata Ombrasko_visa::Klockindata_nu() const {
 }
 
 void Ombrasko_visa::Klocksteg() {
-    incheckning::räkna_ned_raden(Incheckning);
+    if (const auto hjälp = incheckning::räkna_ned_raden(Incheckning); hjälp && Text_hjälp)
+        data.steg(Procedur, [&] { Text_hjälp->setText(platform::qs(*hjälp)); });
     auto läs = [this] {
         return klocka::Klockvärden{Klockläge, Tid ? platform::från_qs(Tid->text()) : std::string(), Aktuell_rond};
     };

@@ -126,8 +126,12 @@ void Ombrasko_visa::Timer1_Timer() {
     }
 
     // No registration at the keyboard while a guide card is named or the clock runs.
+    // A line held for the players goes with the entry's lines, so the prompts
+    // come back when registration opens again.
     if (!data.tävlingsfil.Guidenamn.empty() || Klockläge != 0) {
         KeyPreview = false;
+        if (const auto hjälp = incheckning::släpp_raden(Incheckning); hjälp && Text_hjälp)
+            steg([&] { Text_hjälp->setText(qs(*hjälp)); });
         for (QWidget* w : {static_cast<QWidget*>(Frame_bak), static_cast<QWidget*>(text_rad),
                            static_cast<QWidget*>(Text_hjälp), static_cast<QWidget*>(text_val)})
             if (w) w->setVisible(false);

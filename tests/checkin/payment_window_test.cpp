@@ -647,6 +647,35 @@ protected:
             visa.Form_KeyDown(kod, shift);
         }
     }
+    void tryck(int16 KeyCode) {
+        int16 shift = 0;
+        visa.Form_KeyDown(KeyCode, shift);
+    }
+    // A pair pays, its registration line cannot be written, and Esc gives the
+    // registration up: the line that sends the players to the official shows.
+    void ger_upp_en_betald_anmälan() {
+        platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
+            return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "bridgeenter") ? 57 : 0;
+        });
+        betalar_avgift_och_kaffe();
+        skriv("berg1ek1");
+        platform::sätt_felinjektion({});
+        tryck(27);
+        ASSERT_EQ(text(visa.text_val), Till_tävlingsledaren);
+    }
+    // Registration open all week, with payment; the main loop's prompt shows
+    // while no name is being entered.
+    void anmälan_öppen() {
+        visa.Auto_Namn = 1;
+        visa.Tävlingsschema[1] = {7 * 86400, 3};
+    }
+
+    const std::string Till_tävlingsledaren =
+        w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!");
+    const std::string Prompt = w("Välkommen att mata in förnamn efternamn Kid-nummer eller Mid-nummer");
+    const std::string Prompthjälp = w(
+        "Här kan Ni mata in Era namn, skriv början på förnamn eller efternamn.       -        "
+        "Det går även bra med Kid eller Mid-nummer.");
 };
 
 TEST_F(Anmälan, ThePaymentsCountsReachTheRegistrationLine) {
@@ -708,11 +737,9 @@ TEST_F(Anmälan, GivingUpARegistrationWhosePaymentIsBookedSaysSoOnce) {
 // The line that sends the players to the official stays through the main
 // loop's seconds until the next key, and never less than a greeting's time.
 TEST_F(Anmälan, TheLineAfterGivingUpABookedRegistrationStaysForThePlayersToRead) {
-    visa.Auto_Namn = 1;  // the main loop shows its prompt while no name is being entered
-    visa.Tävlingsschema[1] = {7 * 86400, 3};  // all week: registration with payment
+    anmälan_öppen();
     visa.Tid_Välkommen = 4;
-    const std::string rad = w("Betalningen är bokförd men anmälan är INTE sparad! Gå till tävlingsledaren!");
-    const std::string prompt = w("Välkommen att mata in förnamn efternamn Kid-nummer eller Mid-nummer");
+    const std::string& rad = Till_tävlingsledaren;
     struct Fall {
         const char* namn;
         int sekunder_före_tangent;  // main-loop seconds between Esc and the next key
@@ -725,28 +752,116 @@ TEST_F(Anmälan, TheLineAfterGivingUpABookedRegistrationStaysForThePlayersToRead
     };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
-        platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) {
-            return op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "bridgeenter") ? 57 : 0;
-        });
-        betalar_avgift_och_kaffe();
-        skriv("berg1ek1");
-        platform::sätt_felinjektion({});
-        int16 esc = 27, shift = 0;
-        visa.Form_KeyDown(esc, shift);
-        ASSERT_EQ(text(visa.text_val), rad);
+        ASSERT_NO_FATAL_FAILURE(ger_upp_en_betald_anmälan());
         for (int s = 0; s < f.sekunder_före_tangent; ++s) {
             visa.Klocksteg();
             ASSERT_EQ(text(visa.text_val), rad) << "second " << s + 1;
         }
-        int16 f5 = 116;  // a key the entry does not take: only a beep
-        visa.Form_KeyDown(f5, shift);
+        tryck(116);  // F5, a key the entry does not take: only a beep
         EXPECT_EQ(text(visa.text_val), rad);
         for (int s = 0; s < f.sekunder_kvar; ++s) {
             visa.Klocksteg();
             ASSERT_EQ(text(visa.text_val), rad) << "second " << s + 1 << " after the key";
         }
         visa.Klocksteg();
-        EXPECT_EQ(text(visa.text_val), prompt);
+        EXPECT_EQ(text(visa.text_val), Prompt);
+    }
+}
+
+// A key that comes while the line is held does its work at once; the line it
+// takes from the status line stays readable in the help line until the
+// greeting's time is out, and then the help line shows the entry again.
+TEST_F(Anmälan, AKeyWhileTheLineIsHeldWorksAndTheLineStaysInTheHelpLine) {
+    anmälan_öppen();
+    visa.Tid_Välkommen = 4;
+    const std::string& rad = Till_tävlingsledaren;
+    const char* const en_träff = "Nu finns bara 'Anna Berg' kvar som val. Tryck in siffran '1' för val!";
+    const char* const hjälp_B =
+        "Inmatat:'B' Mata in ytterligare bokstav för att minska antalet val eller mata in komma för att "
+        "skriva andra delen på namn!";
+    struct Fall {
+        const char* namn;
+        int16 KeyCode;
+        int sekunder_före_tangent;  // main-loop seconds between Esc and the key
+        const char* val;            // UTF-8: the status line the key writes
+        const char* val_efter;      // UTF-8, nullptr: the prompt once the line has gone
+        const char* hjälp_efter;    // UTF-8, nullptr: the prompt's help line
+    };
+    const Fall fall[] = {
+        {"LetterAtOnce", 66, 0, en_träff, en_träff, hjälp_B},
+        {"LetterWithinTheTime", 66, 3, en_träff, en_träff, hjälp_B},
+        {"BackspaceAtOnce", 8, 0, "Välkommen, mata in namn eller nummer!", nullptr, nullptr},
+        {"SecondEscAtOnce", 27, 0, "Nu är alla namninmatningar borttagna. Nu kan Du börja om igen!", nullptr, nullptr},
+        {"EscWithinTheTime", 27, 2, "Nu är alla namninmatningar borttagna. Nu kan Du börja om igen!", nullptr,
+         nullptr},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        ASSERT_NO_FATAL_FAILURE(ger_upp_en_betald_anmälan());
+        for (int s = 0; s < f.sekunder_före_tangent; ++s) visa.Klocksteg();
+        tryck(f.KeyCode);
+        EXPECT_EQ(text(visa.text_val), w(f.val)) << "the key did its work";
+        for (int s = f.sekunder_före_tangent;; ++s) {
+            EXPECT_EQ(text(visa.Text_hjälp), rad) << "second " << s;
+            EXPECT_FALSE(visa.Text_hjälp->isHidden());
+            if (s == visa.Tid_Välkommen) break;
+            visa.Klocksteg();
+            EXPECT_EQ(text(visa.text_val), w(f.val)) << "second " << s + 1;
+        }
+        visa.Klocksteg();
+        EXPECT_EQ(text(visa.text_val), f.val_efter ? w(f.val_efter) : Prompt);
+        EXPECT_EQ(text(visa.Text_hjälp), f.hjälp_efter ? w(f.hjälp_efter) : Prompthjälp);
+        tryck(27);  // the next pair begins from nothing
+    }
+}
+
+// Registration closes (a guide card is named, or the clock started) and opens
+// again while the line is held: the line has gone with the entry's lines, and
+// the entry's prompts are back at once, whether a key came before or not.
+TEST_F(Anmälan, TheHeldLineGoesWhenRegistrationClosesAndThePromptsComeBack) {
+    anmälan_öppen();
+    visa.Tid_Välkommen = 30;
+    data.Grund_Mapp = "C:\\ombrasko";
+    data.Show_Mapp = "C:\\ombrasko\\show";
+    data.Text_Mapp = "C:\\ombrasko\\txt\\";
+    data.tävlingsfil.Antal_par = 8;
+    dir.write("ombrasko/show/logg/.keep", "");
+    visa.Tid_Startupp1 = 0;
+    visa.Frame[0]->setVisible(false);
+    visa.Frame[1]->setVisible(true);
+    auto pass = [&] {
+        host.gå_fram_ms(1000 - host.tid.millisekund);
+        visa.Timer1_Timer();
+    };
+    struct Fall {
+        const char* namn;
+        bool guidekort;  // else the clock
+        int16 KeyCode;   // a key after the line, 0: none
+    };
+    const Fall fall[] = {
+        {"GuideCardNoKey", true, 0},
+        {"ClockNoKey", false, 0},
+        {"GuideCardAfterEsc", true, 27},
+        {"ClockAfterBackspace", false, 8},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        ASSERT_NO_FATAL_FAILURE(ger_upp_en_betald_anmälan());
+        if (f.KeyCode) tryck(f.KeyCode);
+        pass();
+        auto stäng = [&](bool stängd) {
+            if (f.guidekort) data.tävlingsfil.Guidenamn = stängd ? "Mitchell" : "";
+            else visa.Klockläge = stängd ? 2 : 0;
+        };
+        stäng(true);
+        pass();
+        ASSERT_TRUE(visa.text_val->isHidden());
+        stäng(false);
+        pass();
+        for (const QLabel* l : {visa.text_rad, visa.Text_hjälp, visa.text_val})
+            EXPECT_FALSE(l->isHidden()) << l->objectName().toStdString();
+        EXPECT_EQ(text(visa.Text_hjälp), Prompthjälp);
+        EXPECT_EQ(text(visa.text_val), Prompt);
     }
 }
 
