@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
             programmapp = std::filesystem::absolute(args[i + 1].toStdString()).lexically_normal();
         }
     }
+    // Drive C: is there on Windows; its default folder may not be yet (the first
+    // start after the install), and the load makes the club's folders on it.
+    platform::skapa_standardenhet('C');
 
     Data data;
     Ombrasko_visa visa(data);

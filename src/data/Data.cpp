@@ -1,10 +1,12 @@
 #include "data/Data.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 using platform::host;
@@ -30,6 +32,16 @@ std::string mail_line(const std::string& adress) {
     return w("med texten till ") + adress + w(", och skriv\r\n");
 }
 
+// A drive is a folder on Linux: when the folder of the drive a path lies on is
+// missing (a share not mounted, a mistyped folder), the box says which folder
+// that is, as the Windows path alone cannot.
+std::string saknad_enhet(const std::string& sökväg) {
+    const std::filesystem::path mapp = platform::saknad_enhetsmapp(sökväg);
+    if (mapp.empty()) return {};
+    return w("\r\n\r\nEnhet ") + platform::to_upper(sökväg.substr(0, 2)) + w(" är Linux-mappen '") +
+           platform::cp1252_from_utf8(mapp.string()) + w("', och den finns INTE!");
+}
+
 }  // namespace
 
 // Everything starts at zero or empty, the tables without elements until a
@@ -38,6 +50,7 @@ Data::Data() = default;
 
 void Data::Felrapport(std::string& text, const std::string& nivå) {
     int progress = 0;
+    const std::string path = Show_Mapp + "\\logg\\Ombrasko-Show_felrapport.txt";
     try {
         Felräknare += 1;
         const std::string count = str_tal(Felräknare);
@@ -57,7 +70,6 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
         if (tal(Felrapportflagga) > 0) {
             const platform::Tidpunkt t = host().nu();
             text = t.kort_datum() + " " + t.lång_tid() + " - " + text;
-            const std::string path = Show_Mapp + "\\logg\\Ombrasko-Show_felrapport.txt";
             Logga("Open Append file " + path);
             Logga(text + " *** ERROR " + count + " ***");
             if (int e = platform::lägg_till_rad(path, text)) throw platform::Körfel(e);
@@ -77,7 +89,7 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
                                   "\r\n"
                                   "Felbeskrivning (Modul-Rutin-Felnummer-Felbeskrivning:Felnivå/Version)\r\n"
                                   "\r\n") +
-                                text + ":" + str_tal(tal(nivå)) + "/\r\n" +
+                                text + ":" + str_tal(tal(nivå)) + "/" + saknad_enhet(path) + "\r\n" +
                                 w("\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                                   "Kanske fattas någon fil, mapp finns ej..........(Eget error:") +
                                 std::to_string(progress) + ")";
@@ -128,7 +140,7 @@ void Data::Logga(std::string& text) {
                                   "\r\n"
                                   "Felbeskrivning (Modul-Rutin-Felnummer-Felbeskrivning:Felnivå/Version)\r\n"
                                   "\r\n") +
-                                text +
+                                text + saknad_enhet(path) +
                                 w("\r\n\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                                   "Kanske fattas någon fil, mapp finns ej..........");
         if (!filbox_visad_) filbox_visad_ = visa_felbox(box);

@@ -40,21 +40,28 @@ fs::path data_home() {
 
 enum class Rot { Nätverk, Enhet, Native, Relativ };
 
-// The native folder of drive L or of the network root, appended to `ut`.
-void lägg_enhetsmapp(char bokstav, std::string& ut) {
-    const char l = to_lower(bokstav);
+// The folder named for drive L (--drive, OMBRASKO_DRIVE_<L>), appended to `ut`;
+// false, with `ut` as it was, when none is named.
+bool lägg_namngiven_enhetsmapp(char bokstav, std::string& ut) {
     auto& r = roots();
-    if (auto it = r.drives.find(l); it != r.drives.end()) {
+    if (auto it = r.drives.find(to_lower(bokstav)); it != r.drives.end()) {
         ut += it->second.native();
-        return;
+        return true;
     }
     char env[] = "OMBRASKO_DRIVE_?";
     env[sizeof env - 2] = to_upper(bokstav);
     if (const char* v = std::getenv(env); v && *v) {
         ut += v;
-        return;
+        return true;
     }
-    ut += (data_home() / (std::string("drive_") + l)).native();
+    return false;
+}
+
+fs::path standardenhet(char bokstav) { return data_home() / (std::string("drive_") + to_lower(bokstav)); }
+
+// The native folder of drive L or of the network root, appended to `ut`.
+void lägg_enhetsmapp(char bokstav, std::string& ut) {
+    if (!lägg_namngiven_enhetsmapp(bokstav, ut)) ut += standardenhet(bokstav).native();
 }
 
 void lägg_nätverksrot(std::string& ut) {
@@ -405,6 +412,22 @@ fs::path nätverksrot() {
     std::string s;
     lägg_nätverksrot(s);
     return fs::path(std::move(s));
+}
+
+void skapa_standardenhet(char bokstav) {
+    std::string namngiven;
+    if (lägg_namngiven_enhetsmapp(bokstav, namngiven)) return;
+    std::error_code ec;
+    fs::create_directories(standardenhet(bokstav), ec);
+}
+
+fs::path saknad_enhetsmapp(std::string_view text) {
+    if (text.size() < 2 || text[1] != ':' ||
+        !((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')))
+        return {};
+    fs::path mapp = enhetsmapp(text[0]);
+    if (slag(mapp.c_str()) != fs::file_type::not_found) return {};
+    return mapp;
 }
 
 void sätt_enhet(char bokstav, const fs::path& mapp) { roots().drives[to_lower(bokstav)] = mapp; }

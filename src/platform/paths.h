@@ -61,6 +61,17 @@ std::string windows_sökväg(std::string_view text);
 // both, the native path itself with slashes turned to backslashes.
 std::string windows_path(const std::filesystem::path& native);
 
+// Made at program start: drive L's folder, with its parents, when it is the
+// default one (no --drive or OMBRASKO_DRIVE_<L> names it) and is missing, as
+// drive C: is always there on Windows. A folder that was named is never made (a
+// share not mounted, a mistyped name): the start reports it missing instead. A
+// folder that cannot be made stays missing, and so is reported the same way.
+void skapa_standardenhet(char bokstav);
+
+// The native folder of the drive a path text lies on ("C:\..."), when nothing
+// is there; empty when it is there or the text names no drive.
+std::filesystem::path saknad_enhetsmapp(std::string_view text);
+
 void sätt_enhet(char bokstav, const std::filesystem::path& mapp);
 void sätt_nätverksrot(const std::filesystem::path& mapp);
 std::filesystem::path enhetsmapp(char bokstav);

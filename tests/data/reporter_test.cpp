@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -222,4 +223,38 @@ TEST_F(ReporterFixture, AnUnwritableLogIsSaidOnceInTheReportAndWhenItIsWrittenAg
         << log_file();
     EXPECT_NE(error_file().find(w("Info ( 5) Loggen skrivs igen")), std::string::npos) << error_file();
     EXPECT_EQ(host.boxar.size(), 1u);
+}
+
+// The box of a log or an error report that cannot be written says which folder
+// drive C: is when that folder is missing, right after the failing text; a
+// folder missing on a drive that is there adds nothing (the box's own closing
+// lines say that a folder may be missing).
+TEST_F(ReporterFixture, EachFailureBoxNamesTheMissingFolderOfItsDrive) {
+    const std::filesystem::path enhet = dir.path() / "ej monterad";
+    const std::string rad = w("\r\n\r\nEnhet C: är Linux-mappen '") + enhet.string() + w("', och den finns INTE!");
+    struct Fall {
+        const char* namn;
+        bool logg;          // the log's box; otherwise the error report's
+        const char* slutar;  // how the failing text ends in the box
+    };
+    for (const Fall f : {Fall{"log", true, "\r\n\r\nrad"}, Fall{"error report", false, "fel: 0/"}}) {
+        for (const bool enhet_saknas : {true, false}) {
+            SCOPED_TRACE(std::string(f.namn) + (enhet_saknas ? ", drive missing" : ", folder missing"));
+            TestHost värd;
+            Data data;
+            data.Show_Mapp = "C:\\saknas\\show";
+            data.Felrapportflagga = "1";
+            data.Loggflagga = f.logg ? "1" : "0";
+            platform::sätt_enhet('C', enhet_saknas ? enhet : dir.path());
+            if (f.logg) {
+                data.Logga("rad");
+            } else {
+                data.Felrapport("fel", "0");
+            }
+            ASSERT_FALSE(värd.boxar.empty());
+            const std::string& box = värd.boxar[0].text;
+            const std::string väntat = std::string(f.slutar) + (enhet_saknas ? rad : "") + "\r\n\r\nOBS!";
+            EXPECT_NE(box.find(väntat), std::string::npos) << box;
+        }
+    }
 }

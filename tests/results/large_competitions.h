@@ -29,7 +29,7 @@ inline std::string mitchell(int bord, int brickor, const char* specialpoäng, un
     Fil f;
     const int par = 2 * bord;
     f.rad("VERSION", "4.12");
-    f.rad("HEADER", "Stor tävling");
+    f.rad("HEADER", "Stor t\xE4vling");
     f.rad("TOURNAMENTFORM", "3");
     f.rad("SPECIALPOINTS", specialpoäng);
     f.rad("BOARDSPERROUND", "3");

@@ -1,0 +1,97 @@
+// Drive C:'s folder at program start: the default one (under XDG_DATA_HOME or
+// HOME) is made when missing, one named by --drive or OMBRASKO_DRIVE_C never is,
+// and a path on a drive whose folder is missing tells which folder that is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+
+#include "platform/paths.h"
+#include "support/environment.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Källa { Xdg, Hem, Miljövariabel, Flagga };
+
+struct Enhetsfall {
+    const char* namn;
+    Källa källa;
+};
+
+void PrintTo(const Enhetsfall& f, std::ostream* os) { *os << f.namn; }
+
+class Standardenhet : public ::testing::TestWithParam<Enhetsfall> {
+protected:
+    void SetUp() override {
+        platform::återställ_rötter();  // drive C: as the environment gives it
+        miljö.sätt("HOME", (tmp.path() / "hem").string());
+        miljö.sätt("XDG_DATA_HOME", std::nullopt);
+        miljö.sätt("OMBRASKO_DRIVE_C", std::nullopt);
+    }
+    TempDir tmp;
+    Miljö miljö;
+};
+
+TEST_P(Standardenhet, OnlyTheDefaultFolderIsMadeWhenMissing) {
+    const fs::path hem_standard = tmp.path() / "hem" / ".local" / "share" / "ombrasko-show" / "drive_c";
+    const fs::path xdg_standard = tmp.path() / "xdg" / "data" / "ombrasko-show" / "drive_c";
+    const fs::path angiven = tmp.path() / "ej_monterad" / "C";
+    fs::path väntad;
+    bool skapas = true;
+    switch (GetParam().källa) {
+        case Källa::Xdg:
+            miljö.sätt("XDG_DATA_HOME", (tmp.path() / "xdg" / "data").string());
+            väntad = xdg_standard;
+            break;
+        case Källa::Hem: väntad = hem_standard; break;
+        case Källa::Miljövariabel:
+            miljö.sätt("OMBRASKO_DRIVE_C", angiven.string());
+            väntad = angiven;
+            skapas = false;
+            break;
+        case Källa::Flagga:
+            platform::sätt_enhet('C', angiven);
+            väntad = angiven;
+            skapas = false;
+            break;
+    }
+    ASSERT_EQ(platform::enhetsmapp('C'), väntad);
+    ASSERT_FALSE(fs::exists(väntad));
+    // Before: a path on the drive names the missing folder.
+    EXPECT_EQ(platform::saknad_enhetsmapp("C:\\ombrasko\\show\\logg\\x.txt"), väntad);
+
+    platform::skapa_standardenhet('C');
+
+    EXPECT_EQ(fs::is_directory(väntad), skapas);
+    EXPECT_EQ(platform::saknad_enhetsmapp("c:\\ombrasko"), skapas ? fs::path() : väntad);
+    // Nothing else is made: no default beside a named folder, no drive's folders
+    // below the one made.
+    EXPECT_EQ(fs::exists(tmp.path() / "hem" / ".local"), GetParam().källa == Källa::Hem);
+    EXPECT_FALSE(fs::exists(tmp.path() / "ej_monterad"));
+    if (skapas) {
+        EXPECT_TRUE(fs::is_empty(väntad));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Källor, Standardenhet,
+                         ::testing::Values(Enhetsfall{"DefaultUnderXdgDataHome", Källa::Xdg},
+                                           Enhetsfall{"DefaultUnderHome", Källa::Hem},
+                                           Enhetsfall{"NamedByTheEnvironment", Källa::Miljövariabel},
+                                           Enhetsfall{"NamedByTheOption", Källa::Flagga}),
+                         [](const auto& info) { return std::string(info.param.namn); });
+
+TEST(SaknadEnhetsmapp, OnlyADrivePathWhoseFolderIsMissingNamesIt) {
+    TempDir d;
+    platform::sätt_nätverksrot(d.path() / "inget_natverk");
+    EXPECT_EQ(platform::saknad_enhetsmapp("C:\\ombrasko_saknas\\txt"), fs::path());  // the drive is there
+    EXPECT_EQ(platform::saknad_enhetsmapp("\\\\DATOR1\\ombrasko\\show"), fs::path());
+    EXPECT_EQ(platform::saknad_enhetsmapp("ombrasko\\show"), fs::path());
+    EXPECT_EQ(platform::saknad_enhetsmapp(""), fs::path());
+    platform::sätt_enhet('F', d.path() / "F");
+    EXPECT_EQ(platform::saknad_enhetsmapp("F:\\x"), d.path() / "F");
+}
+
+}  // namespace
