@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and starts the program on the demo club in demo/:
-# drive C: is demo/C, so the club root C:\ombrasko is demo/C/ombrasko.
+# Sets up the machine, builds the program and the evening tool, and starts the
+# program on a copy of the demo club in demo/, in a temporary folder that is
+# removed when the program ends, so demo/ stays as it is: drive C: is the
+# copy's C, so the club root C:\ombrasko is its C/ombrasko.
 #
 #   scripts/demo.sh [--evening [SECONDS]] [program options...]
 #
-# --evening plays the demo's Monday evening into a copy of the demo club while
-# the program runs, as the scoring program would (tools/ombrasko-evening): first
-# the start list, then a round every SECONDS (default 15), each with its
+# Without --evening the program shows the demo club as the scoring program left
+# it: the welcome page, with no pairs until the scoring program writes.
+#
+# --evening plays the demo's Monday evening into the copy while the program
+# runs, as the scoring program would (tools/ombrasko-evening): first the start
+# list, then a round every SECONDS (default 15), each with its
 # competition file, café file and raised alert counter, all 13 rounds of its
 # movement (the rounds the file has not played get made-up scores). The copy's
 # round clock is set for it: the start countdown and the changeover take half a
 # round's SECONDS, the coffee break one minute, and each round shows the clock
 # for its first seconds and then the standings. The evening waits out the coffee
 # break after round 7, so the whole evening, to the prize-giving screen after
-# the last round, takes four to five minutes. The copy lies in a temporary
-# folder, so demo/ stays as it is, and is removed when the program ends.
+# the last round, takes four to five minutes.
 #
 # The program opens a window: it needs a graphical session, or a virtual one
 # (xvfb-run -a bash scripts/demo.sh).
@@ -45,16 +49,19 @@ if [ "${1:-}" = "--evening" ]; then
   if [[ "${1:-}" =~ ^[0-9]+$ ]]; then takt=$(($1 < 6 ? 6 : $1)); shift; fi
 fi
 
-if [ -z "$takt" ]; then
-  exec build/src/ombrasko-show --drive "C=$PWD/demo/C" --network "$PWD/demo/network" \
-    --program-folder "$PWD/demo/C/ombrasko/show" "$@"
-fi
-
 kopia="$(mktemp -d "${TMPDIR:-/tmp}/ombrasko-demo.XXXXXX")"
 trap 'rm -rf "$kopia"' EXIT
 cp -r demo/C "$kopia/C"
 mkdir -p "$kopia/network"
 [ -d demo/network ] && cp -r demo/network/. "$kopia/network/"
+
+if [ -z "$takt" ]; then
+  echo "Demo club copied to $kopia (removed when the program ends)."
+  build/src/ombrasko-show --drive "C=$kopia/C" --network "$kopia/network" \
+    --program-folder "$kopia/C/ombrasko/show" "$@"
+  exit
+fi
+
 # The clock of the copy: "Till bords" and the changeover half a round's
 # seconds, a coffee break of one minute, and the standings shown from the
 # fourth second of a round (a round lasts 450 s a board, 2 boards, unless its
