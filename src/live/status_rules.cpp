@@ -24,6 +24,10 @@ std::vector<std::string> statusrader(const Statusvärden& v) {
     return r;
 }
 
+std::string räknare_för_slavar(const std::string& Alert_räknare, std::int32_t Senaste_räknare) {
+    return platform::tal(Alert_räknare) == Senaste_räknare ? Alert_räknare : std::to_string(Senaste_räknare);
+}
+
 namespace {
 
 // A whole number of the status file: the whole text, rounded halves to even;

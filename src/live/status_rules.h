@@ -2,6 +2,7 @@
 // The status file through which a Slave show follows its Master: the lines a
 // Master writes, what a Slave takes from them, and which pending account file
 // a Master forwards next. Plain rules, no window.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,14 @@ struct Statusvärden {
 
 // The file's lines, in their order, without line ends.
 std::vector<std::string> statusrader(const Statusvärden& v);
+
+// The counter that the [counter] line carries: the alert file's once the
+// Master has taken it (a reload takes it and writes the copy for Slaves before
+// the status file is written), else the one it took last. A Slave reloads from
+// the copy when this counter changes, so it never meets a counter before the
+// copy that goes with it: a competition file still being written, or missing,
+// at a new counter leaves the Slaves on the last one until the Master takes it.
+std::string räknare_för_slavar(const std::string& Alert_räknare, std::int32_t Senaste_räknare);
 
 // What a Slave takes from the lines it read: each key that a line carried with
 // a value that converts; the last line of a key counts.

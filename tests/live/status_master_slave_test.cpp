@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "checkin/betalning1.h"
 #include "evening_core.h"
@@ -151,6 +153,79 @@ TEST_F(MasterOchSlav, TheSlaveFollowsClockRoundFrameAndCompetition) {
     EXPECT_FALSE(dir.exists("ombrasko_slav/show/Ombrasko_Show.txt"));
     EXPECT_FALSE(dir.exists("ombrasko_slav/show/Tvl_Show.obt"));
 }
+
+// How the scoring program leaves round 2's file in the passes after it raised
+// the counter (none: no file there); the file is whole at the end.
+struct Skrivfall {
+    const char* namn;
+    std::vector<std::optional<std::string>> (*lägen)(const std::string& hel);
+};
+
+void PrintTo(const Skrivfall& f, std::ostream* os) { *os << f.namn; }
+
+class SlavensTävling : public MasterOchSlav, public ::testing::WithParamInterface<Skrivfall> {};
+
+// The Slave reloads from the Master's copy when the status file brings a new
+// counter: it ends on the competition the Master took, however slowly the file came.
+TEST_P(SlavensTävling, EndsOnTheCompetitionTheMasterTook) {
+    rond(1, 1);
+    pass();
+    pass();
+    const int16 klara_rond1 = mvisa.Resultat_klara;
+    ASSERT_EQ(svisa.Resultat_klara, klara_rond1);
+
+    rond(2, 2);
+    const std::string hel = dir.read("ombrasko_tvl/kvall.obt");
+    ASSERT_NE(hel.find("[END]"), std::string::npos);
+    // A state like the last one is left alone: the file stands still.
+    std::optional<std::string> förra = hel;
+    for (const std::optional<std::string>& läge : GetParam().lägen(hel)) {
+        if (läge && läge != förra)
+            dir.write("ombrasko_tvl/kvall.obt", *läge);
+        else if (!läge)
+            fs::remove(dir.path() / "ombrasko_tvl" / "kvall.obt");
+        förra = läge;
+        pass();
+    }
+    for (int i = 0; i < 3; ++i) pass();
+
+    ASSERT_EQ(mvisa.Resultat_klara, 18);
+    ASSERT_NE(klara_rond1, 18);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), hel);
+    EXPECT_EQ(svisa.Utbyte.Senaste_räknare, 2);
+    EXPECT_EQ(svisa.Resultat_klara, mvisa.Resultat_klara);
+    EXPECT_EQ(svisa.Resultat_ospelade, mvisa.Resultat_ospelade);
+    EXPECT_EQ(svisa.Resultat_totalt, mvisa.Resultat_totalt);
+    EXPECT_EQ(sdata.tävlingsfil.Antal_par, mdata.tävlingsfil.Antal_par);
+    EXPECT_EQ(sdata.Felräknare, 0) << dir.read("ombrasko_slav/show/logg/Ombrasko-Show_felrapport.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, SlavensTävling,
+    ::testing::Values(
+        // Five pieces, one a pass: the Master takes the file at its end line.
+        Skrivfall{"InPiecesTheCounterWithTheFirst",
+                  [](const std::string& hel) {
+                      std::vector<std::optional<std::string>> l;
+                      for (std::size_t k = 1; k <= 5; ++k) l.emplace_back(hel.substr(0, hel.size() * k / 5));
+                      return l;
+                  }},
+        // Not there for three passes, then whole, the counter unchanged.
+        Skrivfall{
+            "MissingAtTheCounterAndBackLater",
+            [](const std::string& hel) {
+                return std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, std::nullopt, hel};
+            }},
+        // Growing, then its first half standing still long enough for the Master
+        // to take it, then finished without a new counter: the Master reads it
+        // again, and so must the Slave.
+        Skrivfall{"TakenHalfWrittenThenFinished",
+                  [](const std::string& hel) {
+                      const auto rader = [&](std::size_t n) { return hel.substr(0, hel.rfind('\n', n) + 1); };
+                      const std::string fjärdedel = rader(hel.size() / 4), halv = rader(hel.size() / 2);
+                      return std::vector<std::optional<std::string>>{fjärdedel, halv, halv, halv, halv, hel};
+                  }}),
+    [](const auto& i) { return std::string(i.param.namn); });
 
 TEST_F(MasterOchSlav, TheStatusFileIsReplacedWholeAndAFailingWriteIsSaidOnce) {
     rond(1, 1);
