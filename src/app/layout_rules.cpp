@@ -511,7 +511,7 @@ void layoutpass(Fönstermodell& m, const Layoutinställningar& s, const Layoutmi
     m.Tidtagare_Mini1.top = m.Headertxt.top + m.Headertxt.height + 100;
     m.Tidtagare_Mini2.top = m.Tidtagare_Mini1.top + m.Tidtagare_Mini1.height;
     m.Tidtagare_Mini3.top = m.Tidtagare_Mini2.top + m.Tidtagare_Mini2.height;
-    m.Tidtagare_Mini1.left = W - m.Tidtagare_Mini1.width - 200;
+    m.Tidtagare_Mini1.left = W - m.Tidtagare_Mini1.width - Småklockans_marginal;
     m.Tidtagare_Mini2.left = m.Tidtagare_Mini1.left;
     m.Tidtagare_Mini3.left = m.Tidtagare_Mini1.left;
 

@@ -119,6 +119,9 @@ double fönsterhöjd(const Layoutinställningar& s);
 void lägg_knappraden(Fönstermodell& m, double W, const platform::Textmätare& mät);
 // The row's design font size (points); lägg_knappraden may take it down.
 constexpr double Knappradens_teckenstorlek = 8.25;
+// What the pass leaves between the main page's small clock and the page's right
+// edge (twips).
+constexpr double Småklockans_marginal = 200;
 
 // A window size (twips) held within the screens: from `början` (the window's
 // left edge, or its top) to the far side of the screens, or the screens' whole

@@ -24,11 +24,12 @@ void centrera_rondtext(Klockram& r) {
 }
 
 // The width of a small label as a target for the others: none when the label
-// has nothing to measure (an empty caption, a box of no width, or a font shrunk
-// to the floor). Following such a label would shrink the others to nothing, and
-// they would never grow back; a label with no target keeps its own box's width.
+// has nothing to measure (a box of no width, or a font shrunk to the floor).
+// Following such a label would shrink the others to nothing, and they would
+// never grow back; a label with no target keeps its own box's width. A hidden
+// label keeps its box, and that box is a target.
 std::optional<double> mått(const Kontroll& k) {
-    if (k.caption.empty() || k.width <= 0 || k.font.storlek <= Krympgolv) return std::nullopt;
+    if (k.width <= 0 || k.font.storlek <= Krympgolv) return std::nullopt;
     return k.width;
 }
 
@@ -145,6 +146,9 @@ void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m
         int nr;
     };
     Tur turer[] = {{s.Mini1, p.Senaste_Mini1, 1}, {s.Mini2, p.Senaste_Mini2, 2}, {s.Mini3, p.Senaste_Mini3, 3}};
+    // The room from the small clock's left to the page's right edge, less the
+    // layout's margin: no small label grows past it.
+    const double rum = s.sida_bredd - s.Mini1.left - layout::Småklockans_marginal;
     for (Tur& t : turer) {
         Kontroll& X = t.X;
         if (X.caption != t.senaste) {
@@ -158,17 +162,33 @@ void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m
             }
             if (passa) {
                 std::optional<double> T = t.nr == 1 ? bredast(mått(s.Mini2), mått(s.Mini3)) : mått(s.Mini1);
+                // Mini1, which the other two follow, does not follow them below
+                // its own box. A label that comes down to its target ends up to
+                // a step narrower than it; without this hold the three would
+                // take each other down a little at every changeover.
+                if (t.nr == 1) T = bredast(T, mått(X));
                 // With nothing to follow, the label keeps the width of its box.
                 if (!T && X.width > 0) T = X.width;
                 double storlek = X.font.storlek;
                 sätt_autosize(X, true, m);
                 const double w = X.width;
+                // No target is wider than the room, and a label wider than the
+                // room takes the room as its target.
+                if (T) T = std::min(*T, rum);
+                else if (w > rum) T = rum;
                 // Not even a box (no T): the label keeps its font.
                 if (T && w < *T && w > 0) {
                     do {
                         storlek += Litet_steg;
                         sätt_storlek(X, storlek, m);
                     } while (X.width < *T && storlek + Litet_steg <= Största_teckenstorlek);
+                    // The font system sizes its fonts in whole pixels, so the
+                    // first size as wide as the target may be some pixels wider;
+                    // where that passes the room, the size before it stays.
+                    if (X.width > rum && storlek - Litet_steg > 0) {
+                        storlek -= Litet_steg;
+                        sätt_storlek(X, storlek, m);
+                    }
                 } else if (T && w > *T) {
                     do {
                         if (storlek - Litet_steg <= 0) break;

@@ -60,16 +60,20 @@ bool passa_stora(Klockpassning& p, Klockram& r, const platform::Textmätare& m);
 struct Småklockor {
     Kontroll Mini1, Mini2, Mini3;
     double Headertxt_topp = 0, Headertxt_höjd = 0;
+    double sida_bredd = 0;  // the main page's width
 };
 
 // Each small label whose caption changed since its last fit is refitted in 0.1
 // point steps towards its target width (Mini1 towards the wider of the other two,
 // they towards Mini1); then the three are stacked under the title on every call.
 // A label whose text has no width (an empty caption) is not grown: it could never
-// reach its target. A label with nothing to measure (an empty caption, a box of
-// no width, a font at the shrink floor) is no target: a label that would follow
-// it is fitted to the width of its own box instead. Mini2 with an empty or blank
-// caption is hidden.
+// reach its target. A label with nothing to measure (a box of no width, a font at
+// the shrink floor) is no target: a label that would follow it is fitted to the
+// width of its own box instead. Mini2 with an empty or blank caption is hidden;
+// its box stays a target. Mini1 does not follow the others below its own box.
+// No label grows wider than the room from Mini1's left to the page's right edge
+// less the layout's margin: a target wider than that is taken as the room, and
+// a grow whose last step passes the room ends on the size before it.
 void passa_små(Klockpassning& p, Småklockor& s, const platform::Textmätare& m);
 
 }  // namespace klocka

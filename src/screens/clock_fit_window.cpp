@@ -66,6 +66,7 @@ void Ombrasko_visa::passa_klocktexter() {
         s.Mini3 = skärm::modell(Tidtagare_Mini3, false);
         s.Headertxt_topp = twips(Headertxt->y());
         s.Headertxt_höjd = twips(Headertxt->height());
+        s.sida_bredd = twips(Frame[1]->width());
     });
     if (data.steg(proc, [&] { klocka::passa_små(Bilder.klocka, s, mätare); })) {
         data.steg(proc, [&] { tillämpa_liten(Tidtagare_Mini1, s.Mini1); });

@@ -28,9 +28,10 @@ protected:
         sätt_grundvärden(visa, data);
         data.Loggflagga = "1";
         data.Felrapportflagga = "1";
-        dir.write("ombrasko/guidekort/Tre bord.txt", fixturtext(std::filesystem::path("live") / "fixtures" / "Tre bord.txt"));
-        dir.write("kalla/kvall.obt", fixturtext(std::filesystem::path("live") / "fixtures" / "kvall.obt"));
-        evening = kväll::läs_kväll("C:\\kalla", "kvall");
+        // The demo's Monday: 14 pairs, 13 rounds of 2 boards on the automatic card.
+        dir.write("kalla/mandag.obt",
+                  fixturtext(std::filesystem::path("..") / "demo" / "C" / "ombrasko_tvl" / "mandag.obt"));
+        evening = kväll::läs_kväll("C:\\kalla", "mandag");
         data.Medlemsregister.skapa(10);
         // The room's screen: the layout at the window's size, no pictures.
         visa.MSComm1 = std::make_unique<FakeSerie>();
@@ -46,15 +47,15 @@ protected:
         visa.Reklam = 0;
         visa.Bildrond = 0;
         visa.show();
-        // A short evening: the start list's countdown, rounds of 3 boards at
-        // 20 s, the round number shown for 10 s, a changeover of 5 s and a
-        // coffee break of one minute after round 2 of the card's three.
-        visa.Tid_Starttid = 5;
-        visa.Tid_rond = 20;
+        // The clock as the demo evening sets it: the start list's countdown
+        // and the changeover 7 s, a board's time 450 s, the round number shown
+        // for 10 s and a coffee break of one minute after round 7 of the 13.
+        visa.Tid_Starttid = 7;
+        visa.Tid_rond = 450;
         visa.Tid_rondshow = 10;
         visa.Tid_Varning = 15;
         visa.Tid_Pretime = 25;
-        visa.Tid_byte = 5;
+        visa.Tid_byte = 7;
         visa.Tid_paus = 1;
     }
 
@@ -82,13 +83,14 @@ protected:
 };
 
 // A small clock label whose caption has a mark is readable: several pixels
-// high, a few pixels a character wide, and inside the main page. (At 800 x 600
+// high, a few pixels a character wide, at least half as wide as the room from
+// its left to the page's right edge, and inside the main page. (At 800 x 600
 // the small clock is a tenth of the page wide, so a long line is small.)
 testing::AssertionResult läsbar(const QLabel* l, const QWidget* sida) {
     const QString text = l->text();
     if (text.trimmed().isEmpty() || l->isHidden()) return testing::AssertionSuccess();
     const QRect r = l->geometry();
-    if (r.height() < 8 || r.width() < 3 * text.trimmed().size())
+    if (r.height() < 8 || r.width() < 3 * text.trimmed().size() || 2 * r.width() < sida->width() - r.x())
         return testing::AssertionFailure() << l->objectName().toStdString() << " '" << text.toStdString() << "' is "
                                            << r.width() << "x" << r.height() << " pixels";
     if (!sida->rect().contains(r))
@@ -107,15 +109,20 @@ TEST_P(Kvällsskärm, TheSmallClockStaysReadableThroughTheEvening) {
     std::set<std::string> sparade;
     int rond_skriven = 0;
     int i_ronden = 0;
-    // At most the evening's seconds: the start countdown, three rounds, a
-    // changeover, the coffee break.
-    for (int s = 0; s < 600 && !(rond_skriven == 3 && visa.Klockläge == klocka::Vilar); ++s) {
+    ASSERT_EQ(evening.ronder, 13);
+    // At most the evening's seconds: the start countdown, each round until its
+    // results are in and its changeover, the coffee break, and ten seconds at
+    // rest after the last round.
+    const int sekunder = 60 + evening.ronder * 40 + 60 * visa.Tid_paus + 60;
+    int efter_sista = 0;
+    for (int s = 0; s < sekunder && efter_sista < 10; ++s) {
         sekund();
+        if (rond_skriven == evening.ronder && visa.Klockläge == klocka::Vilar) ++efter_sista;
         lägen.insert(visa.Klockläge);
         for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
             ASSERT_TRUE(läsbar(l, visa.Frame[1])) << "second " << s << ", clock state " << visa.Klockläge
                                                   << ", round " << visa.Aktuell_rond;
-        // Each round's results come in half way through it; the round then ends.
+        // Each round's results come in 15 s into it; the round then ends early.
         if (visa.Klockläge == klocka::Spelar && visa.Aktuell_rond > rond_skriven) {
             if (++i_ronden == 15) {
                 ++räknare;
@@ -126,7 +133,8 @@ TEST_P(Kvällsskärm, TheSmallClockStaysReadableThroughTheEvening) {
         const std::string fas = std::to_string(visa.Klockläge) + "-" + std::to_string(visa.Aktuell_rond);
         if (sparade.insert(fas).second) spara(fas, visa.Frame[1]);  // the main page with its small clock
     }
-    EXPECT_EQ(rond_skriven, 3);
+    EXPECT_EQ(rond_skriven, evening.ronder);
+    EXPECT_EQ(efter_sista, 10) << "the evening never came to its end";
     for (int läge : {klocka::Till_bords, klocka::Spelar, klocka::Byte, klocka::Café})
         EXPECT_TRUE(lägen.count(läge)) << "the evening never reached clock state " << läge;
     EXPECT_EQ(data.Felräknare, 0);

@@ -3,7 +3,10 @@
 // the clock and the results-remaining line, the small clocks stack under the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "support/fixed_measurer.h"
 #include "screens/clock_fit.h"
@@ -13,7 +16,11 @@ using layout::Kontroll;
 
 namespace {
 
-Kontroll etikett(const std::string& text, double storlek, bool fet, const FastMätare& m) {
+// A page of 1920 pixels: with the small clock at its left edge (left 0), far
+// more room than any of these labels takes.
+constexpr double Bred_sida = 1920 * 15.0;
+
+Kontroll etikett(const std::string& text, double storlek, bool fet, const platform::Textmätare& m) {
     Kontroll k;
     k.font = {"Arial", storlek, fet, false};
     k.autosize = true;
@@ -165,6 +172,7 @@ TEST(Storaklockan, EveryLoopEndsWhenTheFontSystemNeverGrowsATextt) {
     EXPECT_LE(r.Tidtagare.font.storlek, layout::Största_teckenstorlek);
     EXPECT_LE(r.Rondtext.font.storlek, layout::Största_teckenstorlek);
     Småklockor s;
+    s.sida_bredd = Bred_sida;
     s.Mini1 = etikett("", 20, true, m);
     s.Mini2 = etikett("Rond 3", 20, true, m);
     s.Mini3 = etikett("", 20, true, m);
@@ -192,11 +200,13 @@ TEST_P(Småklockorna, ShareOneWidthAndStackWithoutOverlapUnderTheTitle) {
     Småklockor s;
     s.Headertxt_topp = 780;
     s.Headertxt_höjd = 495;
-    // As the layout pass leaves them: Mini1 a tenth of the window wide, the other
-    // two boxes as wide as it.
+    // As the layout pass leaves them: Mini1 a tenth of the window wide, at the
+    // page's right edge less the margin, the other two boxes as wide as it.
+    s.sida_bredd = f.bredd * 15.0;
     s.Mini1 = etikett("28 Mars", 20, true, m);
     layout::sätt_storlek(s.Mini1, f.bredd * 15.0 / 11 / 7 / 11, m);
     s.Mini1.autosize = false;
+    s.Mini1.left = s.sida_bredd - s.Mini1.width - layout::Småklockans_marginal;
     for (Kontroll* k : {&s.Mini2, &s.Mini3}) {
         *k = etikett("", 20, true, m);
         k->autosize = false;
@@ -252,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Småklockorna, ALabelWiderThanItsTargetShrinksToTheFirstSizeNoWider) {
     FastMätare m;
     Småklockor s;
+    s.sida_bredd = Bred_sida;
     s.Mini1 = etikett("12:00", 20, true, m);  // 1100 twips
     s.Mini1.autosize = false;
     s.Mini2 = etikett("En lang text", 20, true, m);
@@ -287,6 +298,7 @@ TEST_P(Ingetmått, IsNoTargetAndTheOthersKeepTheirWidth) {
     const Inget_mått& f = GetParam();
     FastMätare m;
     Småklockor s;
+    s.sida_bredd = Bred_sida;
     s.Mini1 = etikett(f.caption, f.storlek, true, m);
     s.Mini1.width = f.bredd;
     s.Mini1.autosize = false;
@@ -320,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Småklockorna, Ingetmått,
 TEST(Småklockorna, OfTwoTargetsOneWithNothingToMeasureIsLeftOut) {
     FastMätare m;
     Småklockor s;
+    s.sida_bredd = Bred_sida;
     s.Mini2 = etikett("Rond 2", 20, true, m);
     layout::sätt_storlek(s.Mini2, Krympgolv, m);  // shrunk to the floor
     s.Mini2.autosize = false;
@@ -370,3 +383,180 @@ TEST(Storaklockan, StartsLowerWhereTheFontKeepsLessBlankAboveTheDigits) {
         EXPECT_GE(r.Rondtext.top, r.Tidtagare.top + Klocklinje * r.Tidtagare.height) << andel;
     }
 }
+
+// A hidden Mini2 with an empty caption keeps the box of its last fit, and Mini1
+// follows that box when it is the wider of the two.
+TEST(Småklockorna, AHiddenSecondWithAnEmptyCaptionKeepsItsBoxAsATarget) {
+    FastMätare m;
+    Småklockor s;
+    s.sida_bredd = Bred_sida;
+    s.Mini2 = etikett("Rond 12", 20, true, m);  // 1540 twips, fitted in the round's first seconds
+    s.Mini2.autosize = false;
+    s.Mini3 = etikett("Kvar: 3", 16, true, m);  // 1232 twips
+    s.Mini3.autosize = false;
+    s.Mini1 = etikett("14:50", 20, false, m);
+    s.Mini1.autosize = false;
+    Klockpassning p;
+    p.Senaste_Mini1 = "14:50";
+    p.Senaste_Mini2 = "Rond 12";
+    p.Senaste_Mini3 = "Kvar: 3";
+    s.Mini2.caption = "";  // the round number is gone: Mini2 is hidden, its box stays
+    s.Mini1.caption = "14:49";
+    passa_små(p, s, m);
+    EXPECT_EQ(s.Mini2.synlig, false);
+    EXPECT_DOUBLE_EQ(s.Mini2.width, 1540);
+    EXPECT_GE(s.Mini1.width, 1540);
+    EXPECT_LT(s.Mini1.width, 1540 + 5 * Litet_steg * 10 + 1e-6);
+}
+
+namespace {
+
+// A measurer that, as the font system does, realises a font at a whole number
+// of pixels (96 to the inch): a step of 0.1 point widens a text only now and
+// then, and then by a pixel a character. A character is 0.6 of the pixel size
+// wide (0.65 in bold), a line 1.15 of it high.
+class Pixelmätare : public platform::Textmätare {
+public:
+    platform::Textmått mät(const std::string& text, const platform::Typsnitt& t) const override {
+        const double px = std::max(1.0, std::round(t.storlek * 96 / 72));
+        return {static_cast<double>(text.size()) * px * (t.fet ? 0.65 : 0.6) * 15, px * 1.15 * 15};
+    }
+};
+
+// The room of the small clock in these cases: 88 pixels from its left to the
+// page's right edge, less the layout's margin.
+constexpr double Rumsbredd = 88 * 15 - layout::Småklockans_marginal;
+
+struct Rumsfall {
+    const char* namn;
+    double bredd2, bredd3;  // the boxes of Mini2 and Mini3 (0: nothing to measure)
+    double bredd1;          // Mini1's box before its new caption
+    double storlek1;        // and its font
+};
+
+void PrintTo(const Rumsfall& f, std::ostream* os) { *os << f.namn; }
+
+}  // namespace
+
+class Småklockansrum : public testing::TestWithParam<Rumsfall> {};
+
+// Mini1 gets a new caption and is refitted towards the widest of the other two
+// and its own box: it ends as close to that target as a whole pixel allows, but
+// never wider than the room right of its left.
+TEST_P(Småklockansrum, NoLabelEndsWiderThanTheRoom) {
+    const Rumsfall& f = GetParam();
+    Pixelmätare m;
+    Småklockor s;
+    s.sida_bredd = 800 * 15;
+    auto låda = [&](const char* text, double bredd) {
+        Kontroll k = etikett(text, 20, true, m);
+        k.autosize = false;
+        k.width = bredd;
+        if (bredd <= 0) layout::sätt_storlek(k, Krympgolv, m);
+        return k;
+    };
+    s.Mini2 = låda("Rond 3", f.bredd2);
+    s.Mini3 = låda("Kvar: 7+7", f.bredd3);
+    s.Mini1 = låda("0:07", f.bredd1);
+    layout::sätt_storlek(s.Mini1, f.storlek1, m);
+    s.Mini1.width = f.bredd1;
+    s.Mini1.left = s.sida_bredd - Rumsbredd - layout::Småklockans_marginal;
+    Klockpassning p;
+    p.Senaste_Mini2 = s.Mini2.caption;
+    p.Senaste_Mini3 = s.Mini3.caption;
+    s.Mini1.caption = "14:59";
+    passa_små(p, s, m);
+
+    const double mål = std::max({f.bredd1, f.bredd2, f.bredd3});
+    const double pixel = 5 * 0.65 * 15;  // one pixel more of each of the caption's characters
+    EXPECT_LE(s.Mini1.width, Rumsbredd);
+    EXPECT_GT(s.Mini1.width, std::min(mål, Rumsbredd) - pixel);
+    // Inside the room the first size as wide as the target is kept.
+    if (mål + pixel <= Rumsbredd) {
+        EXPECT_GE(s.Mini1.width, mål);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Småklockorna, Småklockansrum,
+    testing::Values(Rumsfall{"TargetWiderThanTheRoom", 1500, 1350, 900, 16},
+                    Rumsfall{"FirstSizeAsWideAsTheTargetPassesTheRoom", Rumsbredd, 900, 900, 16},
+                    Rumsfall{"TargetWellInsideTheRoom", 800, 900, 600, 10},
+                    Rumsfall{"WiderThanTheRoomShrinksToIt", 1500, 1500, 1500, 30},
+                    Rumsfall{"NothingToFollowAndABoxWiderThanTheRoom", 0, 0, 1500, 30}),
+    [](const testing::TestParamInfo<Rumsfall>& i) { return std::string(i.param.namn); });
+
+namespace {
+
+std::string minuter(int sekunder) {
+    const int s = sekunder % 60;
+    return std::to_string(sekunder / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+// The captions of the small clock through the demo's evening, second by
+// second: the start list's countdown, then 13 rounds, each with its number for
+// ten seconds, its results coming in and a changeover of seven seconds.
+struct Sekund {
+    std::string mini1, mini2, mini3;
+};
+
+std::vector<Sekund> kvällens_sekunder() {
+    std::vector<Sekund> ut;
+    for (int t = 7; t > 0; --t) ut.push_back({"Till bords", minuter(t), "Tvl startad"});
+    ut.push_back({"", "0:00", "Tvl startad"});
+    for (int r = 1; r <= 13; ++r) {
+        for (int t = 1; t <= 15; ++t)
+            ut.push_back({minuter(900 - t), t <= 10 ? "Rond " + std::to_string(r) : "",
+                          r == 1 && t < 14 ? "Inga resultat" : "Kvar: 7+7"});
+        ut.push_back({minuter(884), "", ""});
+        if (r < 13)
+            for (int t = 7; t > 0; --t) ut.push_back({minuter(t), "Byte", "Kvar: 7+7"});
+    }
+    return ut;
+}
+
+}  // namespace
+
+class Småklockanskväll : public testing::TestWithParam<int> {};
+
+// Through a whole evening of changeovers, with a font system that sizes in
+// whole pixels, every small label with a caption stays inside the room right
+// of its left, and none creeps down from it: each stays at least three
+// quarters of the room wide.
+TEST_P(Småklockanskväll, StaysInsideTheRoomAndReadableThroughTheEvening) {
+    Pixelmätare m;
+    Småklockor s;
+    s.sida_bredd = GetParam() * 15.0;
+    // As the layout pass leaves them: Mini1 grown to a tenth of the page, the
+    // other two boxes as wide, at the page's right edge less the margin.
+    s.Mini1 = etikett("28 Mars", 5, true, m);
+    while (s.Mini1.width < s.sida_bredd / 11) layout::sätt_storlek(s.Mini1, s.Mini1.font.storlek + 0.1, m);
+    s.Mini1.autosize = false;
+    for (Kontroll* k : {&s.Mini2, &s.Mini3}) {
+        *k = etikett("", 20, true, m);
+        k->autosize = false;
+        k->width = s.Mini1.width;
+    }
+    s.Mini1.left = s.sida_bredd - s.Mini1.width - layout::Småklockans_marginal;
+    const double rum = s.sida_bredd - s.Mini1.left - layout::Småklockans_marginal;
+
+    Klockpassning p;
+    int sekund = 0;
+    for (const Sekund& sek : kvällens_sekunder()) {
+        s.Mini1.caption = sek.mini1;
+        s.Mini2.caption = sek.mini2;
+        s.Mini3.caption = sek.mini3;
+        passa_små(p, s, m);
+        for (const Kontroll* k : {&s.Mini1, &s.Mini2, &s.Mini3}) {
+            if (k->caption.empty() || k->synlig == false) continue;
+            ASSERT_LE(k->width, rum) << "second " << sekund << ": '" << k->caption << "'";
+            ASSERT_GE(k->width, 0.75 * rum) << "second " << sekund << ": '" << k->caption << "'";
+        }
+        ++sekund;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Småklockorna, Småklockanskväll, testing::Values(800, 1920),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return "Page" + std::to_string(i.param);
+                         });
