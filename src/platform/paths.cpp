@@ -40,28 +40,29 @@ fs::path data_home() {
 
 enum class Rot { Nätverk, Enhet, Native, Relativ };
 
-// The folder named for drive L (--drive, OMBRASKO_DRIVE_<L>), appended to `ut`;
-// false, with `ut` as it was, when none is named.
-bool lägg_namngiven_enhetsmapp(char bokstav, std::string& ut) {
+// The folder named for drive L (--drive, OMBRASKO_DRIVE_<L>); none when neither
+// names one.
+std::optional<std::string> namngiven_enhetsmapp(char bokstav) {
     auto& r = roots();
-    if (auto it = r.drives.find(to_lower(bokstav)); it != r.drives.end()) {
-        ut += it->second.native();
-        return true;
-    }
+    if (auto it = r.drives.find(to_lower(bokstav)); it != r.drives.end()) return it->second.native();
     char env[] = "OMBRASKO_DRIVE_?";
     env[sizeof env - 2] = to_upper(bokstav);
-    if (const char* v = std::getenv(env); v && *v) {
-        ut += v;
-        return true;
-    }
-    return false;
+    if (const char* v = std::getenv(env); v && *v) return std::string(v);
+    return std::nullopt;
 }
 
 fs::path standardenhet(char bokstav) { return data_home() / (std::string("drive_") + to_lower(bokstav)); }
 
 // The native folder of drive L or of the network root, appended to `ut`.
 void lägg_enhetsmapp(char bokstav, std::string& ut) {
-    if (!lägg_namngiven_enhetsmapp(bokstav, ut)) ut += standardenhet(bokstav).native();
+    if (const auto mapp = namngiven_enhetsmapp(bokstav)) ut += *mapp;
+    else ut += standardenhet(bokstav).native();
+}
+
+// "C:..." and the like: a path on a drive.
+bool på_enhet(std::string_view text) {
+    return text.size() >= 2 && text[1] == ':' &&
+           ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
 }
 
 void lägg_nätverksrot(std::string& ut) {
@@ -137,8 +138,7 @@ Given ge(std::string_view text) {
         lägg_nätverksrot(g.väg);
         g.bas = g.väg.size();
         lägg_komponenter(text.substr(2), 2, g.väg, g.bas);
-    } else if (text.size() >= 2 && text[1] == ':' &&
-               ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'))) {
+    } else if (på_enhet(text)) {
         g.rot = Rot::Enhet;
         lägg_enhetsmapp(text[0], g.väg);
         g.bas = g.väg.size();
@@ -415,16 +415,13 @@ fs::path nätverksrot() {
 }
 
 void skapa_standardenhet(char bokstav) {
-    std::string namngiven;
-    if (lägg_namngiven_enhetsmapp(bokstav, namngiven)) return;
+    if (namngiven_enhetsmapp(bokstav)) return;
     std::error_code ec;
     fs::create_directories(standardenhet(bokstav), ec);
 }
 
 fs::path saknad_enhetsmapp(std::string_view text) {
-    if (text.size() < 2 || text[1] != ':' ||
-        !((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')))
-        return {};
+    if (!på_enhet(text)) return {};
     fs::path mapp = enhetsmapp(text[0]);
     if (slag(mapp.c_str()) != fs::file_type::not_found) return {};
     return mapp;
