@@ -513,6 +513,15 @@ const Skrivfel skrivfel[] = {
          });
      },
      57},
+    {"WritesHalfThenFails",
+     [](Betalning&, betalning1&) {
+         platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) -> platform::Injicerat {
+             if (op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "extern"))
+                 return {57, platform::Felläge::Halvvägs};
+             return 0;
+         });
+     },
+     57},
     {"JournalFolderMissing",
      [](Betalning& t, betalning1&) { std::filesystem::remove_all(t.dir_path() / "ombrasko/redovisning/extern"); },
      76},
@@ -522,6 +531,29 @@ const Skrivfel skrivfel[] = {
 
 INSTANTIATE_TEST_SUITE_P(Journalfel, Misslyckad, ::testing::ValuesIn(skrivfel),
                          [](const auto& info) { return std::string(info.param.namn); });
+
+// A close that fails once the whole text is in the file: the lines stand once,
+// and the payment is booked as it is.
+TEST_F(Betalning, AJournalWhoseCloseFailsHoldsTheLinesOnce) {
+    konto("12", "100");
+    konto("7", "100");
+    dir.write(Journal, "3-11000-30-Bo Ek\r\n");
+    betalning1& f = öppna();
+    platform::sätt_felinjektion([](platform::Filoperation op, std::string_view sökväg) -> platform::Injicerat {
+        if (op == platform::Filoperation::Lägg_till && platform::icontains(sökväg, "extern"))
+            return {57, platform::Felläge::Vid_stängning};
+        return 0;
+    });
+    gör(f, "b1");
+    gör(f, "k0");
+    gör(f, "b1");
+    gör(f, "k5");
+    platform::sätt_felinjektion({});
+    EXPECT_EQ(dir.read(Journal), w("3-11000-30-Bo Ek\r\n12-11000-30-Anna Berg\r\n7-11000-30-Östen Ek\r\n"));
+    EXPECT_EQ(visa.Retur, "1000-1000");
+    EXPECT_NE(text(f.Label_Slut[0]).find("debiterats"), std::string::npos);
+    EXPECT_EQ(data.Felräknare, 0);
+}
 
 TEST_F(Betalning, SlaveStagesItsLinesInTheMastersShowFolderInOneWrite) {
     const auto nät = dir.path() / "net";
