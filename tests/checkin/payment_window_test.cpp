@@ -981,7 +981,9 @@ TEST_F(Betalning, EveryHeaderShowsAllItsLines) {
 // The sum line under column 3 shows sums of three and four digits, with and
 // without öre, whole at both screen sizes, drawn no smaller than it must be; a
 // short sum keeps the line's 12 points bold.
+// With OMBRASKO_SCREENSHOTS set to a folder the pages are saved there.
 TEST_F(Betalning, TheSumLineShowsLongSumsWhole) {
+    const char* ut = std::getenv("OMBRASKO_SCREENSHOTS");
     konto("12", "5000");
     konto("7", "5000");
     struct Summa {
@@ -1008,6 +1010,9 @@ TEST_F(Betalning, TheSumLineShowsLongSumsWhole) {
             f.show();
             for (const std::string& steg : s.steg) gör(f, steg);
             const QLabel* l = f.Label[3];
+            if (ut)
+                f.grab().save(QString::fromStdString(std::string(ut) + "/summa_" + (skala == 0 ? "800_" : "1920_") +
+                                                     s.avgift + "_" + s.kaffe + ".png"));
             EXPECT_EQ(text(l), w(s.rad));
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
             EXPECT_LE(QFontMetrics(l->font()).height(), l->contentsRect().height());
