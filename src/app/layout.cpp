@@ -10,6 +10,7 @@
 #include "platform/qt/qstring_text.h"
 #include "platform/qt/qt_measure.h"
 #include "platform/qt/qt_serial.h"
+#include "screens/ticker_rules.h"
 
 using layout::Kontroll;
 using platform::qs;
@@ -309,6 +310,10 @@ void Ombrasko_visa::Layoutpass(bool ensam) {
         } hittad{Fjärr_Port, f};
         layout::fjärrsteg(Layout, f, *MSComm1, vakt);
     }
-    // The ticker; a running ticker keeps its rhythm.
+    // The ticker; a running ticker keeps its rhythm. After the start-up's pass (at
+    // the first start, or at a restart that may bring a new window size) its next
+    // tick lays the line out for the window as it is now; the operator's pass
+    // alone keeps the window's size, and the line.
+    if (!ensam) ticker::glöm_utlagd_text(Bilder.ticker);
     if (!Timer8.isActive()) Timer8.start();
 }

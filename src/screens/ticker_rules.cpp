@@ -30,6 +30,8 @@ std::int32_t färg(const std::string& text, std::int32_t grund) {
     }
 }
 
+void glöm_utlagd_text(Tickerläge& t) { t.Label_Info.caption.clear(); }
+
 Tickerresultat tickertick(Tickerläge& t, const Visningsinställningar& s, const Tickerytor& y,
                           const platform::Textmätare& m) {
     Tickerresultat r;

@@ -54,6 +54,11 @@ double antal_tick(const std::string& text, double grund);
 // or `grund` when the text is no colour number.
 std::int32_t färg(const std::string& text, std::int32_t grund);
 
+// The ticker forgets the text it laid out, so that its next tick lays the line
+// out anew, as at the program's start, though the text is the same: for a
+// window whose size the start-up's layout pass may have changed.
+void glöm_utlagd_text(Tickerläge& t);
+
 // One tick. Never fails: settings that are not numbers count as their defaults,
 // and the growing font stops at layout::Största_teckenstorlek.
 Tickerresultat tickertick(Tickerläge& t, const Visningsinställningar& s, const Tickerytor& y,

@@ -12,6 +12,7 @@
 #include "app/version.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
+#include "support/fake_screens.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
 
@@ -316,6 +317,73 @@ TEST_F(Fönster, ARestartSetsEverythingAgainWithoutTheWait) {
     EXPECT_EQ(utf8(visa.Label_txt->text()), "Uppstart klar, startar program!");
     EXPECT_TRUE(visa.Timer1.isActive());
 }
+
+// The information line after a restart at a new window size: laid out for the
+// new size as a first start at that size lays it out, not left where the old
+// size put it.
+struct Storleksbyte {
+    const char* namn;
+    int från_b, från_h, till_b, till_h;
+};
+
+void PrintTo(const Storleksbyte& f, std::ostream* os) { *os << f.namn; }
+
+class InforadEfterOmstart : public Fönster, public ::testing::WithParamInterface<Storleksbyte> {
+protected:
+    static std::string inställningar(int b, int h) {
+        return "[width]" + std::to_string(b) + "\r\n[height]" + std::to_string(h) +
+               "\r\n[infoval]1\r\n[infotexttid]2\r\n[infotexttotal]3\r\n[infotext]" +
+               w("Välkommen till klubbens bridge! Nästa vecka: simultantävling") + "\r\n";
+    }
+};
+
+TEST_P(InforadEfterOmstart, TheLineSitsOverTheFooterAtTheNewSize) {
+    const Storleksbyte& f = GetParam();
+    // Screens room for the larger window; the offscreen platform has a small one.
+    Testskärmar skärmar;
+    visa.Skärmkälla = &skärmar;
+    skriv_inställningar(inställningar(f.från_b, f.från_h));
+    starta();
+    visa.Timer8_Timer();
+    const QRect förut = visa.Label_Info->geometry();
+
+    // The settings dialog saved a new size: the restart's load, the watcher's
+    // pass and the start-up tick, then the ticker's next tick.
+    skriv_inställningar(inställningar(f.till_b, f.till_h));
+    starta();
+    ASSERT_EQ(visa.Frame[1]->width(), f.till_b);
+    visa.Timer8_Timer();
+
+    // What a first start at the new size shows.
+    Data data2;
+    Ombrasko_visa första{data2};
+    första.Programmapp = visa.Programmapp;
+    första.Skärmkälla = &skärmar;
+    första.Form_Load();
+    första.Timer7_Timer();
+    första.Timer3_Timer();
+    första.Timer8_Timer();
+    ASSERT_EQ(första.Frame[1]->width(), f.till_b);
+
+    const QLabel* L = visa.Label_Info;
+    EXPECT_EQ(L->text(), första.Label_Info->text());
+    EXPECT_EQ(L->font(), första.Label_Info->font());
+    EXPECT_EQ(L->geometry(), första.Label_Info->geometry());
+    EXPECT_NE(L->geometry(), förut);
+    // On the footer's top, centred across the page, inside it.
+    EXPECT_EQ(L->y(), visa.footer->y());
+    EXPECT_NEAR(L->geometry().center().x(), f.till_b / 2, 2);
+    EXPECT_TRUE(visa.Frame[1]->rect().contains(L->geometry())) << L->geometry().right() << " "
+                                                              << L->geometry().bottom();
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storlekar, InforadEfterOmstart,
+                         ::testing::Values(Storleksbyte{"From800x600To1920x1080", 800, 600, 1920, 1080},
+                                           Storleksbyte{"From1920x1080To800x600", 1920, 1080, 800, 600}),
+                         [](const ::testing::TestParamInfo<Storleksbyte>& i) {
+                             return std::string(i.param.namn);
+                         });
 
 TEST_F(Fönster, MissingSettingsFileAsksAndOkGoesOnWithTheDefaults) {
     visa.Antalfel = "3";
