@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,12 +32,34 @@ Roots& roots() {
     return r;
 }
 
-fs::path data_home() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "ombrasko-show";
-    if (const char* h = std::getenv("HOME"); h && *h)
-        return fs::path(h) / ".local" / "share" / "ombrasko-show";
-    return fs::path("/tmp") / "ombrasko-show";
+// The user's home: HOME, else the home the user database names for the user
+// (an empty or relative one names none).
+std::optional<fs::path> hemmapp() {
+    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h);
+    if (const struct passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        return fs::path(pw->pw_dir);
+    return std::nullopt;
 }
+
+// The folder of the default drive and network folders; none for a user without
+// a home.
+std::optional<fs::path> data_home() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "ombrasko-show";
+    if (const auto h = hemmapp()) return *h / ".local" / "share" / "ombrasko-show";
+    return std::nullopt;
+}
+
+// Where the default folders lie for a user without a home: the home Debian
+// gives such users, a folder that is never there. Nothing is found on a default
+// drive then, and the start stops before it would make one; a folder anyone may
+// make (such as one under /tmp) would let another user of the machine serve
+// the club's files.
+const fs::path& utan_hem() {
+    static const fs::path p = fs::path("/nonexistent") / "ombrasko-show";
+    return p;
+}
+
+fs::path default_folders() { return data_home().value_or(utan_hem()); }
 
 enum class Rot { Nätverk, Enhet, Native, Relativ };
 
@@ -51,7 +74,9 @@ std::optional<std::string> namngiven_enhetsmapp(char bokstav) {
     return std::nullopt;
 }
 
-fs::path standardenhet(char bokstav) { return data_home() / (std::string("drive_") + to_lower(bokstav)); }
+fs::path standardenhet(char bokstav) {
+    return default_folders() / (std::string("drive_") + to_lower(bokstav));
+}
 
 // The native folder of drive L or of the network root, appended to `ut`.
 void lägg_enhetsmapp(char bokstav, std::string& ut) {
@@ -72,7 +97,7 @@ void lägg_nätverksrot(std::string& ut) {
     } else if (const char* v = std::getenv("OMBRASKO_NETWORK"); v && *v) {
         ut += v;
     } else {
-        ut += (data_home() / "network").native();
+        ut += (default_folders() / "network").native();
     }
 }
 
@@ -414,10 +439,12 @@ fs::path nätverksrot() {
     return fs::path(std::move(s));
 }
 
-void skapa_standardenhet(char bokstav) {
-    if (namngiven_enhetsmapp(bokstav)) return;
+bool skapa_standardenhet(char bokstav) {
+    if (namngiven_enhetsmapp(bokstav)) return true;
+    if (!data_home()) return false;
     std::error_code ec;
     fs::create_directories(standardenhet(bokstav), ec);
+    return true;
 }
 
 fs::path saknad_enhetsmapp(std::string_view text) {

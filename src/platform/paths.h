@@ -11,7 +11,9 @@
 //   OMBRASKO_NETWORK     folder in which \\computer\share lies as computer/share
 // or the program's options --drive L=DIR and --network DIR. Defaults:
 // $XDG_DATA_HOME/ombrasko-show/drive_<l> and $XDG_DATA_HOME/ombrasko-show/network
-// ($XDG_DATA_HOME defaulting to ~/.local/share).
+// ($XDG_DATA_HOME defaulting to ~/.local/share, ~ being HOME or, without it, the
+// home the user database names). A user with no home has no default folders:
+// they are then taken as lying under /nonexistent, which is never there.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -66,7 +68,9 @@ std::string windows_path(const std::filesystem::path& native);
 // drive C: is always there on Windows. A folder that was named is never made (a
 // share not mounted, a mistyped name): the start reports it missing instead. A
 // folder that cannot be made stays missing, and so is reported the same way.
-void skapa_standardenhet(char bokstav);
+// False, with nothing made, when the folder is the default one and the user has
+// no home for it: the start cannot go on then.
+bool skapa_standardenhet(char bokstav);
 
 // The native folder of the drive a path text lies on ("C:\..."), when nothing
 // is there; empty when it is there or the text names no drive.

@@ -10,10 +10,15 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/Ombrasko_visa.h"
+#include "app/program_start.h"
 #include "app/qt_app.h"
 #include "platform/paths.h"
+#include "platform/serial.h"
 #include "platform/text.h"
 #include "support/environment.h"
 #include "support/temp_dir.h"
@@ -41,13 +46,18 @@ protected:
         miljö.sätt("XDG_DATA_HOME", std::nullopt);
         miljö.sätt("OMBRASKO_DRIVE_C", std::nullopt);
     }
-    // As main starts the installed program: drive C:'s default folder, the load,
-    // the watcher's first pass and the start-up tick.
-    void starta() {
-        platform::skapa_standardenhet('C');
-        visa = std::make_unique<Ombrasko_visa>(data);
-        visa->Programmapp = "\\usr\\libexec\\ombrasko-show";
-        visa->Form_Load();
+    void TearDown() override { platform::återställ_serieenheter(); }
+    // The installed program's start as main runs it once Qt has taken its own
+    // options (the options, drive C:'s default folder, the load), then the
+    // watcher's first pass and the start-up tick.
+    void starta(const std::vector<std::string>& flaggor = {}) {
+        std::vector<const char*> argv{"ombrasko-show"};
+        for (const std::string& f : flaggor) argv.push_back(f.c_str());
+        std::ostringstream ut, fel;
+        app::Start start = app::starta(static_cast<int>(argv.size()), argv.data(),
+                                       "/usr/libexec/ombrasko-show", data, ut, fel);
+        ASSERT_TRUE(start.visa) << start.slutkod << ": " << fel.str();
+        visa = std::move(start.visa);
         visa->Timer7_Timer();
         visa->Timer3_Timer();
     }
@@ -80,6 +90,20 @@ TEST_F(FörstaStart, TheDefaultDriveFolderIsMadeAndTheStartWorksOnIt) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
+TEST_F(FörstaStart, TheOptionsNameTheFoldersTheDevicesAndTheProgramsOwnFolder) {
+    const fs::path c = tmp.path() / "klubb" / "C";
+    fs::create_directories(c / "ombrasko_Norr");
+    starta({"--drive", "c=" + c.string(), "--network", (tmp.path() / "natverk").string(), "--com",
+            "3=/dev/ttyUSB0", "--program-folder", (tmp.path() / "program" / "Ombrasko_Show_Norr").string()});
+    EXPECT_EQ(platform::enhetsmapp('C'), c);
+    EXPECT_EQ(platform::nätverksrot(), tmp.path() / "natverk");
+    EXPECT_EQ(platform::serieenhet(3), "/dev/ttyUSB0");
+    // The program's folder chose the club's own root, which the start serves.
+    EXPECT_EQ(data.Grund_Mapp, "C:\\ombrasko_Norr");
+    EXPECT_TRUE(fs::is_directory(c / "ombrasko_Norr" / "show" / "logg"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "hem"));
+}
+
 struct Namngiven {
     const char* namn;
     bool med_flagga;  // --drive C=DIR; otherwise OMBRASKO_DRIVE_C
@@ -91,9 +115,12 @@ class NamngivenEnhet : public FörstaStart, public ::testing::WithParamInterface
 
 TEST_P(NamngivenEnhet, AMissingNamedFolderIsNotMadeAndTheFirstBoxNamesIt) {
     const fs::path mapp = tmp.path() / "klubb server" / "C";  // a share not mounted
-    if (GetParam().med_flagga) platform::sätt_enhet('C', mapp);
-    else miljö.sätt("OMBRASKO_DRIVE_C", mapp.string());
-    starta();
+    if (GetParam().med_flagga) {
+        starta({"--drive", "C=" + mapp.string()});
+    } else {
+        miljö.sätt("OMBRASKO_DRIVE_C", mapp.string());
+        starta();
+    }
     EXPECT_FALSE(fs::exists(mapp.parent_path()));
     EXPECT_FALSE(fs::exists(tmp.path() / "hem"));
     ASSERT_FALSE(host.boxar.empty());

@@ -2,7 +2,10 @@
 // HOME) is made when missing, one named by --drive or OMBRASKO_DRIVE_C never is,
 // and a path on a drive whose folder is missing tells which folder that is.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -82,6 +85,43 @@ INSTANTIATE_TEST_SUITE_P(Källor, Standardenhet,
                                            Enhetsfall{"NamedByTheEnvironment", Källa::Miljövariabel},
                                            Enhetsfall{"NamedByTheOption", Källa::Flagga}),
                          [](const auto& info) { return std::string(info.param.namn); });
+
+class UtanHOME : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::återställ_rötter();
+        for (const char* v :
+             {"HOME", "XDG_DATA_HOME", "OMBRASKO_DRIVE_C", "OMBRASKO_DRIVE_F", "OMBRASKO_NETWORK"})
+            miljö.sätt(v, std::nullopt);
+    }
+    Miljö miljö;
+};
+
+TEST_F(UtanHOME, TheDefaultFoldersLieInTheHomeTheUserDatabaseNames) {
+    const struct passwd* pw = ::getpwuid(::getuid());
+    ASSERT_TRUE(pw && pw->pw_dir && pw->pw_dir[0] == '/');
+    const fs::path data = fs::path(pw->pw_dir) / ".local" / "share" / "ombrasko-show";
+    EXPECT_EQ(platform::enhetsmapp('C'), data / "drive_c");
+    EXPECT_EQ(platform::nätverksrot(), data / "network");
+}
+
+// A user the database names no home: drive C:'s default folder is not made, and
+// no default folder lies where anyone could make it.
+TEST_F(UtanHOME, AUserWithoutAHomeHasNoDefaultFolderToMakeOrUse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to be a user the user database lacks";
+    const std::optional<uid_t> användare = användare_utan_post();
+    ASSERT_TRUE(användare);
+    EXPECT_EXIT(
+        {
+            if (::setgid(*användare) != 0 || ::setuid(*användare) != 0) std::exit(3);
+            const bool ingen = !platform::skapa_standardenhet('C');
+            const bool utanför = platform::enhetsmapp('C') == "/nonexistent/ombrasko-show/drive_c" &&
+                                 platform::enhetsmapp('F') == "/nonexistent/ombrasko-show/drive_f" &&
+                                 platform::nätverksrot() == "/nonexistent/ombrasko-show/network";
+            std::exit(ingen && utanför ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST(SaknadEnhetsmapp, OnlyADrivePathWhoseFolderIsMissingNamesIt) {
     TempDir d;

@@ -3,6 +3,9 @@
 // afterwards, so that a test steers what the program reads from the environment
 // (the drive folders' defaults under HOME or XDG_DATA_HOME, for one) without
 // leaving it changed for the next.
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -31,3 +34,10 @@ public:
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> förra_;
 };
+
+// A user id that the user database does not know: a user without a home.
+inline std::optional<uid_t> användare_utan_post() {
+    for (uid_t u = 47000; u < 48000; ++u)
+        if (!::getpwuid(u)) return u;
+    return std::nullopt;
+}
