@@ -239,6 +239,7 @@ public:
     void vidarebefordra_registreringar();
     void läs_larmfil();
     bool läs_om_tävlingen();             // false: no reload (nothing cleared, counter not taken)
+    void skriv_kopian();                 // Master: the copy for Slaves that waits, if one does
     void visa_rubrik(const std::string& värde);
     void Guidesteg();                    // seat texts and movement of a newly named guide card
 

@@ -29,6 +29,9 @@ bool ändrad_sedan(const live::Filutbyte::Filblick& blick) {
            platform::ändringstid(blick.sökväg).value_or(0) != blick.tid;
 }
 
+// The copy of the competition that a Master keeps for its Slaves.
+std::string kopians_väg(const std::string& Show_Mapp) { return Show_Mapp + "\\Tvl_Show.obt"; }
+
 int px(double twips) { return static_cast<int>(twips / platform::Twips_per_pixel + 0.5); }
 
 }  // namespace
@@ -38,6 +41,7 @@ void Ombrasko_visa::Läs_Filer() {
     if (master) {
         vidarebefordra_registreringar();
         läs_larmfil();
+        skriv_kopian();
     }
     // Numeric value of the counter: its leading number.
     const double räknare = platform::tal(Utbyte.Alert_räknare);
@@ -139,15 +143,19 @@ bool Ombrasko_visa::läs_om_tävlingen() {
 
     // The competition is read into memory before anything is cleared: a file that
     // is missing or cannot be read leaves the last good record on screen, and the
-    // counter is not taken, so that a later pass tries again. That is said once,
-    // in the error report and in the log.
+    // counter is not taken, so that a later pass tries again. That is said once
+    // in the log. A missing file is the scoring program saving it (it removes the
+    // file and writes it anew) and is no error; a file there that cannot be read
+    // is one, reported once.
     std::string innehåll;
     platform::Läsfil fil(sökväg);
     const int läsfel = fil.finns() ? fil.läs_allt(innehåll) : platform::Fel_fil_saknas;
     if (läsfel) {
-        if (Utbyte.rapporterad_tävling != sökväg) {
-            Utbyte.rapporterad_tävling = sökväg;
-            data.rapportera(kProc, läsfel, platform::felbeskrivning(läsfel) + ": " + sökväg);
+        const std::string nyckel = std::to_string(läsfel) + " " + sökväg;
+        if (Utbyte.rapporterad_tävling != nyckel) {
+            Utbyte.rapporterad_tävling = nyckel;
+            if (läsfel != platform::Fel_fil_saknas)
+                data.rapportera(kProc, läsfel, platform::felbeskrivning(läsfel) + ": " + sökväg);
             data.steg(kProc, [&] {
                 data.Logga(platform::w("Läs filer:Tävlingsfilen kan inte läsas (") + platform::felbeskrivning(läsfel) +
                            "): " + sökväg + platform::w(" - senaste tävlingen visas"));
@@ -185,7 +193,7 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     Resultat_finns = 0;
     Resultat_ospelade = Resultat_blinda = Resultat_klara = Resultat_totalt = 0;
 
-    const std::string kopia = Show_Mapp + "\\Tvl_Show.obt";
+    const std::string kopia = kopians_väg(Show_Mapp);
     if (master) {
         data.Tävlingsnamn = filename.size() >= 4 ? filename.substr(0, filename.size() - 4) : std::string();
         // The bytes just read are the competition's when the name ends in ".obt":
@@ -210,6 +218,7 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // The file's own lines: the result counts and the header, and in a Master the
     // copy for Slave shows: every line ended by CR LF, replaced whole (a Slave
     // reading it meanwhile sees the old copy or the new one, never a part).
+    // The copy is made from the bytes read here, so it is the competition taken.
     live::Resultatskanning skanning(data.Bricktabell, data.tävlingsfil.Blindpar_nr, Resultat_finns);
     std::string kopiatext;
     if (master) kopiatext.reserve(innehåll.size() + innehåll.size() / 16);
@@ -237,8 +246,10 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     Resultat_klara = skanning.antal.klara;
     Resultat_finns = skanning.antal.finns;
     if (skanning.antal.rubrik) data.steg(kProc, [&] { visa_rubrik(*skanning.antal.rubrik); });
-    if (master)
-        if (int e = platform::ersätt_fil(kopia, kopiatext)) data.rapportera(kProc, e, platform::felbeskrivning(e));
+    if (master) {
+        Utbyte.väntande_kopia = live::Filutbyte::Kopia{std::move(kopiatext), Utbyte.Senaste_räknare};
+        skriv_kopian();
+    }
 
     data.steg(kProc, [&] {
         Alert_text->setText(Alert_text->text() +
@@ -255,6 +266,20 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // and cleared it.
     Pip_väntar = -1;
     return true;
+}
+
+void Ombrasko_visa::skriv_kopian() {
+    if (!Utbyte.väntande_kopia) return;
+    // A copy that cannot be written (a share gone for a while, something in the
+    // way) waits with its counter: the Slaves are told of a counter only once its
+    // copy is in place, and the write is tried again at every pass. Said once.
+    const std::string kopia = kopians_väg(Show_Mapp);
+    const int e = platform::ersätt_fil(kopia, Utbyte.väntande_kopia->text);
+    if (e != 0 && e != Utbyte.kopiafel) data.rapportera(kProc, e, platform::felbeskrivning(e) + " (" + kopia + ")");
+    Utbyte.kopiafel = e;
+    if (e != 0) return;
+    Utbyte.Kopians_räknare = Utbyte.väntande_kopia->räknare;
+    Utbyte.väntande_kopia.reset();
 }
 
 void Ombrasko_visa::visa_rubrik(const std::string& värde) {

@@ -58,6 +58,18 @@ struct Filutbyte {
     // whole.
     std::optional<Filblick> taget_utan_slutrad;
     std::string rapporterad_vidarebefordran;  // the last failure of the registration forwarding
+    // The copy for Slaves: the counter whose copy is in place (the status file
+    // announces no other), and a copy that could not be written yet, with the
+    // counter it goes with: the bytes of the competition as the Master took it,
+    // written again at every pass until the write succeeds. A newer reload
+    // replaces it.
+    std::int32_t Kopians_räknare = 0;
+    struct Kopia {
+        std::string text;
+        std::int32_t räknare = 0;
+    };
+    std::optional<Kopia> väntande_kopia;
+    int kopiafel = 0;                      // the copy's last failing write (said once)
 };
 
 // Step 1 of a pass: true when the second has changed since the last pass (and

@@ -24,8 +24,8 @@ std::vector<std::string> statusrader(const Statusvärden& v) {
     return r;
 }
 
-std::string räknare_för_slavar(const std::string& Alert_räknare, std::int32_t Senaste_räknare) {
-    return platform::tal(Alert_räknare) == Senaste_räknare ? Alert_räknare : std::to_string(Senaste_räknare);
+std::string räknare_för_slavar(const std::string& Alert_räknare, std::int32_t Kopians_räknare) {
+    return platform::tal(Alert_räknare) == Kopians_räknare ? Alert_räknare : std::to_string(Kopians_räknare);
 }
 
 namespace {

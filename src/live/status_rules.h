@@ -30,12 +30,13 @@ struct Statusvärden {
 std::vector<std::string> statusrader(const Statusvärden& v);
 
 // The counter that the [counter] line carries: the alert file's once the
-// Master has taken it (a reload takes it and writes the copy for Slaves before
-// the status file is written), else the one it took last. A Slave reloads from
-// the copy when this counter changes, so it never meets a counter before the
-// copy that goes with it: a competition file still being written, or missing,
-// at a new counter leaves the Slaves on the last one until the Master takes it.
-std::string räknare_för_slavar(const std::string& Alert_räknare, std::int32_t Senaste_räknare);
+// Master has taken it and its copy for Slaves is in place (a reload takes it and
+// writes the copy before the status file is written), else the counter of the
+// copy in place. A Slave reloads from the copy when this counter changes, so it
+// never meets a counter before the copy that goes with it: a competition file
+// still being written, or missing, at a new counter, or a copy that could not be
+// written, leaves the Slaves on the last one until the copy is in place.
+std::string räknare_för_slavar(const std::string& Alert_räknare, std::int32_t Kopians_räknare);
 
 // What a Slave takes from the lines it read: each key that a line carried with
 // a value that converts; the last line of a key counts.

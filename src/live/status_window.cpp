@@ -41,7 +41,7 @@ void Ombrasko_visa::Statusfil_skriv() {
         v.filename = filename;
         v.Alert_version = Utbyte.Alert_version;
         v.Alert_ändrad = Utbyte.Alert_ändrad;
-        v.Alert_räknare = live::räknare_för_slavar(Utbyte.Alert_räknare, Utbyte.Senaste_räknare);
+        v.Alert_räknare = live::räknare_för_slavar(Utbyte.Alert_räknare, Utbyte.Kopians_räknare);
         v.Antal_kaffe = data.Antal_kaffe;
         v.Antal_smorgas = data.Antal_smorgas;
         v.Antal_bulle = data.Antal_bulle;

@@ -137,6 +137,9 @@ TEST_F(Kvällen, AnUnreadableCompetitionKeepsTheLastOneAndIsTriedAgain) {
     rond(1, 1);
     pass();
     ASSERT_EQ(data.tävlingsfil.Antal_par, 6);
+    const std::string rapportfil = "ombrasko/show/logg/Ombrasko-Show_felrapport.txt";
+    // Missing at the new counter, as while the scoring program saves it: the log
+    // says so once, and it is no error (the fee line stays).
     rond(2, 2);
     fs::remove(dir.path() / "ombrasko_tvl" / "kvall.obt");
     pass();
@@ -144,25 +147,34 @@ TEST_F(Kvällen, AnUnreadableCompetitionKeepsTheLastOneAndIsTriedAgain) {
     EXPECT_EQ(data.tävlingsfil.Antal_par, 6);  // the last good record stays on screen
     EXPECT_EQ(visa.Resultat_klara, 9);
     EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);  // the counter is not taken
-    // Said once: one line in the error report and one in the log, both in the
-    // files' code page.
-    EXPECT_EQ(data.Felräknare, 1);
-    const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
-    EXPECT_EQ(antal(rapport, w("Ombrasko_visa:Läs_Filer -  53 - File not found: C:\\ombrasko_tvl\\kvall.obt")), 1)
-        << rapport;
     EXPECT_EQ(antal(logg(), w("Läs filer:Tävlingsfilen kan inte läsas (File not found): "
                               "C:\\ombrasko_tvl\\kvall.obt - senaste tävlingen visas")),
               1);
     EXPECT_EQ(logg().find("\xC3"), std::string::npos) << "a UTF-8 letter in the log";
+    EXPECT_EQ(data.Felräknare, 0);
+    EXPECT_FALSE(dir.exists(rapportfil)) << dir.read(rapportfil);
+    EXPECT_EQ(text_of(visa.Label_Fel).rfind("Avgift:", 0), 0u) << text_of(visa.Label_Fel);
     EXPECT_TRUE(host.boxar.empty());
-    // A read that fails is the same.
+
+    // There but a read that fails: an error, said once in the error report and
+    // in the log, both in the files' code page.
     rond(2, 2);
     platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
         return o == platform::Filoperation::Läs && p.find("kvall.obt") != std::string_view::npos ? 57 : 0;
     });
     pass();
+    pass();
     platform::sätt_felinjektion({});
     EXPECT_EQ(visa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(data.Felräknare, 1);
+    const std::string rapport = dir.read(rapportfil);
+    EXPECT_EQ(antal(rapport, w("Ombrasko_visa:Läs_Filer -  57 - Device I/O error: C:\\ombrasko_tvl\\kvall.obt")), 1)
+        << rapport;
+    EXPECT_EQ(antal(logg(), w("Läs filer:Tävlingsfilen kan inte läsas (Device I/O error): "
+                              "C:\\ombrasko_tvl\\kvall.obt - senaste tävlingen visas")),
+              1);
+    EXPECT_EQ(rapport.find("\xC3"), std::string::npos) << "a UTF-8 letter in the error report";
+    EXPECT_TRUE(host.boxar.empty());
     // Once it can be read, the next pass takes it on.
     pass();
     EXPECT_EQ(visa.Utbyte.Senaste_räknare, 2);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -225,6 +226,105 @@ INSTANTIATE_TEST_SUITE_P(
                       const std::string fjärdedel = rader(hel.size() / 4), halv = rader(hel.size() / 2);
                       return std::vector<std::optional<std::string>>{fjärdedel, halv, halv, halv, halv, hel};
                   }}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+// How the Master's copy for Slaves is kept from being written for a while after
+// a save, and freed again.
+struct Kopiaspärr {
+    const char* namn;
+    void (*spärra)(const fs::path& kopia);
+    void (*släpp)(const fs::path& kopia);
+    int sista_rond;  // the rounds 2 .. sista_rond are saved while it is blocked
+};
+
+void PrintTo(const Kopiaspärr& f, std::ostream* os) { *os << f.namn; }
+
+class KopianFörSlavar : public MasterOchSlav, public ::testing::WithParamInterface<Kopiaspärr> {
+protected:
+    ~KopianFörSlavar() override { platform::sätt_felinjektion({}); }
+    std::string räknare_i_status() const {
+        const std::string s = dir.read("ombrasko/show/Ombrasko_Show.txt");
+        const std::size_t p = s.find("[counter]");
+        return p == std::string::npos ? std::string() : s.substr(p + 9, s.find("\r\n", p) - p - 9);
+    }
+};
+
+// The status file announces a counter only once its copy is in place; the
+// Master writes the copy of what it took again at every pass until it can, and
+// then the Slave follows.
+TEST_P(KopianFörSlavar, IsAnnouncedOnlyInPlaceAndTheSlaveEndsOnTheMastersCompetition) {
+    rond(1, 1);
+    pass();
+    pass();
+    std::map<std::string, std::string> tävling{{"1", dir.read("ombrasko_tvl/kvall.obt")}};
+    ASSERT_EQ(räknare_i_status(), "1");
+    const int16 klara_rond1 = svisa.Resultat_klara;
+    const fs::path kopia = dir.path() / "ombrasko/show/Tvl_Show.obt";
+
+    std::string förra = "1";
+    // After every pass: a counter announced anew has the copy of its competition in place.
+    const auto pass_och_se = [&] {
+        pass();
+        const std::string c = räknare_i_status();
+        if (c != förra) {
+            ASSERT_TRUE(fs::is_regular_file(kopia)) << "[counter]" << c;
+            ASSERT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), tävling[c]) << "[counter]" << c;
+        }
+        förra = c;
+    };
+
+    GetParam().spärra(kopia);
+    for (int r = 2; r <= GetParam().sista_rond; ++r) {
+        rond(r, r);
+        tävling[std::to_string(r)] = dir.read("ombrasko_tvl/kvall.obt");
+        for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(pass_och_se());
+    }
+    // The scoring program starts its next save: the copy is what the Master took.
+    fs::remove(dir.path() / "ombrasko_tvl/kvall.obt");
+    ASSERT_NO_FATAL_FAILURE(pass_och_se());
+    // The Master shows what it took; the Slaves are still told of the last copy.
+    const std::string sista = std::to_string(GetParam().sista_rond);
+    EXPECT_EQ(mvisa.Utbyte.Senaste_räknare, GetParam().sista_rond);
+    EXPECT_EQ(mvisa.Utbyte.Antal_uppdateringar, GetParam().sista_rond);
+    EXPECT_NE(mvisa.Resultat_klara, klara_rond1);
+    EXPECT_EQ(räknare_i_status(), "1");
+    EXPECT_EQ(svisa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(svisa.Resultat_klara, klara_rond1);
+    // Said once, with the copy's path.
+    EXPECT_EQ(mdata.Felräknare, 1);
+    const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_NE(rapport.find("(C:\\ombrasko\\show\\Tvl_Show.obt)"), std::string::npos) << rapport;
+
+    GetParam().släpp(kopia);
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(pass_och_se());
+    EXPECT_EQ(räknare_i_status(), sista);
+    EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), tävling[sista]);
+    EXPECT_EQ(svisa.Utbyte.Senaste_räknare, GetParam().sista_rond);
+    EXPECT_EQ(svisa.Resultat_klara, mvisa.Resultat_klara);
+    EXPECT_EQ(svisa.Resultat_ospelade, mvisa.Resultat_ospelade);
+    EXPECT_EQ(svisa.Resultat_totalt, mvisa.Resultat_totalt);
+    EXPECT_EQ(sdata.tävlingsfil.Antal_par, mdata.tävlingsfil.Antal_par);
+    EXPECT_EQ(mdata.Felräknare, 1) << rapport;
+    EXPECT_EQ(sdata.Felräknare, 0) << dir.read("ombrasko_slav/show/logg/Ombrasko-Show_felrapport.txt");
+}
+
+void mapp_i_stället(const fs::path& kopia) {
+    fs::remove(kopia);
+    fs::create_directory(kopia);
+}
+void mappen_bort(const fs::path& kopia) { fs::remove(kopia); }
+void skrivfel(const fs::path&) {
+    platform::sätt_felinjektion([](platform::Filoperation o, std::string_view p) {
+        return o == platform::Filoperation::Skriv && p.find("Tvl_Show.obt") != std::string_view::npos ? 57 : 0;
+    });
+}
+void inget_skrivfel(const fs::path&) { platform::sätt_felinjektion({}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, KopianFörSlavar,
+    ::testing::Values(Kopiaspärr{"AFolderInItsPlace", mapp_i_stället, mappen_bort, 2},
+                      Kopiaspärr{"ASharePausingItsWrites", skrivfel, inget_skrivfel, 2},
+                      Kopiaspärr{"ANewerSaveWhileItWaits", mapp_i_stället, mappen_bort, 3}),
     [](const auto& i) { return std::string(i.param.namn); });
 
 TEST_F(MasterOchSlav, TheStatusFileIsReplacedWholeAndAFailingWriteIsSaidOnce) {
