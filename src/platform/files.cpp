@@ -93,6 +93,30 @@ bool till_disken(const fs::path& p) {
 #endif
 }
 
+// Gives the new file at `p` the rights of the file it is to replace: its owner
+// and group as far as this user may give them (an account cannot give a file
+// away, but may give it a group it belongs to), then its permission bits,
+// which the process's mask does not touch here. 0, or the error number when
+// the bits could not be set.
+int ge_rättigheter(const fs::path& p, const struct stat& gammal) {
+#if defined(_WIN32)
+    (void)p;
+    (void)gammal;
+    return 0;
+#else
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return open_error(p, errno);
+    if (::fchown(fd, gammal.st_uid, gammal.st_gid) != 0) {
+        const int grupp = ::fchown(fd, static_cast<uid_t>(-1), gammal.st_gid);
+        (void)grupp;  // not one of this user's groups: the file keeps its own
+    }
+    const int e = ::fchmod(fd, gammal.st_mode & 07777) == 0 ? 0 : errno;
+    ::close(fd);
+    if (e == 0) return 0;
+    return e == EPERM || e == EACCES || e == EROFS ? Fel_behörighet : Fel_enhet;
+#endif
+}
+
 // 0 when the file at the path may be written, or is missing; 70 when it is
 // write-protected for this user; what the injection says when it fails a write.
 int får_skrivas(std::string_view sökväg, const fs::path& p) {
@@ -408,7 +432,14 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     // A rename replaces a file whatever its own rights: a file that may not be
     // written is refused here, as writing into it would be.
     if (int e = får_skrivas(sökväg, mål)) return e;
+    struct stat gammal {};
+    const bool fanns = ::stat(mål.c_str(), &gammal) == 0 && S_ISREG(gammal.st_mode);
     if (int e = write_file(tillfälligt_namn(sökväg), innehåll)) {
+        fs::remove(tmp, ec);
+        return e;
+    }
+    // The file keeps its rights; a new one gets the usual ones.
+    if (int e = fanns ? ge_rättigheter(tmp, gammal) : 0) {
         fs::remove(tmp, ec);
         return e;
     }

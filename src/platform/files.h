@@ -75,6 +75,8 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // is flushed to the disk and then renamed over the file. On any failure the
 // temporary file is removed and the file keeps its former content. A file that
 // may not be written (write-protected) is not replaced: 70, nothing written.
+// The new file has the replaced one's permission bits, and its owner and group
+// as far as this user may give them.
 // The injection is asked for a write of the file itself, then of the temporary one.
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll);
 // The name of the temporary file that ersätt_fil writes beside `sökväg`.

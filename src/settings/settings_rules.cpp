@@ -28,11 +28,10 @@ const std::array<Upplösning, 24> Upplösningar = {{
 namespace {
 
 // The leading number of the text after the first `tecken` (the whole text when
-// it has none), as the shortest decimal text of that number.
-std::string tal_efter(std::string_view text, char tecken) {
+// it has none).
+double tal_efter(std::string_view text, char tecken) {
     const std::size_t p = text.find(tecken);
-    const std::string_view rest = p == std::string_view::npos ? text : text.substr(p + 1);
-    return platform::text_tal(platform::tal(rest));
+    return platform::tal(p == std::string_view::npos ? text : text.substr(p + 1));
 }
 
 constexpr std::string_view kSpara = "Ombrasko_Show_Inst:Knapp_spara_Click";
@@ -40,7 +39,11 @@ constexpr std::string_view kSpara = "Ombrasko_Show_Inst:Knapp_spara_Click";
 }  // namespace
 
 std::pair<std::string, std::string> storlek_ur_listtext(std::string_view text) {
-    return {tal_efter(text, ':'), tal_efter(text, 'x')};
+    return {platform::text_tal(tal_efter(text, ':')), platform::text_tal(tal_efter(text, 'x'))};
+}
+
+bool listtext_har_storlek(std::string_view text) {
+    return text.find('x') != std::string_view::npos && tal_efter(text, ':') > 0 && tal_efter(text, 'x') > 0;
 }
 
 Modeläge modeläge(int option) {
@@ -210,7 +213,12 @@ Sparresultat nya_inställningar(const Dialogvärden& v, const Visningsinställni
         for (std::size_t i = 0; i < Upplösningar.size(); ++i)
             if (v.Combo_text == Upplösningar[i].text) index = static_cast<int>(i);
         n.Size_screen = std::to_string(index);
-        std::tie(n.Size_Width, n.Size_Height) = storlek_ur_listtext(v.Combo_text);
+        if (listtext_har_storlek(v.Combo_text)) {
+            std::tie(n.Size_Width, n.Size_Height) = storlek_ur_listtext(v.Combo_text);
+        } else {
+            n.Size_Width = platform::trim(v.Text_Bredd);
+            n.Size_Height = platform::trim(v.Text_Höjd);
+        }
     } else {
         n.Size_screen = "24";
         n.Size_Width = platform::trim(v.Text_Bredd);

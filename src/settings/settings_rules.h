@@ -31,6 +31,9 @@ extern const std::array<Upplösning, 24> Upplösningar;
 // each as the shortest decimal text of that number ("17: 1920 x 1080 HDMI" gives
 // "1920" and "1080", " Välj skärmupplösning" gives "0" and "0").
 std::pair<std::string, std::string> storlek_ur_listtext(std::string_view text);
+// Whether a list text holds a width and a height: a lower-case "x" and both
+// numbers above 0 ("1024x768" does; the prompt, "1024" or "1024x" does not).
+bool listtext_har_storlek(std::string_view text);
 
 // ---- Mode frame --------------------------------------------------------------------
 
@@ -100,7 +103,9 @@ std::optional<Sparfel> sparkontroll(const Dialogvärden& v);
 
 // The settings a save would leave: the dialog's values over the settings in
 // force. A value that cannot be converted is reported under the save's name
-// and the setting keeps its value.
+// and the setting keeps its value. A fixed size is taken from the list's text;
+// when that holds no size, the width and height boxes (which the load filled
+// with the stored size) are kept, so a save that changes nothing loses no size.
 struct Sparresultat {
     Visningsinställningar inställningar;
     Datainställningar data;

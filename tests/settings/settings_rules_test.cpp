@@ -428,7 +428,13 @@ TEST_F(Kopiering, SizeFromTheListOrTheBoxes) {
         {true, "24: 4096 x 2160", "800", "600", "23", "4096", "2160"},
         {true, "17: 1920 x 1080 HDMI", "800", "600", "16", "1920", "1080"},
         {true, "1024x768", "800", "600", "-1", "1024", "768"},
-        {true, " Välj skärmupplösning", "800", "600", "-1", "0", "0"},
+        // A list text that holds no width and height: the boxes' size, which the
+        // load filled with the stored one.
+        {true, " Välj skärmupplösning", " 1024 ", "768", "-1", "1024", "768"},
+        {true, "1024", "800", "600", "-1", "800", "600"},
+        {true, "1024x", "800", "600", "-1", "800", "600"},
+        {true, "1024 X 768", "800", "600", "-1", "800", "600"},
+        {true, "x768", "800", "600", "-1", "800", "600"},
         {false, "1: 800 x 600", " 1280 ", "720", "24", "1280", "720"},
     };
     for (const auto& f : fall) {

@@ -345,6 +345,35 @@ TEST_F(Spara, AListEntryChosenWithTheMouseSavesItsSizeWithoutARestart) {
     EXPECT_EQ(rad(fil(), "height"), "2160");
 }
 
+// A size typed into the list is stored with no entry chosen; the dialog opens
+// on the list's prompt with the stored size in the boxes, and a save that
+// changes nothing keeps that size and restarts nothing.
+TEST_F(Spara, AnUnchangedSaveKeepsATypedSize) {
+    dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[size]-1\r\n[width]1024\r\n[height]768\r\n");
+    auto starta = [&] {
+        visa.Omstartsräknare = 1;
+        visa.Timer3_Timer();
+    };
+    starta();
+    ASSERT_EQ(visa.Size_screen, "-1");
+    Show_Inst& f = öppna();
+    EXPECT_EQ(f.Combo_Screen->currentText(), q(" Välj skärmupplösning"));
+    EXPECT_TRUE(f.Option_Size[0]->isChecked());
+    EXPECT_EQ(text(f.Text_Bredd), "1024");
+    EXPECT_EQ(text(f.Text_Höjd), "768");
+    spara(f);
+    EXPECT_EQ(visa.Inst_tillstånd.fönster, nullptr);  // saved and closed
+    EXPECT_FALSE(visa.Omstart);
+    const std::string fil = this->fil();
+    EXPECT_EQ(fil, inställningsfilens_innehåll(visa, datainställningar(data)));
+    EXPECT_EQ(rad(fil, "size"), "-1");
+    EXPECT_EQ(rad(fil, "width"), "1024");
+    EXPECT_EQ(rad(fil, "height"), "768");
+    starta();
+    EXPECT_EQ(visa.Size_Width, "1024");
+    EXPECT_EQ(visa.Size_Height, "768");
+}
+
 TEST_F(Spara, ChangingOnlyTheModeKeepsTheFormerModeAndNeedsNoRestart) {
     Show_Inst& f = öppna();
     f.Option_mode[1]->click();
