@@ -110,7 +110,11 @@ int ge_rättigheter(const fs::path& p, const struct stat& gammal) {
         const int grupp = ::fchown(fd, static_cast<uid_t>(-1), gammal.st_gid);
         (void)grupp;  // not one of this user's groups: the file keeps its own
     }
-    const int e = ::fchmod(fd, gammal.st_mode & 07777) == 0 ? 0 : errno;
+    int e = ::fchmod(fd, gammal.st_mode & 07777) == 0 ? 0 : errno;
+    // A file system whose bits its mount fixes (a FAT, a share) may refuse the
+    // call: a new file that has the old one's bits already is as good.
+    struct stat ny {};
+    if (e != 0 && ::fstat(fd, &ny) == 0 && (ny.st_mode & 07777) == (gammal.st_mode & 07777)) e = 0;
     ::close(fd);
     if (e == 0) return 0;
     return e == EPERM || e == EACCES || e == EROFS ? Fel_behörighet : Fel_enhet;
