@@ -386,6 +386,10 @@ private:
     void skapa_layoutkontroller();
     void skapa_bildkontroller();   // screens/: Image1..4 and Label_Info
     void passa_klocktexter();      // screens/: the second half of Timer6_Timer
+    // screens/: its two fits, also run by the clock step for a caption it has
+    // just changed. The big clock's fit goes by the captions remembered in `p`.
+    void passa_stora_klocktexter(klocka::Klockpassning& p, std::string_view proc);
+    void passa_småklockor(std::string_view proc);
     void läs_layoutkontroller();
     void tillämpa_layout();
     void uppstartssteg(int n, const char* text);

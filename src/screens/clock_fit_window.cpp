@@ -34,8 +34,17 @@ void tillämpa_liten(QLabel* l, const layout::Kontroll& k) {
 
 void Ombrasko_visa::passa_klocktexter() {
     constexpr std::string_view proc = "Ombrasko_visa:Timer6_Timer";
-    const platform::Textmätare& mätare = *Textmätare;
+    passa_stora_klocktexter(Bilder.klocka, proc);
+    data.steg(proc, [&] {
+        Tidtagare->setVisible(true);
+        Rondtext->setVisible(true);
+        Text_Antal->setVisible(true);
+    });
+    passa_småklockor(proc);
+}
 
+void Ombrasko_visa::passa_stora_klocktexter(klocka::Klockpassning& p, std::string_view proc) {
+    const platform::Textmätare& mätare = *Textmätare;
     klocka::Klockram r;
     data.steg(proc, [&] {
         r.Tidtagare = skärm::modell(Tidtagare, true);
@@ -48,17 +57,15 @@ void Ombrasko_visa::passa_klocktexter() {
         r.bild_bredd = twips(Image4->width());
     });
     bool passade = false;
-    data.steg(proc, [&] { passade = klocka::passa_stora(Bilder.klocka, r, mätare); });
+    data.steg(proc, [&] { passade = klocka::passa_stora(p, r, mätare); });
     if (passade) {
         data.steg(proc, [&] { tillämpa_stor(Tidtagare, r.Tidtagare); });
         data.steg(proc, [&] { tillämpa_stor(Rondtext, r.Rondtext); });
     }
-    data.steg(proc, [&] {
-        Tidtagare->setVisible(true);
-        Rondtext->setVisible(true);
-        Text_Antal->setVisible(true);
-    });
+}
 
+void Ombrasko_visa::passa_småklockor(std::string_view proc) {
+    const platform::Textmätare& mätare = *Textmätare;
     klocka::Småklockor s;
     data.steg(proc, [&] {
         s.Mini1 = skärm::modell(Tidtagare_Mini1, false);

@@ -1,15 +1,20 @@
 // The room's screen through an evening started from the start list, on the
 // real window at the room's sizes: the main page's small clock stays readable
-// on every tick, and the big clock's digits are never cut by the frame's top.
+// on every tick, the big clock's digits are never cut by the frame's top, and
+// no clock label shows a new caption at the size fitted to the one before it.
 // With the environment variable OMBRASKO_SKARMBILDER naming a folder, the
 // screens of each phase are saved there as PNG files to be looked at.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/settings_file.h"
 #include "evening_core.h"
@@ -18,11 +23,19 @@
 #include "support/fake_screens.h"
 #include "support/fake_serial.h"
 
-static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
-
 namespace {
 
-class Kvällsskärm : public Livefönster, public testing::TestWithParam<QSize> {
+// The room's window: its size, and whether the round clock shows a round picture.
+struct Rum {
+    QSize storlek;
+    bool rondbild = false;
+};
+
+void PrintTo(const Rum& r, std::ostream* os) {
+    *os << r.storlek.width() << "x" << r.storlek.height() << (r.rondbild ? " with round pictures" : "");
+}
+
+class Kvällsskärm : public Livefönster, public testing::TestWithParam<Rum> {
 protected:
     Kvällsskärm() {
         sätt_grundvärden(visa, data);
@@ -33,11 +46,12 @@ protected:
                   fixturtext(std::filesystem::path("..") / "demo" / "C" / "ombrasko_tvl" / "mandag.obt"));
         evening = kväll::läs_kväll("C:\\kalla", "mandag");
         data.Medlemsregister.skapa(10);
-        // The room's screen: the layout at the window's size, no pictures.
+        // The room's screen: the layout at the window's size, no pictures but
+        // the round picture where the parameter asks for it.
         visa.MSComm1 = std::make_unique<FakeSerie>();
-        visa.Size_Width = std::to_string(GetParam().width());
-        visa.Size_Height = std::to_string(GetParam().height());
-        skärmar.första = {GetParam().width(), GetParam().height()};
+        visa.Size_Width = std::to_string(storlek().width());
+        visa.Size_Height = std::to_string(storlek().height());
+        skärmar.första = {storlek().width(), storlek().height()};
         visa.Skärmkälla = &skärmar;
         visa.Start_Screen2 = "0";
         visa.Klubb = "Bridgeklubben Demo";
@@ -46,6 +60,16 @@ protected:
         visa.Timer8.stop();
         visa.Reklam = 0;
         visa.Bildrond = 0;
+        if (GetParam().rondbild) {
+            // A tall picture, as a sponsor's often is: it takes a good part of
+            // the clock frame's width.
+            QImage bild(900, 1200, QImage::Format_RGB32);
+            bild.fill(QColor(20, 120, 40));
+            const std::filesystem::path fil = dir.path() / "ombrasko" / "bilder-rond" / "sponsor.jpg";
+            std::filesystem::create_directories(fil.parent_path());
+            EXPECT_TRUE(bild.save(QString::fromStdString(fil.string()), "JPG"));
+            visa.Bildrond = 1;
+        }
         visa.show();
         // The clock as the demo evening sets it: the start list's countdown
         // and the changeover 7 s, a board's time 450 s, the round number shown
@@ -58,6 +82,8 @@ protected:
         visa.Tid_byte = 7;
         visa.Tid_paus = 1;
     }
+
+    QSize storlek() const { return GetParam().storlek; }
 
     // One second of the evening: the main loop's pass, then the picture timer's
     // tick, which fits the clock labels.
@@ -72,10 +98,11 @@ protected:
         const char* ut = std::getenv("OMBRASKO_SKARMBILDER");
         if (!ut) return;
         QDir().mkpath(ut);
-        w->grab().save(QString("%1/kvall-%2-%3x%4.png")
-                             .arg(ut, QString::fromStdString(namn))
-                             .arg(GetParam().width())
-                             .arg(GetParam().height()));
+        w->grab().save(QString("%1/kvall-%2-%3x%4%5.png")
+                           .arg(ut, QString::fromStdString(namn))
+                           .arg(storlek().width())
+                           .arg(storlek().height())
+                           .arg(GetParam().rondbild ? "-bild" : ""));
     }
 
     kväll::Kväll evening;
@@ -181,10 +208,137 @@ TEST_P(Kvällsskärm, TheBigClockIsWholeBelowTheFramesTop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rum, Kvällsskärm, testing::Values(QSize(800, 600), QSize(1920, 1080)),
-                         [](const testing::TestParamInfo<QSize>& i) {
-                             return "Window" + std::to_string(i.param.width()) + "x" +
-                                    std::to_string(i.param.height());
-                         });
+// The round starts of an evening looked at wherever the window could draw: at
+// every event pump of the main loop's pass, after the pass and after the
+// picture timer's tick.
+class Rondstarter : public Kvällsskärm {};
+
+// Where a label's text leaves ink, in its parent's coordinates, as the label
+// aligns the text in its box.
+QRectF bläck(const QLabel* l) {
+    const QFontMetricsF fm(l->font(), l);
+    const QString text = l->text();
+    const QRectF låda = QRectF(l->contentsRect()).translated(l->pos());
+    const Qt::Alignment a = l->alignment();
+    double x = låda.left();
+    const double bredd = fm.horizontalAdvance(text);
+    if (a & Qt::AlignHCenter)
+        x += (låda.width() - bredd) / 2;
+    else if (a & Qt::AlignRight)
+        x += låda.width() - bredd;
+    double y = låda.top();
+    if (a & Qt::AlignBottom)
+        y += låda.height() - fm.height();
+    else if (!(a & Qt::AlignTop))
+        y += (låda.height() - fm.height()) / 2;
+    return fm.tightBoundingRect(text).translated(x, y + fm.ascent());
+}
+
+// A visible label shows its caption whole: every mark inside its own box (a
+// small clock label keeps the box of its last fit and cuts a wider text at both
+// sides), inside its frame, and clear of the round picture when one is given.
+// A mark may pass its box by a pixel or two: the box is the text's advance in
+// whole pixels, and a digit's ink can reach a little past that.
+testing::AssertionResult hel(const QLabel* l, const QWidget* ram, const QLabel* bild) {
+    const QString text = l->text();
+    if (text.trimmed().isEmpty() || !l->isVisible()) return testing::AssertionSuccess();
+    const QRectF b = bläck(l);
+    const QRectF låda = QRectF(l->geometry()).adjusted(-2, -2, 2, 2);
+    auto fel = [&] {
+        return testing::AssertionFailure()
+               << l->objectName().toStdString() << " '" << text.toStdString() << "' at "
+               << l->font().pointSizeF() << " points, its marks from " << b.left() << "," << b.top() << " to "
+               << b.right() << "," << b.bottom() << ": ";
+    };
+    if (b.left() < låda.left() || b.right() > låda.right() || b.top() < låda.top() ||
+        b.bottom() > låda.bottom())
+        return fel() << "cut by its box " << låda.left() << " to " << låda.right() << " wide";
+    if (b.left() < 0 || b.right() > ram->width() || b.top() < 0 || b.bottom() > ram->height())
+        return fel() << "cut by the frame's edge, the frame " << ram->width() << "x" << ram->height();
+    if (bild && bild->isVisible() && b.intersects(QRectF(bild->geometry())))
+        return fel() << "under the round picture at " << bild->x() << "," << bild->y();
+    return testing::AssertionSuccess();
+}
+
+TEST_P(Rondstarter, EveryClockLabelIsFittedToItsCaptionBeforeItCanBeDrawn) {
+    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+    long räknare = 1;
+    std::string fel;
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
+
+    int s = 0;
+    std::vector<std::string> fynd;
+    int bildnr = 0;
+    std::string sparat;
+    bool bild_vid_rondstart = false;
+    auto titta = [&](const char* var) {
+        const std::string läge = "second " + std::to_string(s) + " " + var + ", clock state " +
+                                 std::to_string(visa.Klockläge) + ", round " +
+                                 std::to_string(visa.Aktuell_rond) + ": ";
+        for (const QLabel* l :
+             {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext),
+              static_cast<const QLabel*>(visa.Text_Antal)})
+            if (auto r = hel(l, visa.Frame[2], l == visa.Tidtagare ? visa.Image4 : nullptr); !r)
+                fynd.push_back(läge + r.message());
+        for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+            if (auto r = hel(l, visa.Frame[1], nullptr); !r) fynd.push_back(läge + r.message());
+        // Around a round start, each new look of the clock frame is saved.
+        const int tid = std::atoi(visa.Tid->text().toLatin1().constData());
+        const bool rondstart = visa.Klockläge == klocka::Till_bords ||
+                               (visa.Klockläge == klocka::Byte && tid <= 2) ||
+                               (visa.Klockläge == klocka::Spelar &&
+                                tid >= visa.Tid_rond * data.tävlingsfil.Brickor_per_rond - 3);
+        const std::string nu = (visa.Tidtagare->text() + visa.Rondtext->text()).toStdString() + " " +
+                               std::to_string(visa.Tidtagare->x()) + " " +
+                               std::to_string(visa.Tidtagare->width()) + " " +
+                               std::to_string(visa.Rondtext->width());
+        if (rondstart && visa.Image4->isVisible()) bild_vid_rondstart = true;
+        if (rondstart && nu != sparat) {
+            sparat = nu;
+            char namn[40];
+            std::snprintf(namn, sizeof namn, "rondstart-%03d", ++bildnr);
+            spara(namn, visa.Frame[2]);
+        }
+    };
+    host.vid_händelser = [&] { titta("in the pass"); };
+
+    // Round 1 from the start list, then the starts of rounds 2 to 5 after their
+    // changeovers; each round's results come in 15 s into it and end it.
+    int rond_skriven = 0;
+    int i_ronden = 0;
+    const int sekunder = 60 + 5 * 40;
+    for (; s < sekunder && !(visa.Aktuell_rond == 5 && i_ronden == 3); ++s) {
+        pass();
+        titta("after the pass");
+        visa.Timer6.stop();
+        visa.Timer6_Timer();
+        titta("after the picture timer");
+        if (visa.Klockläge == klocka::Spelar && visa.Aktuell_rond > rond_skriven) {
+            if (++i_ronden == 15) {
+                ++räknare;
+                ASSERT_TRUE(kväll::skriv_rond(mappar, evening, ++rond_skriven, räknare, fel)) << fel;
+                i_ronden = 0;
+            }
+        }
+    }
+    host.vid_händelser = nullptr;
+    ASSERT_EQ(visa.Aktuell_rond, 5) << "the evening never came to round 5";
+    EXPECT_EQ(bild_vid_rondstart, GetParam().rondbild) << "the round picture at the round starts";
+    for (std::size_t i = 0; i < std::min<std::size_t>(fynd.size(), 8); ++i) ADD_FAILURE() << fynd[i];
+    EXPECT_TRUE(fynd.empty()) << fynd.size() << " looks at the window found a label cut";
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+std::string rumsnamn(const testing::TestParamInfo<Rum>& i) {
+    return "Window" + std::to_string(i.param.storlek.width()) + "x" +
+           std::to_string(i.param.storlek.height()) + (i.param.rondbild ? "WithRoundPictures" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rum, Kvällsskärm, testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)}),
+                         rumsnamn);
+INSTANTIATE_TEST_SUITE_P(Rum, Rondstarter,
+                         testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)},
+                                         Rum{QSize(800, 600), true}, Rum{QSize(1920, 1080), true}),
+                         rumsnamn);
 
 }  // namespace
