@@ -385,6 +385,77 @@ INSTANTIATE_TEST_SUITE_P(Storlekar, InforadEfterOmstart,
                              return std::string(i.param.namn);
                          });
 
+// The small clock of the main page after a restart at a new window size: fitted
+// for the new size as a first start at that size fits it, not left at the
+// fonts the old size grew.
+class SmåklockanEfterOmstart : public Fönster, public ::testing::WithParamInterface<Storleksbyte> {
+protected:
+    static std::string inställningar(int b, int h) {
+        return "[width]" + std::to_string(b) + "\r\n[height]" + std::to_string(h) + "\r\n";
+    }
+    // A main-loop pass in a new second, then the picture timer's tick.
+    void sekund(Ombrasko_visa& v) {
+        host.tid.sekund = (host.tid.sekund + 1) % 60;
+        v.Timer1_Timer();
+        v.Timer6_Timer();
+    }
+};
+
+TEST_P(SmåklockanEfterOmstart, TheSmallClockIsFittedForTheNewSize) {
+    const Storleksbyte& f = GetParam();
+    // Before the evening: the small clock counts down to its start, and its
+    // minutes stay as they are over the restart.
+    host.sätt_tid(10, 15, 0);
+    Testskärmar skärmar;
+    visa.Skärmkälla = &skärmar;
+    skriv_inställningar(inställningar(f.från_b, f.från_h));
+    starta();
+    visa.Frame_Show(1);
+    for (int i = 0; i < 3; ++i) sekund(visa);
+
+    // The settings dialog saved a new size: the restart, then a few seconds in
+    // which the small clock's captions stay as they were.
+    skriv_inställningar(inställningar(f.till_b, f.till_h));
+    starta();
+    visa.Frame_Show(1);
+    ASSERT_EQ(visa.Frame[1]->width(), f.till_b);
+    for (int i = 0; i < 3; ++i) sekund(visa);
+
+    // A first start at the new size.
+    Data data2;
+    Ombrasko_visa första{data2};
+    första.Programmapp = visa.Programmapp;
+    första.Skärmkälla = &skärmar;
+    första.Form_Load();
+    första.Timer7_Timer();
+    första.Timer3_Timer();
+    första.Frame_Show(1);
+    for (int i = 0; i < 3; ++i) sekund(första);
+    ASSERT_EQ(första.Frame[1]->width(), f.till_b);
+
+    const std::pair<const QLabel*, const QLabel*> par[] = {{visa.Tidtagare_Mini1, första.Tidtagare_Mini1},
+                                                          {visa.Tidtagare_Mini2, första.Tidtagare_Mini2},
+                                                          {visa.Tidtagare_Mini3, första.Tidtagare_Mini3}};
+    for (const auto& [l, ny] : par) {
+        SCOPED_TRACE(l->objectName().toStdString() + " '" + utf8(l->text()) + "'");
+        // The countdown's seconds differ between the two windows, not their widths.
+        EXPECT_EQ(l->text().size(), ny->text().size());
+        EXPECT_EQ(l->font().pointSizeF(), ny->font().pointSizeF());
+        EXPECT_EQ(l->geometry(), ny->geometry());
+        if (l->isVisibleTo(&visa) && !l->text().isEmpty()) {
+            EXPECT_TRUE(visa.Frame[1]->rect().contains(l->geometry()));
+        }
+    }
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storlekar, SmåklockanEfterOmstart,
+                         ::testing::Values(Storleksbyte{"From800x600To1920x1080", 800, 600, 1920, 1080},
+                                           Storleksbyte{"From1920x1080To800x600", 1920, 1080, 800, 600}),
+                         [](const ::testing::TestParamInfo<Storleksbyte>& i) {
+                             return std::string(i.param.namn);
+                         });
+
 TEST_F(Fönster, MissingSettingsFileAsksAndOkGoesOnWithTheDefaults) {
     visa.Antalfel = "3";
     starta();
