@@ -36,10 +36,11 @@ protected:
                                 std::chrono::seconds(sekunder));
     }
     // Load, the watcher's first pass and the start-up tick, as the timers would.
-    void starta() {
-        visa.Form_Load();
-        visa.Timer7_Timer();
-        visa.Timer3_Timer();
+    void starta() { starta(visa); }
+    static void starta(Ombrasko_visa& v) {
+        v.Form_Load();
+        v.Timer7_Timer();
+        v.Timer3_Timer();
     }
     void skriv_inställningar(const std::string& rader) { dir.write("ombrasko/show/Ombrasko_Show_inst.txt", rader); }
 
@@ -359,9 +360,7 @@ TEST_P(InforadEfterOmstart, TheLineSitsOverTheFooterAtTheNewSize) {
     Ombrasko_visa första{data2};
     första.Programmapp = visa.Programmapp;
     första.Skärmkälla = &skärmar;
-    första.Form_Load();
-    första.Timer7_Timer();
-    första.Timer3_Timer();
+    starta(första);
     första.Timer8_Timer();
     ASSERT_EQ(första.Frame[1]->width(), f.till_b);
 
@@ -426,9 +425,7 @@ TEST_P(SmåklockanEfterOmstart, TheSmallClockIsFittedForTheNewSize) {
     Ombrasko_visa första{data2};
     första.Programmapp = visa.Programmapp;
     första.Skärmkälla = &skärmar;
-    första.Form_Load();
-    första.Timer7_Timer();
-    första.Timer3_Timer();
+    starta(första);
     första.Frame_Show(1);
     for (int i = 0; i < 3; ++i) sekund(första);
     ASSERT_EQ(första.Frame[1]->width(), f.till_b);
