@@ -315,9 +315,5 @@ void Ombrasko_visa::Layoutpass(bool ensam) {
     // tick lays the line out for the window as it is now; the operator's pass
     // alone keeps the window's size, and the line.
     if (!ensam) ticker::glöm_utlagd_text(Bilder.ticker);
-    // Likewise the clock labels, which the pass has just given their design
-    // fonts and places for this size: the next fit fits each to its caption as
-    // at the first start, though the caption is the one fitted before.
-    if (!ensam) Bilder.klocka = {};
     if (!Timer8.isActive()) Timer8.start();
 }

@@ -120,6 +120,13 @@ void Ombrasko_visa::Timer3_Timer() {
     uppstartssteg(8, "Uppstart klar, startar program!");
     uppstart_slut();
     data.steg(Uppstart_procedur, [&] { Layoutpass(); });
+    // The clock labels have their boxes for this size now, while a caption may
+    // still stand at the font of another (a restart at a new size): each is
+    // fitted to its caption before the window can draw it, as at the first
+    // start, though the caption is the one fitted before.
+    Bilder.klocka = {};
+    passa_stora_klocktexter(Bilder.klocka, Uppstart_procedur);
+    passa_småklockor(Uppstart_procedur);
 }
 
 void Ombrasko_visa::läs_egen_inställningsfil() {

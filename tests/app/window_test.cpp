@@ -2,6 +2,7 @@
 // watcher, start-up sequence and end.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -418,6 +419,13 @@ TEST_P(SmåklockanEfterOmstart, TheSmallClockIsFittedForTheNewSize) {
     starta();
     visa.Frame_Show(1);
     ASSERT_EQ(visa.Frame[1]->width(), f.till_b);
+    // From the restart on, before any tick: no caption wider than its box, as
+    // one at the old size's font would be.
+    for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3}) {
+        if (l->text().trimmed().isEmpty()) continue;
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width() + 2)
+            << l->objectName().toStdString() << " '" << utf8(l->text()) << "' " << l->font().pointSizeF();
+    }
     for (int i = 0; i < 3; ++i) sekund(visa);
 
     // A first start at the new size.
