@@ -624,7 +624,11 @@ void Show_Inst::Combo_Screen_KeyUp(int KeyCode, int Shift) {
                           std::to_string(Shift) + "')";
     if (!Option_Size[0]->isChecked()) return;
     data.steg(p, [&] {
-        const auto [bredd, höjd] = inst::storlek_ur_listtext(platform::från_qs(Combo_Screen->currentText()));
+        // Only a text that holds a size fills the boxes, by the save's own rule:
+        // the prompt, or a number alone, leaves the stored size in them.
+        const std::string text = platform::från_qs(Combo_Screen->currentText());
+        if (!inst::listtext_har_storlek(text)) return;
+        const auto [bredd, höjd] = inst::storlek_ur_listtext(text);
         Text_Bredd->setText(qs(bredd));
         Text_Höjd->setText(qs(höjd));
     });
