@@ -78,47 +78,118 @@ std::vector<std::string> list(std::string_view sökväg, bool folders) {
     return names;
 }
 
-// Flushes a written file's content to the disk, so that a rename after it
-// never leaves an empty file behind a power cut.
-bool till_disken(const fs::path& p) {
-#if defined(_WIN32)
-    (void)p;
-    return true;  // the rename still replaces the file in one step
-#else
-    const int fd = ::open(p.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-#endif
+// Gives the new file open at `fd` the rights of the file it is to replace:
+// its owner and group as far as this user may give them (an account cannot
+// give a file away, but may give it a group it belongs to), then its
+// permission bits, which the process's mask does not touch here. 0, or the
+// error number when the rights could not be given. A file system whose mount
+// fixes the bits (a FAT through a driver, a share mounted with fixed modes)
+// refuses to set them: that is no failure, the file keeps the bits the mount
+// gives it. The injection is asked with the temporary file's path text.
+int ge_rättigheter(int fd, std::string_view tillfällig, const struct stat& gammal) {
+    int e = injicerat(Filoperation::Rättigheter, tillfällig);
+    if (e == 0) {
+        if (::fchown(fd, gammal.st_uid, gammal.st_gid) != 0) {
+            const int grupp = ::fchown(fd, static_cast<uid_t>(-1), gammal.st_gid);
+            (void)grupp;  // not one of this user's groups: the file keeps its own
+        }
+        if (::fchmod(fd, gammal.st_mode & 07777) != 0) {
+            const int fel = errno;
+            const bool vägrad = fel == EPERM || fel == EACCES || fel == ENOSYS || fel == EOPNOTSUPP;
+            e = vägrad ? Fel_behörighet : Fel_enhet;
+        }
+    }
+    return e == Fel_behörighet ? 0 : e;
 }
 
-// Gives the new file at `p` the rights of the file it is to replace: its owner
-// and group as far as this user may give them (an account cannot give a file
-// away, but may give it a group it belongs to), then its permission bits,
-// which the process's mask does not touch here. 0, or the error number when
-// the bits could not be set.
-int ge_rättigheter(const fs::path& p, const struct stat& gammal) {
-#if defined(_WIN32)
-    (void)p;
-    (void)gammal;
-    return 0;
-#else
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return open_error(p, errno);
-    if (::fchown(fd, gammal.st_uid, gammal.st_gid) != 0) {
-        const int grupp = ::fchown(fd, static_cast<uid_t>(-1), gammal.st_gid);
-        (void)grupp;  // not one of this user's groups: the file keeps its own
+// The file a path names: a symbolic link followed, through any further links,
+// to the file it points to, which need not exist. None for links that point
+// round in a ring.
+std::optional<fs::path> länkens_mål(fs::path p) {
+    for (int varv = 0; varv < 40; ++varv) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        const fs::path mål = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = mål.is_absolute() ? mål : p.parent_path() / mål;
     }
-    int e = ::fchmod(fd, gammal.st_mode & 07777) == 0 ? 0 : errno;
-    // A file system whose bits its mount fixes (a FAT, a share) may refuse the
-    // call: a new file that has the old one's bits already is as good.
-    struct stat ny {};
-    if (e != 0 && ::fstat(fd, &ny) == 0 && (ny.st_mode & 07777) == (gammal.st_mode & 07777)) e = 0;
-    ::close(fd);
-    if (e == 0) return 0;
-    return e == EPERM || e == EACCES || e == EROFS ? Fel_behörighet : Fel_enhet;
-#endif
+    return std::nullopt;
+}
+
+// Writes the whole text to an open file; false when the system takes no more.
+bool skriv_hela(int fd, std::string_view text) {
+    for (std::size_t skrivet = 0; skrivet < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + skrivet, text.size() - skrivet);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        skrivet += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// What the replace by rename answers when this folder lets no new file be
+// made, or the file not be renamed over (a folder without the right to
+// write, a shared folder with the sticky bit holding another account's file).
+constexpr int Skriv_på_plats = -1;
+
+bool vägrat(int fel) { return fel == EACCES || fel == EPERM; }
+
+// The replace by rename: the text goes into a new temporary file beside the
+// file, made with no rights for anyone but this user until it has the old
+// file's rights, flushed to the disk and renamed over the file. 0, an error
+// number (the temporary file removed, the file as it was), or Skriv_på_plats.
+int ersätt_genom_namnbyte(std::string_view sökväg, const fs::path& mål, std::string_view innehåll,
+                          const struct stat* gammal) {
+    const std::string tillfällig = tillfälligt_namn(sökväg);
+    const fs::path tmp = mål.native() + ".ny";
+    const Injicerat inj = fråga_injektion(Filoperation::Skriv, tillfällig);
+    if (inj.fel && inj.läge != Felläge::Halvvägs) return inj.fel == Fel_behörighet ? Skriv_på_plats : inj.fel;
+    // One left by an earlier run that stopped half-way goes first.
+    const int borttagen = ::unlink(tmp.c_str()) == 0 ? 0 : errno;
+    const mode_t rättigheter = gammal ? 0600 : 0666;  // a new file: the usual rights
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rättigheter);
+    if (fd < 0) {
+        const int fel = errno;
+        if (vägrat(fel) || (fel == EEXIST && vägrat(borttagen))) return Skriv_på_plats;
+        if (fel == ENOENT) return Fel_sökväg_saknas;
+        return fel == EEXIST ? Fel_åtkomst : open_error(tmp, fel);
+    }
+    auto misslyckat = [&](int fel) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fel;
+    };
+    const bool halvvägs = inj.fel != 0;
+    if (!skriv_hela(fd, halvvägs ? innehåll.substr(0, innehåll.size() / 2) : innehåll)) return misslyckat(Fel_enhet);
+    if (halvvägs) return misslyckat(inj.fel);
+    // The file keeps its rights; a new one has the usual ones already.
+    if (int e = gammal ? ge_rättigheter(fd, tillfällig, *gammal) : 0) return misslyckat(e);
+    // Flushed before the rename, so that a power cut never leaves an empty file.
+    if (::fsync(fd) != 0) return misslyckat(Fel_enhet);
+    if (::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        return Fel_enhet;
+    }
+    int fel = injicerat(Filoperation::Byt_namn, tillfällig);
+    if (fel == 0 && ::rename(tmp.c_str(), mål.c_str()) != 0)
+        fel = vägrat(errno) ? Fel_behörighet : Fel_åtkomst;
+    if (fel == 0) return 0;
+    ::unlink(tmp.c_str());
+    return fel == Fel_behörighet ? Skriv_på_plats : fel;
+}
+
+// Writes the file in place, as the folder allows nothing else: emptied,
+// written from the start and flushed to the disk. The file keeps its owner and
+// rights. A file that exists is opened without asking to create it, which a
+// shared folder with the sticky bit refuses for another account's file.
+int skriv_på_plats(const fs::path& mål, std::string_view innehåll) {
+    int fd = ::open(mål.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) fd = ::open(mål.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return open_error(mål, errno);
+    const bool skrivet = skriv_hela(fd, innehåll) && ::fsync(fd) == 0;
+    const bool stängd = ::close(fd) == 0;
+    return skrivet && stängd ? 0 : Fel_enhet;
 }
 
 // 0 when the file at the path may be written, or is missing; 70 when it is
@@ -429,8 +500,10 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll) {
 std::string tillfälligt_namn(std::string_view sökväg) { return std::string(sökväg) + ".ny"; }
 
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
-    const fs::path mål = native_path(sökväg);
-    const fs::path tmp = native_path(tillfälligt_namn(sökväg));
+    // Through a symbolic link the file it points to is replaced; the link stays.
+    const std::optional<fs::path> länkat = länkens_mål(native_path(sökväg));
+    if (!länkat) return Fel_åtkomst;
+    const fs::path& mål = *länkat;
     std::error_code ec;
     if (fs::is_directory(mål, ec)) return Fel_åtkomst;
     // A rename replaces a file whatever its own rights: a file that may not be
@@ -438,30 +511,8 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     if (int e = får_skrivas(sökväg, mål)) return e;
     struct stat gammal {};
     const bool fanns = ::stat(mål.c_str(), &gammal) == 0 && S_ISREG(gammal.st_mode);
-    if (int e = write_file(tillfälligt_namn(sökväg), innehåll)) {
-        fs::remove(tmp, ec);
-        return e;
-    }
-    // The file keeps its rights; a new one gets the usual ones.
-    if (int e = fanns ? ge_rättigheter(tmp, gammal) : 0) {
-        fs::remove(tmp, ec);
-        return e;
-    }
-    if (!till_disken(tmp)) {
-        fs::remove(tmp, ec);
-        return Fel_enhet;
-    }
-    if (int e = injicerat(Filoperation::Byt_namn, tillfälligt_namn(sökväg))) {
-        fs::remove(tmp, ec);
-        return e;
-    }
-    fs::rename(tmp, mål, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(tmp, ec2);
-        return ec == std::errc::permission_denied ? Fel_behörighet : Fel_åtkomst;
-    }
-    return 0;
+    const int e = ersätt_genom_namnbyte(sökväg, mål, innehåll, fanns ? &gammal : nullptr);
+    return e == Skriv_på_plats ? skriv_på_plats(mål, innehåll) : e;
 }
 
 int byt_namn(std::string_view från, std::string_view till) {
@@ -513,14 +564,9 @@ int skapa_mapp(std::string_view sökväg) {
 
 int kopiera_fil(std::string_view från, std::string_view till) {
     if (int e = injicerat(Filoperation::Kopiera, till)) return e;
-    const fs::path src = native_path(från);
-    std::error_code ec;
-    if (!fs::is_regular_file(src, ec)) return open_error(src, ENOENT);
-    const fs::path dst = native_path(till);
-    if (!fs::is_directory(dst.parent_path(), ec)) return Fel_sökväg_saknas;
-    fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec);
-    if (ec) return ec == std::errc::permission_denied ? Fel_behörighet : Fel_åtkomst;
-    return 0;
+    std::string innehåll;
+    if (int e = läs_allt(från, innehåll)) return e;
+    return ersätt_fil(till, innehåll);
 }
 
 int ta_bort_fil(std::string_view sökväg) {

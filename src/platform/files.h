@@ -76,8 +76,18 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // temporary file is removed and the file keeps its former content. A file that
 // may not be written (write-protected) is not replaced: 70, nothing written.
 // The new file has the replaced one's permission bits, and its owner and group
-// as far as this user may give them.
-// The injection is asked for a write of the file itself, then of the temporary one.
+// as far as this user may give them; until then nobody else may read it. Where
+// the mount refuses to set bits, the file has the bits the mount gives.
+// A symbolic link stays: the file it points to is replaced, beside itself.
+// Where the folder lets this user make no file, or not rename over this one
+// (a folder without the right to write, a shared folder with the sticky bit
+// holding another account's file), the file is written in place: emptied,
+// written and flushed, keeping its owner and rights; a failure part-way there
+// is reported and may leave it short.
+// The injection is asked for a write of the file itself, then for the
+// temporary one (tillfälligt_namn: it may fail half-way; 70 is a folder that
+// refuses the new file), its rights (70 is a mount that refuses the bits) and
+// its rename (70 is a folder that refuses the rename).
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll);
 // The name of the temporary file that ersätt_fil writes beside `sökväg`.
 std::string tillfälligt_namn(std::string_view sökväg);
@@ -94,7 +104,9 @@ bool finns_fil(std::string_view sökväg);
 bool finns_mapp(std::string_view sökväg);
 // Makes one folder (its parent must exist); 75 when it exists already.
 int skapa_mapp(std::string_view sökväg);
-int kopiera_fil(std::string_view från, std::string_view till);  // replaces the target
+// Copies a file: its bytes read whole and written by ersätt_fil, so the copy
+// holds the whole file or is not made (an older copy stays as it was).
+int kopiera_fil(std::string_view från, std::string_view till);
 int ta_bort_fil(std::string_view sökväg);
 // Last modification, nanoseconds since the epoch; none when the file is missing.
 std::optional<std::int64_t> ändringstid(std::string_view sökväg);
@@ -110,10 +122,12 @@ std::vector<std::string> mappar_i_mapp(std::string_view sökväg);
 // An append or a read can be made to fail later instead, as a disk that fills
 // up or a share that drops does:
 //   Halvvägs       half the text is written (half the file read), then the
-//                  write (read) fails;
+//                  write (read) fails; for ersätt_fil, in its temporary file;
 //   Vid_stängning  the whole text is written, then closing the file fails
 //                  (appends only; for any other operation it fails at once).
-enum class Filoperation { Läs, Skriv, Lägg_till, Byt_namn, Korta, Ta_bort, Kopiera };
+// Rättigheter is the step of a whole-file replace that gives the new file the
+// old one's rights.
+enum class Filoperation { Läs, Skriv, Lägg_till, Byt_namn, Korta, Ta_bort, Kopiera, Rättigheter };
 enum class Felläge { Före, Halvvägs, Vid_stängning };
 struct Injicerat {
     int fel = 0;

@@ -187,4 +187,217 @@ TEST(ErsättFil, AFileSavedByOneAccountCanStillBeSavedByTheOther) {
     }
 }
 
+// Sets the failure injection for one scope.
+struct Injektion {
+    explicit Injektion(platform::Felinjektion f) { platform::sätt_felinjektion(std::move(f)); }
+    ~Injektion() { platform::sätt_felinjektion({}); }
+};
+
+// The folder's permission bits for one scope.
+struct Mappläge {
+    Mappläge(fs::path p, mode_t läge) : väg(std::move(p)), före(filstatus(väg).st_mode & 07777) {
+        EXPECT_EQ(::chmod(väg.c_str(), läge), 0);
+    }
+    ~Mappläge() { ::chmod(väg.c_str(), före); }
+    fs::path väg;
+    mode_t före;
+};
+
+// Temporary files left in the folder.
+std::vector<std::string> tillfälliga(const fs::path& mapp) {
+    std::vector<std::string> namn;
+    for (const auto& e : fs::directory_iterator(mapp))
+        if (e.path().extension() == ".ny") namn.push_back(e.path().filename().string());
+    return namn;
+}
+
+// Through a symbolic link the file it points to is replaced, keeping its
+// rights, and the link stays a link pointing where it pointed; a link to a
+// missing file makes the file where it points.
+TEST(ErsättFil, ThroughASymbolicLinkTheLinkedFileIsReplaced) {
+    struct Länk {
+        const char* väg;  // in the test's folder
+        std::string mål;  // as the link holds it; a leading "/" is the test's folder
+    };
+    struct Fall {
+        const char* namn;
+        std::vector<Länk> länkar;  // the first is the one saved through
+        const char* fil;           // the file written in the end
+        bool finns;
+    };
+    const Fall fall[] = {
+        {"Absolute", {{"show/a.txt", "/annan/a.txt"}}, "annan/a.txt", true},
+        {"Relative", {{"show/b.txt", "../annan/b.txt"}}, "annan/b.txt", true},
+        {"ThroughTwoLinks", {{"show/c.txt", "c2.txt"}, {"show/c2.txt", "../annan/c.txt"}}, "annan/c.txt", true},
+        {"ToAMissingFile", {{"show/d.txt", "../annan/d.txt"}}, "annan/d.txt", false},
+    };
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    fs::create_directories(dir.path() / "annan");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const fs::path fil = dir.path() / f.fil;
+        if (f.finns) {
+            dir.write(f.fil, "gammal\r\n");
+            ASSERT_EQ(::chmod(fil.c_str(), 0640), 0);
+        }
+        auto mål = [&](const Länk& l) {
+            return l.mål[0] == '/' ? fs::path(dir.path().string() + l.mål) : fs::path(l.mål);
+        };
+        for (const Länk& l : f.länkar) fs::create_symlink(mål(l), dir.path() / l.väg);
+        const std::string sökväg = std::string("C:\\show\\") + fs::path(f.länkar[0].väg).filename().string();
+        {
+            Umask m(022);
+            ASSERT_EQ(platform::ersätt_fil(sökväg, "ny\r\n"), 0);
+        }
+        for (const Länk& l : f.länkar) {
+            EXPECT_TRUE(fs::is_symlink(dir.path() / l.väg)) << l.väg;
+            EXPECT_EQ(fs::read_symlink(dir.path() / l.väg), mål(l)) << l.väg;
+        }
+        EXPECT_EQ(dir.read(f.fil), "ny\r\n");
+        EXPECT_EQ(filstatus(fil).st_mode & 07777, f.finns ? 0640u : 0644u);
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+        EXPECT_TRUE(tillfälliga(dir.path() / "annan").empty());
+    }
+}
+
+// Where the folder lets no new file be made, or this file not be renamed over
+// (the injection's 70 stands for that refusal, which root never meets), the
+// file is written in place: the same file with its rights, emptied and
+// holding the new content only. A file that may not be written is still refused.
+TEST(ErsättFil, WhereTheFolderRefusesTheReplaceTheFileIsWrittenInPlace) {
+    const platform::Filoperation steg[] = {platform::Filoperation::Skriv, platform::Filoperation::Byt_namn};
+    TempDir dir;
+    const fs::path p = dir.path() / "show" / "x.txt";
+    const std::string tillfällig = platform::tillfälligt_namn("C:\\show\\x.txt");
+    for (platform::Filoperation op : steg) {
+        SCOPED_TRACE(static_cast<int>(op));
+        dir.write("show/x.txt", "gammal och längre\r\n");
+        ASSERT_EQ(::chmod(p.c_str(), 0604), 0);
+        const ino_t före = filstatus(p).st_ino;
+        bool skyddad = false;
+        Injektion injektion([&](platform::Filoperation o, std::string_view sökväg) {
+            if (skyddad && o == platform::Filoperation::Skriv && sökväg == "C:\\show\\x.txt")
+                return int(platform::Fel_behörighet);
+            return o == op && sökväg == tillfällig ? int(platform::Fel_behörighet) : 0;
+        });
+        EXPECT_EQ(platform::ersätt_fil("C:\\show\\x.txt", "ny\r\n"), 0);
+        EXPECT_EQ(dir.read("show/x.txt"), "ny\r\n");
+        EXPECT_EQ(filstatus(p).st_ino, före);
+        EXPECT_EQ(filstatus(p).st_mode & 07777, 0604u);
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+
+        skyddad = true;
+        EXPECT_EQ(platform::ersätt_fil("C:\\show\\x.txt", "igen\r\n"), platform::Fel_behörighet);
+        EXPECT_EQ(dir.read("show/x.txt"), "ny\r\n");
+    }
+}
+
+// The same in a real folder of mode 0555: a writable file in it is written in
+// place, a write-protected one is refused, and no new file can be made.
+TEST(ErsättFil, InAFolderWithoutTheRightToWriteAWritableFileIsWrittenInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may make and rename files in any folder (the injection covers it)";
+    TempDir dir;
+    dir.write("show/x.txt", "gammal och längre\r\n");
+    dir.write("show/skyddad.txt", "skyddad\r\n");
+    const fs::path p = dir.path() / "show" / "x.txt";
+    ASSERT_EQ(::chmod((dir.path() / "show" / "skyddad.txt").c_str(), 0444), 0);
+    const ino_t före = filstatus(p).st_ino;
+    const mode_t läge = filstatus(p).st_mode & 07777;
+    Mappläge låst(dir.path() / "show", 0555);
+    EXPECT_EQ(platform::ersätt_fil("C:\\show\\x.txt", "ny\r\n"), 0);
+    EXPECT_EQ(dir.read("show/x.txt"), "ny\r\n");
+    EXPECT_EQ(filstatus(p).st_ino, före);
+    EXPECT_EQ(filstatus(p).st_mode & 07777, läge);
+    EXPECT_EQ(platform::ersätt_fil("C:\\show\\skyddad.txt", "ny\r\n"), platform::Fel_behörighet);
+    EXPECT_EQ(dir.read("show/skyddad.txt"), "skyddad\r\n");
+    EXPECT_EQ(platform::ersätt_fil("C:\\show\\ny.txt", "ny\r\n"), platform::Fel_behörighet);
+    EXPECT_FALSE(dir.exists("show/ny.txt"));
+    EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+}
+
+// A shared folder with the sticky bit: another account may write the club's
+// file, though not rename over it; its save is written in place, and the file
+// keeps its owner and rights. A file that account may not write stays as it
+// was. Only root can set up a file of another account, so the test needs it.
+TEST(ErsättFil, InASharedStickyFolderAnotherAccountsFileIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of other accounts (the injection covers it)";
+    constexpr uid_t klubb = 4321, annan = 4322;
+    constexpr gid_t klubbens_grupp = 4321, egen_grupp = 4322;
+    TempDir dir;
+    for (fs::path p = dir.path(); p != p.root_path(); p = p.parent_path())
+        if ((filstatus(p).st_mode & S_IXOTH) == 0) GTEST_SKIP() << p << " is closed to other accounts";
+    fs::create_directories(dir.path() / "show");
+    ASSERT_EQ(::chmod((dir.path() / "show").c_str(), 01777), 0);
+    struct Fall {
+        const char* namn;
+        mode_t rättigheter;
+        int svar;
+        const char* efter;
+    };
+    const Fall fall[] = {
+        {"WritableForEveryone", 0666, 0, "annan\r\n"},
+        {"WritableForTheOwnerOnly", 0644, platform::Fel_behörighet, "klubben och mer\r\n"},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        const fs::path p = dir.path() / "show" / namn;
+        dir.write("show/" + namn, "klubben och mer\r\n");
+        ASSERT_EQ(::chown(p.c_str(), klubb, klubbens_grupp), 0);
+        ASSERT_EQ(::chmod(p.c_str(), f.rättigheter), 0);
+        EXPECT_EQ(som_konto(annan, egen_grupp, {egen_grupp},
+                            [&] { return platform::ersätt_fil("C:\\show\\" + namn, "annan\r\n"); }),
+                  f.svar);
+        EXPECT_EQ(dir.read("show/" + namn), f.efter);
+        EXPECT_EQ(filstatus(p).st_uid, klubb);
+        EXPECT_EQ(filstatus(p).st_mode & 07777, f.rättigheter);
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+    }
+}
+
+// Failures on the way to the new file: the new file is removed and the old one
+// kept. The step that gives the new file the old one's rights finds it
+// readable by nobody else; a mount that refuses to set its bits (70) is no
+// failure, and the new content is in place.
+TEST(ErsättFil, TheNewFileBeforeItHasItsRights) {
+    struct Fall {
+        const char* namn;
+        platform::Filoperation op;
+        platform::Injicerat fel;
+        int svar;
+        const char* efter;
+    };
+    const Fall fall[] = {
+        {"WriteStopsHalfWay", platform::Filoperation::Skriv, {platform::Fel_enhet, platform::Felläge::Halvvägs},
+         platform::Fel_enhet, "gammal\r\n"},
+        {"RightsFail", platform::Filoperation::Rättigheter, {platform::Fel_enhet}, platform::Fel_enhet, "gammal\r\n"},
+        {"BitsRefusedByTheMount", platform::Filoperation::Rättigheter, {platform::Fel_behörighet}, 0, "ny\r\n"},
+    };
+    TempDir dir;
+    const fs::path p = dir.path() / "show" / "x.txt";
+    const fs::path tmp = dir.path() / "show" / "x.txt.ny";
+    const std::string tillfällig = platform::tillfälligt_namn("C:\\show\\x.txt");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        dir.write("show/x.txt", "gammal\r\n");
+        ASSERT_EQ(::chmod(p.c_str(), 0600), 0);
+        std::vector<mode_t> lägen;  // the new file's bits when its rights are given
+        Injektion injektion([&](platform::Filoperation o, std::string_view sökväg) {
+            if (o == platform::Filoperation::Rättigheter) lägen.push_back(filstatus(tmp).st_mode & 07777);
+            return o == f.op && sökväg == tillfällig ? f.fel : platform::Injicerat{};
+        });
+        {
+            Umask m(0);
+            EXPECT_EQ(platform::ersätt_fil("C:\\show\\x.txt", "ny\r\n"), f.svar);
+        }
+        EXPECT_EQ(dir.read("show/x.txt"), f.efter);
+        EXPECT_FALSE(fs::exists(tmp));
+        if (f.op == platform::Filoperation::Rättigheter) {
+            ASSERT_EQ(lägen.size(), 1u);
+            EXPECT_EQ(lägen[0] & 077, 0u);
+        }
+    }
+}
+
 }  // namespace
