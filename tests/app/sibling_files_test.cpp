@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "app/sibling_files.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
@@ -337,6 +339,55 @@ TEST_F(SiblingFixture, TheClubPictureIsLoadedAndCopiedByMode) {
         if (f.kopia) {
             EXPECT_EQ(dir.read(f.kopia), std::string("bild ") + f.mode);
         }
+    }
+}
+
+// The picture's copy for Slaves holds the whole picture or is not there: a
+// write that stops half-way leaves no copy, or the former copy whole, and is
+// reported once; a mount that refuses to set the copy's bits still gets the
+// whole copy. The picture itself is loaded all the same.
+TEST_F(SiblingFixture, APictureCopyIsWholeOrNotThere) {
+    struct Fall {
+        const char* namn;
+        const char* förra;  // the former copy; nullptr: none
+        platform::Filoperation op;
+        platform::Injicerat fel;
+        bool ny;  // the new copy in place (else the former one, or none)
+        int rapporter;
+    };
+    const Fall fall[] = {
+        {"StopsHalfWay", nullptr, platform::Filoperation::Skriv, {platform::Fel_enhet, platform::Felläge::Halvvägs},
+         false, 1},
+        {"StopsHalfWayOverAFormerCopy", "förra bilden", platform::Filoperation::Skriv,
+         {platform::Fel_enhet, platform::Felläge::Halvvägs}, false, 1},
+        {"BitsRefusedByTheMount", "förra bilden", platform::Filoperation::Rättigheter, {platform::Fel_behörighet},
+         true, 0},
+    };
+    std::string bild = "\xff\xd8\xff\xe0";
+    for (int i = 0; i < 5000; ++i) bild += static_cast<char>(i * 7);
+    dir.write("ombrasko/txt/klubb_bild.jpg", bild);
+    const std::string kopia = "C:\\ombrasko\\show\\klubb_bild.jpg";
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        std::filesystem::remove(dir.path() / "ombrasko" / "show" / "klubb_bild.jpg");
+        if (f.förra) dir.write("ombrasko/show/klubb_bild.jpg", f.förra);
+        const double före = d.Felräknare;
+        int laddade = 0;
+        platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view sökväg) {
+            return o == f.op && sökväg == platform::tillfälligt_namn(kopia) ? f.fel : platform::Injicerat{};
+        });
+        EXPECT_TRUE(Hämta_klubbild(d, proc, [&](const std::string&) { ++laddade; }));
+        platform::sätt_felinjektion({});
+        EXPECT_EQ(laddade, 1);
+        EXPECT_EQ(d.Felräknare - före, f.rapporter);
+        if (f.ny) {
+            EXPECT_EQ(dir.read("ombrasko/show/klubb_bild.jpg"), bild);
+        } else if (f.förra) {
+            EXPECT_EQ(dir.read("ombrasko/show/klubb_bild.jpg"), f.förra);
+        } else {
+            EXPECT_FALSE(dir.exists("ombrasko/show/klubb_bild.jpg"));
+        }
+        EXPECT_FALSE(dir.exists("ombrasko/show/klubb_bild.jpg.ny"));
     }
 }
 
