@@ -267,7 +267,11 @@ void tryck(QWidget& fönster, const Tangent& t) {
     }
 }
 
-// Keys at the resolution list, the boxes that follow them, and the save.
+// Keys at the resolution list, the boxes that follow them, and the save. From
+// the list's prompt over a typed size (stored with no entry chosen), a text
+// that holds no width and height leaves the stored size in the boxes, so an
+// unchanged save keeps it and restarts nothing; a text with a size still
+// fills them.
 struct Listfall {
     const char* namn;
     std::vector<Tangent> tangenter;
@@ -275,18 +279,36 @@ struct Listfall {
     const char* bredd;
     const char* höjd;
     const char* size;  // the file's line [size]
+    bool omstart = true;
+    // Stored 1024 x 768 typed, the list on its prompt; "Välj fast bredd-höjd"
+    // clicked and Tab pressed into the list before the keys. Otherwise 800 x
+    // 600, the first entry, with the focus in the list.
+    bool på_prompten = false;
 };
 
 void PrintTo(const Listfall& f, std::ostream* os) { *os << f.namn; }
 
 class Listtangenter : public Spara, public ::testing::WithParamInterface<Listfall> {};
 
-TEST_P(Listtangenter, TheBoxesFollowTheListAndTheSaveRestarts) {
+TEST_P(Listtangenter, TheBoxesFollowATextWithASizeAndTheSaveKeepsIt) {
     const Listfall& fall = GetParam();
-    Show_Inst& f = öppna();  // 800 x 600, the first entry
+    if (fall.på_prompten) {
+        dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[size]-1\r\n[width]1024\r\n[height]768\r\n");
+        visa.Omstartsräknare = 1;
+        visa.Timer3_Timer();
+        ASSERT_EQ(visa.Size_screen, "-1");
+    }
+    Show_Inst& f = öppna();
     f.show();
     f.activateWindow();
-    f.Combo_Screen->setFocus();
+    if (fall.på_prompten) {
+        // The last Tab is released in the list.
+        f.Option_Size[0]->click();
+        f.Option_Size[0]->setFocus();
+        for (int i = 0; i < 5 && fokus(f) != f.Combo_Screen; ++i) tryck(f, {Qt::Key_Tab});
+    } else {
+        f.Combo_Screen->setFocus();
+    }
     ASSERT_EQ(fokus(f), f.Combo_Screen);
     for (const Tangent& t : fall.tangenter) tryck(f, t);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -294,7 +316,7 @@ TEST_P(Listtangenter, TheBoxesFollowTheListAndTheSaveRestarts) {
     EXPECT_EQ(text(f.Text_Bredd), fall.bredd);
     EXPECT_EQ(text(f.Text_Höjd), fall.höjd);
     spara(f);
-    EXPECT_TRUE(visa.Omstart);
+    EXPECT_EQ(visa.Omstart, fall.omstart);
     EXPECT_EQ(visa.Size_screen, fall.size);
     EXPECT_EQ(visa.Size_Width, fall.bredd);
     EXPECT_EQ(visa.Size_Height, fall.höjd);
@@ -315,66 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {Qt::Key_7}, {Qt::Key_6}, {Qt::Key_8}},
                  "1024x768", "1024", "768", "-1"},
         Listfall{"ChosenInTheOpenList", {{Qt::Key_F4}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}},
-                 "3: 1024 x 768", "1024", "768", "2"}),
-    [](const auto& i) { return std::string(i.param.namn); });
-
-// Keys in the list while it shows its prompt over a typed size (stored with no
-// entry chosen): a text that holds no width and height leaves the stored size
-// in the boxes, so an unchanged save keeps it and restarts nothing; a text
-// with a size still fills them.
-struct Promptfall {
-    const char* namn;
-    std::vector<Tangent> tangenter;  // in the list, after the Tab that brought the focus there
-    const char* listtext;
-    const char* bredd;
-    const char* höjd;
-    bool omstart;
-};
-
-void PrintTo(const Promptfall& f, std::ostream* os) { *os << f.namn; }
-
-class Prompttangenter : public Spara, public ::testing::WithParamInterface<Promptfall> {};
-
-TEST_P(Prompttangenter, TheBoxesChangeOnlyForATextWithASize) {
-    const Promptfall& fall = GetParam();
-    dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[size]-1\r\n[width]1024\r\n[height]768\r\n");
-    visa.Omstartsräknare = 1;
-    visa.Timer3_Timer();
-    ASSERT_EQ(visa.Size_screen, "-1");
-    Show_Inst& f = öppna();
-    f.show();
-    f.activateWindow();
-    // "Välj fast bredd-höjd" clicked, then Tab until the list has the focus:
-    // the last Tab is released in the list.
-    f.Option_Size[0]->click();
-    f.Option_Size[0]->setFocus();
-    for (int i = 0; i < 5 && fokus(f) != f.Combo_Screen; ++i) tryck(f, {Qt::Key_Tab});
-    ASSERT_EQ(fokus(f), f.Combo_Screen);
-    for (const Tangent& t : fall.tangenter) tryck(f, t);
-    EXPECT_EQ(f.Combo_Screen->currentText(), q(fall.listtext));
-    EXPECT_EQ(text(f.Text_Bredd), fall.bredd);
-    EXPECT_EQ(text(f.Text_Höjd), fall.höjd);
-    spara(f);
-    EXPECT_EQ(visa.Omstart, fall.omstart);
-    EXPECT_EQ(rad(fil(), "size"), "-1");
-    EXPECT_EQ(rad(fil(), "width"), fall.bredd);
-    EXPECT_EQ(rad(fil(), "height"), fall.höjd);
-    EXPECT_EQ(data.Felräknare, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fall, Prompttangenter,
-    ::testing::Values(
-        Promptfall{"TabIntoTheList", {}, " Välj skärmupplösning", "1024", "768", false},
-        Promptfall{"ShiftReleasedInTheList", {{Qt::Key_Shift, Qt::ShiftModifier}}, " Välj skärmupplösning", "1024",
-                   "768", false},
-        Promptfall{"ANumberAlone",
-                   {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_8}, {Qt::Key_0}},
-                   "1280", "1024", "768", false},
-        Promptfall{"ATypedSize",
-                   {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_8}, {Qt::Key_0},
-                    {Qt::Key_X}, {Qt::Key_7}, {Qt::Key_2}, {Qt::Key_0}},
-                   "1280x720", "1280", "720", true}),
+                 "3: 1024 x 768", "1024", "768", "2"},
+        Listfall{"TabIntoThePrompt", {}, " Välj skärmupplösning", "1024", "768", "-1", false, true},
+        Listfall{"ShiftReleasedOnThePrompt", {{Qt::Key_Shift, Qt::ShiftModifier}}, " Välj skärmupplösning", "1024",
+                 "768", "-1", false, true},
+        Listfall{"ANumberAloneOverThePrompt",
+                 {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_8}, {Qt::Key_0}},
+                 "1280", "1024", "768", "-1", false, true},
+        Listfall{"ASizeTypedOverThePrompt",
+                 {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_8}, {Qt::Key_0},
+                  {Qt::Key_X}, {Qt::Key_7}, {Qt::Key_2}, {Qt::Key_0}},
+                 "1280x720", "1280", "720", "-1", true, true}),
     [](const auto& i) { return std::string(i.param.namn); });
 
 TEST_F(Inställningar, AKeyReleasedInTheOpenListFillsTheBoxesFromTheList) {
