@@ -96,7 +96,10 @@ int ge_rättigheter(int fd, std::string_view tillfällig, const struct stat& gam
         if (::fchmod(fd, gammal.st_mode & 07777) != 0) {
             const int fel = errno;
             const bool vägrad = fel == EPERM || fel == EACCES || fel == ENOSYS || fel == EOPNOTSUPP;
-            e = vägrad ? Fel_behörighet : Fel_enhet;
+            // A new file that has the old one's bits already is as good.
+            struct stat ny {};
+            const bool samma = ::fstat(fd, &ny) == 0 && (ny.st_mode & 07777) == (gammal.st_mode & 07777);
+            e = vägrad || samma ? Fel_behörighet : Fel_enhet;
         }
     }
     return e == Fel_behörighet ? 0 : e;
