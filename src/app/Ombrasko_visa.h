@@ -240,6 +240,7 @@ public:
     void läs_larmfil();
     bool läs_om_tävlingen();             // false: no reload (nothing cleared, counter not taken)
     void skriv_kopian();                 // Master: the copy for Slaves that waits, if one does
+    void ta_kopians_räknare();           // Master's first pass: the counter of the copy in place
     void visa_rubrik(const std::string& värde);
     void Guidesteg();                    // seat texts and movement of a newly named guide card
 
