@@ -329,12 +329,135 @@ TEST_P(Rondstarter, EveryClockLabelIsFittedToItsCaptionBeforeItCanBeDrawn) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
+// The pause button (button 8) pressed on a running clock: every caption it sets
+// or takes back is fitted before the window can draw it, and while the clock is
+// paused the big clock follows the round picture beside it as it hides and
+// shows again.
+class Pausknappen : public Kvällsskärm {
+protected:
+    // The big clock centred on the room beside the round picture, the round
+    // line with a caption on half the picture's left, both whole and as large
+    // as a fit makes them; the small clock whole in its boxes.
+    void se(const std::string& var) {
+        SCOPED_TRACE(var + ": '" + visa.Tidtagare->text().toStdString() + "' over '" +
+                     visa.Rondtext->text().toStdString() + "', clock state " + std::to_string(visa.Klockläge));
+        const QWidget* ram = visa.Frame[2];
+        const QLabel* bild = visa.Image4->isHidden() ? nullptr : visa.Image4;
+        for (const QLabel* l : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext)})
+            EXPECT_TRUE(hel(l, ram, l == visa.Tidtagare ? bild : nullptr));
+        const int mitt = bild ? (ram->width() - bild->width()) / 2 : ram->width() / 2;
+        EXPECT_NEAR(visa.Tidtagare->geometry().center().x(), mitt, 2) << "the big clock off its room's centre";
+        EXPECT_GT(visa.Tidtagare->height(), ram->height() / 4);
+        if (!visa.Rondtext->text().isEmpty()) {
+            EXPECT_NEAR(visa.Rondtext->geometry().center().x(), bild ? bild->x() / 2 : ram->width() / 2, 2)
+                << "the round line off its room's centre";
+            EXPECT_GT(visa.Rondtext->height(), ram->height() / 20) << "the round line too small to read";
+        }
+        for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+            EXPECT_TRUE(hel(l, visa.Frame[1], nullptr));
+        EXPECT_TRUE(visa.Tidtagare_Mini2->isVisibleTo(visa.Frame[1]) ||
+                    visa.Tidtagare_Mini2->text().trimmed().isEmpty())
+            << "the small clock's time hidden";
+    }
+    // A press of button 8, looked at as soon as it returns, before anything can
+    // be drawn; the picture timer's next tick then changes no clock label
+    // unless its channels have shown, hidden or moved the round picture.
+    void tryck(const std::string& var) {
+        visa.Knapp_Click(8);
+        se(var);
+        auto läge = [&] {
+            // The big clock's places; the small clock's boxes (whose stacking
+            // may round a pixel either way) by their widths.
+            std::vector<std::pair<QRect, double>> l;
+            for (const QLabel* x : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext)})
+                l.emplace_back(x->geometry(), x->font().pointSizeF());
+            for (const QLabel* x : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+                l.emplace_back(QRect(x->x(), 0, x->width(), 0), x->font().pointSizeF());
+            return l;
+        };
+        const auto före = läge();
+        const QRect bild_före = visa.Image4->isHidden() ? QRect() : visa.Image4->geometry();
+        visa.Timer6.stop();
+        visa.Timer6_Timer();
+        const QRect bild_efter = visa.Image4->isHidden() ? QRect() : visa.Image4->geometry();
+        if (bild_före == bild_efter) {
+            EXPECT_EQ(läge(), före) << var << ": the tick after the press fitted again";
+        }
+        se(var + ", the tick after");
+    }
+    // A second of the clock: the pass, then the picture timer's tick.
+    void sekund_och_se(const std::string& var) {
+        pass();
+        se(var + ", after the pass");
+        visa.Timer6.stop();
+        visa.Timer6_Timer();
+        se(var + ", after the tick");
+    }
+};
+
+TEST_P(Pausknappen, EveryCaptionItSetsIsFittedBeforeItCanBeDrawn) {
+    // The round picture shows for 4 s and hides for 3, so that a pause sees both.
+    visa.Rondtid = 6;
+    visa.Rondvisa = 3;
+    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+    long räknare = 1;
+    std::string fel;
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
+    // The start list's countdown and round 1, whose results come in 3 s into it
+    // (the start list's banner, which keeps the round pictures off, goes with
+    // them), its changeover, then round 2 for three seconds: its round line shows.
+    bool rond1_skriven = false;
+    for (int s = 0; s < 90 && !(visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == 2); ++s) {
+        sekund();
+        if (visa.Klockläge == klocka::Spelar && !rond1_skriven) {
+            ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
+            rond1_skriven = true;
+        }
+    }
+    ASSERT_EQ(visa.Klockläge, klocka::Spelar);
+    ASSERT_EQ(visa.Aktuell_rond, 2);
+    visa.Frame_Show(2);
+    for (int s = 0; s < 3; ++s) sekund();
+    ASSERT_FALSE(visa.Rondtext->text().isEmpty());
+
+    // On the clock page, with the round line: paused for eight seconds, the
+    // round picture hiding and showing beside it, then resumed.
+    tryck("paused with the round line");
+    EXPECT_EQ(visa.Klockläge, klocka::Paus);
+    bool dold = false, visad = false;
+    for (int s = 0; s < 8; ++s) {
+        sekund_och_se("paused, second " + std::to_string(s));
+        (visa.Image4->isHidden() ? dold : visad) = true;
+    }
+    if (GetParam().rondbild) {
+        EXPECT_TRUE(dold && visad) << "the round picture did not come and go in the pause";
+    }
+    tryck("resumed with the round line");
+    EXPECT_EQ(visa.Klockläge, klocka::Spelar);
+
+    // Later in the round, without the round line: paused on the clock page,
+    // resumed from the main page.
+    for (int s = 0; s < visa.Tid_rondshow; ++s) sekund();
+    ASSERT_TRUE(visa.Rondtext->text().isEmpty());
+    tryck("paused without the round line");
+    sekund_och_se("paused without the round line");
+    visa.Frame_Show(1);
+    tryck("resumed on the main page");
+    sekund_och_se("resumed on the main page");
+    tryck("paused on the main page");
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
 std::string rumsnamn(const testing::TestParamInfo<Rum>& i) {
     return "Window" + std::to_string(i.param.storlek.width()) + "x" +
            std::to_string(i.param.storlek.height()) + (i.param.rondbild ? "WithRoundPictures" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rum, Kvällsskärm, testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)}),
+                         rumsnamn);
+INSTANTIATE_TEST_SUITE_P(Rum, Pausknappen,
+                         testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)},
+                                         Rum{QSize(800, 600), true}, Rum{QSize(1920, 1080), true}),
                          rumsnamn);
 INSTANTIATE_TEST_SUITE_P(Rum, Rondstarter,
                          testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)},
