@@ -448,6 +448,126 @@ TEST_P(Pausknappen, EveryCaptionItSetsIsFittedBeforeItCanBeDrawn) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
+// A restart at a new window size (the settings dialog saved it) while the
+// start list shows and the round clock counts down to the tables: from the end
+// of the start-up on, before anything can be drawn, the window shows what a
+// first start at the new size shows: the start list laid out for the size, and
+// the clock as it stands, fitted to the size, not the layout's design captions.
+struct Storleksbyte {
+    const char* namn;
+    QSize från, till;
+};
+
+void PrintTo(const Storleksbyte& f, std::ostream* os) { *os << f.namn; }
+
+class Omstart : public Livefönster, public testing::TestWithParam<Storleksbyte> {
+protected:
+    Omstart() {
+        data.Medlemsregister.skapa(10);
+        dir.write("kalla/mandag.obt",
+                  fixturtext(std::filesystem::path("..") / "demo" / "C" / "ombrasko_tvl" / "mandag.obt"));
+        evening = kväll::läs_kväll("C:\\kalla", "mandag");
+        skärmar.första = {1920, 1080};
+    }
+    void storlek(QSize s) {
+        dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[width]" + std::to_string(s.width()) + "\r\n[height]" +
+                                                              std::to_string(s.height()) + "\r\n[startupp]0\r\n");
+    }
+    static void förbered(Ombrasko_visa& v, Testskärmar& skärmar) {
+        v.Programmapp = "C:\\Program\\Show";
+        v.Skärmkälla = &skärmar;
+        v.MSComm1 = std::make_unique<FakeSerie>();
+    }
+    // The load, the club-root watcher's first look and the start-up tick.
+    static void starta(Ombrasko_visa& v) {
+        v.Form_Load();
+        v.Timer7_Timer();
+        v.Timer3_Timer();
+        v.Timer8.stop();
+    }
+    // Passes until the start list shows, with the clock counting to the tables.
+    void till_startlistan(Ombrasko_visa& v) {
+        for (int s = 0; s < 5 && !(v.Antal_deltagare > 0 && v.Klockläge == klocka::Till_bords); ++s) {
+            host.gå_fram_ms(1000 - host.tid.millisekund);
+            v.Timer1_Timer();
+        }
+        ASSERT_GT(v.Antal_deltagare, 0);
+        ASSERT_EQ(v.Klockläge, klocka::Till_bords);
+    }
+    kväll::Kväll evening;
+    Testskärmar skärmar;
+};
+
+TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
+    const Storleksbyte& f = GetParam();
+    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+    long räknare = 1;
+    std::string fel;
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
+    förbered(visa, skärmar);
+    storlek(f.från);
+    starta(visa);
+    ASSERT_NO_FATAL_FAILURE(till_startlistan(visa));
+
+    // The settings dialog saves the new size: the main loop's pass runs the
+    // restart's load and goes on; the watcher, then the start-up tick.
+    storlek(f.till);
+    visa.Omstart = true;
+    pass();
+    const std::string klockan[] = {text(visa.Tidtagare), text(visa.Rondtext), text(visa.Tidtagare_Mini1)};
+    visa.Timer7_Timer();
+    visa.Timer3_Timer();
+    visa.Timer8.stop();
+    ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
+
+    // The clock labels show the clock as it stood, whole in their frames.
+    EXPECT_EQ(text(visa.Tidtagare), klockan[0]);
+    EXPECT_EQ(text(visa.Rondtext), klockan[1]);
+    EXPECT_EQ(text(visa.Tidtagare_Mini1), klockan[2]);
+    visa.Frame_Show(1);
+    for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+        EXPECT_TRUE(hel(l, visa.Frame[1], nullptr));
+    visa.Frame_Show(2);  // the operator's "Timer"
+    for (const QLabel* l : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext)})
+        EXPECT_TRUE(hel(l, visa.Frame[2], nullptr));
+    EXPECT_LT(visa.Tidtagare->height(), visa.Frame[2]->height());
+    visa.Frame_Show(1);
+
+    // A first start at the new size, its start list built by its own passes.
+    Data data2;
+    data2.Medlemsregister.skapa(10);
+    data2.tävlingsfil.Tvl_Mapp = data.tävlingsfil.Tvl_Mapp;
+    Ombrasko_visa första{data2};
+    första.Ljudutgång = &ljud;
+    första.Aktivitet = &aktivitet;
+    förbered(första, skärmar);
+    starta(första);
+    ASSERT_NO_FATAL_FAILURE(till_startlistan(första));
+    ASSERT_EQ(första.Frame[1]->width(), f.till.width());
+    int rader = 0;
+    for (skärm::Kolumn k : {skärm::Placering, skärm::Placering2, skärm::Namn})
+        for (int i = 0; i <= visa.Antal_deltagare; ++i) {
+            const QLabel* l = visa.Etikettrad(k)[i];
+            const QLabel* ny = första.Etikettrad(k)[i];
+            SCOPED_TRACE(l->objectName().toStdString() + " '" + text(l) + "'");
+            EXPECT_EQ(l->isVisibleTo(visa.Frame[1]), ny->isVisibleTo(första.Frame[1]));
+            EXPECT_EQ(l->font().pointSizeF(), ny->font().pointSizeF());
+            EXPECT_EQ(l->geometry(), ny->geometry());
+            EXPECT_TRUE(visa.Frame[1]->rect().contains(l->geometry()));
+            if (l->isVisibleTo(visa.Frame[1])) ++rader;
+        }
+    EXPECT_GT(rader, 2 * evening.par);
+    EXPECT_EQ(visa.Headertxt->geometry(), första.Headertxt->geometry());
+    EXPECT_EQ(visa.header->font(), första.header->font());
+    EXPECT_EQ(visa.Klockläge, klocka::Till_bords);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storlekar, Omstart,
+                         testing::Values(Storleksbyte{"From1920x1080To800x600", QSize(1920, 1080), QSize(800, 600)},
+                                         Storleksbyte{"From800x600To1920x1080", QSize(800, 600), QSize(1920, 1080)}),
+                         [](const testing::TestParamInfo<Storleksbyte>& i) { return std::string(i.param.namn); });
+
 std::string rumsnamn(const testing::TestParamInfo<Rum>& i) {
     return "Window" + std::to_string(i.param.storlek.width()) + "x" +
            std::to_string(i.param.storlek.height()) + (i.param.rondbild ? "WithRoundPictures" : "");
