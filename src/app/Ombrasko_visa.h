@@ -240,6 +240,7 @@ public:
     void läs_larmfil();
     bool läs_om_tävlingen();             // false: no reload (nothing cleared, counter not taken)
     void skriv_kopian();                 // Master: the copy for Slaves that waits, if one does
+    void ta_kopians_räknare();           // Master's first pass: the counter of the copy in place
     void visa_rubrik(const std::string& värde);
     void Guidesteg();                    // seat texts and movement of a newly named guide card
 
@@ -271,7 +272,9 @@ public:
     // first rebuild (empty until then).
     Tabell<int16> Bord_kvar;
     void Utan_hcp_Click();               // the "Utan HCP" box changed: rebuild now
-    void Visa_Resultat();                // the result page (from Huvud)
+    // The result page (from Huvud). Without `ombyggnad` (the page laid out again
+    // for a new window size) it records no trace codes, so no events run.
+    void Visa_Resultat(bool ombyggnad = true);
     void Visa_Spalt(int16 kolumn, int16 antal);  // header copy over list column 2..4
     // The seven label arrays of Frame[1]: item 0 the header row, 1..skärm::Sista_rad
     // the rows, then the header copies over list columns 2..4 (skärm::kopia); the
@@ -285,7 +288,19 @@ public:
     Tabell<QLabel*>& Etikettrad(skärm::Kolumn k);
     void skapa_listetiketter();
     void visa_listetiketterna();         // the widgets take the model's cells
-    void bygg_startlistan();
+    // The start list; without `ombyggnad` it starts no clock.
+    void bygg_startlistan(bool ombyggnad);
+    // The welcome line, the start list or the result page from the standings and
+    // counts of the last rebuild, at the window's layout. A rebuild (`ombyggnad`)
+    // records its trace codes, which let events run, and may start the clock
+    // from the start list; the page laid out again for a new window size does
+    // neither.
+    void rita_huvudsidan(bool ombyggnad);
+    bool Huvudsida_byggd = false;        // a rebuild has drawn the page
+    // At the end of the start-up, after its layout pass: a page that has been
+    // built is laid out for the window's size as it is now, before the window
+    // can draw it (a restart at a new size), without a rebuild.
+    void Huvudsida_ny_storlek();
 
     // screens/: the information ticker (Timer8_Timer), over the main page's footer.
     QLabel* Label_Info = nullptr;
@@ -369,6 +384,15 @@ public:
     klocka::Klockindata Klockindata_nu() const;
     // Carries out what a clock step asks for, in order.
     void Klockåtgärder(const std::vector<klocka::Åtgärd>& åtgärder);
+    // The captions of the big clock (Tidtagare, Rondtext) and of the small one
+    // (Tidtagare_Mini1..3); the clock labels whose captions differ from `före`
+    // are fitted at once, reporting under `proc`.
+    struct Klocktexter {
+        std::array<QString, 2> stora;
+        std::array<QString, 3> små;
+    };
+    Klocktexter klocktexter() const;
+    void passa_ändrade_klocktexter(const Klocktexter& före, std::string_view proc);
     // Buttons 8 (pause) and 9 (start and stop), reporting under `proc`.
     void Pausknapp(const std::string& proc);
     void Startknapp(const std::string& proc);

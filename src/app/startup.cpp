@@ -71,6 +71,10 @@ void Ombrasko_visa::Timer3_Timer() {
         if (n > 0) return;
     }
 
+    // The clock as it stands (a restart: the clock does not count while the
+    // sequence runs), to be shown again after the layout pass.
+    const Klocktexter klockan = klocktexter();
+
     // Step 1: fixed values and defaults.
     resize((5400 + 7) / 15, (1450 + 7) / 15);
     show();
@@ -120,6 +124,18 @@ void Ombrasko_visa::Timer3_Timer() {
     uppstartssteg(8, "Uppstart klar, startar program!");
     uppstart_slut();
     data.steg(Uppstart_procedur, [&] { Layoutpass(); });
+    // The pass measures the clock labels with its design captions ("88:88",
+    // "Rond 1", "28 Mars"); they show the clock again, as it stood before the
+    // restart, rather than the design until the main loop's next pass. At the
+    // first start the captions before the pass are the design's own.
+    data.steg(Uppstart_procedur, [&] {
+        Tidtagare->setText(klockan.stora[0]);
+        Rondtext->setText(klockan.stora[1]);
+        Tidtagare_Mini1->setText(klockan.små[0]);
+    });
+    // The main page that a restart at a new size finds built is laid out for the
+    // size before the window can draw it, as the first start lays it out.
+    Huvudsida_ny_storlek();
     // The clock labels have their boxes for this size now, while a caption may
     // still stand at the font of another (a restart at a new size): each is
     // fitted to its caption before the window can draw it, as at the first

@@ -21,6 +21,23 @@ std::optional<std::int32_t> heltalsräknare(double värde) {
     return static_cast<std::int32_t>(värde);
 }
 
+std::optional<std::int32_t> tävlingsfilens_räknare(std::string_view innehåll) {
+    std::size_t start = 0;
+    while (start < innehåll.size()) {
+        std::size_t slut = innehåll.find('\n', start);
+        if (slut == std::string_view::npos) slut = innehåll.size();
+        const std::string_view rad = innehåll.substr(start, slut - start);
+        start = slut + 1;
+        const std::size_t p = rad.find(']');
+        if (rad.empty() || rad[0] != '[' || p == std::string_view::npos) continue;
+        if (!platform::iequals(rad.substr(1, p - 1), "COUNTER")) continue;
+        std::string_view värde = rad.substr(p + 1);
+        if (!värde.empty() && värde.back() == '\r') värde.remove_suffix(1);
+        return heltalsräknare(platform::tal(std::string(värde)));
+    }
+    return std::nullopt;
+}
+
 bool har_slutrad(std::string_view innehåll) {
     // The end line stands last: looked for from the end, past blank lines.
     std::size_t slut = innehåll.size();

@@ -30,6 +30,11 @@ inline constexpr std::uint64_t Största_statusfil = 16 * 1024;
 // 32 bits; none otherwise (a counter such as 2.5 or 1e12 starts no reload).
 std::optional<std::int32_t> heltalsräknare(double värde);
 
+// The counter a competition file gives itself, from its first COUNTER line (the
+// key in any case): the copy for Slaves tells so which counter it goes with.
+// None without such a line, or when its value is no whole 32-bit number.
+std::optional<std::int32_t> tävlingsfilens_räknare(std::string_view innehåll);
+
 // Whether the competition file's bytes hold its end line "[END]" (any case,
 // blanks around it allowed): the scoring program writes it last.
 bool har_slutrad(std::string_view innehåll);

@@ -153,6 +153,9 @@ void Ombrasko_visa::Pausknapp(const std::string& proc) {
         });
         return;
     }
+    // The captions the button sets are fitted before the window can draw them,
+    // as the clock step's are.
+    const Klocktexter före = klocktexter();
     if (Klockläge == klocka::Paus) {
         steg([&] { Klockläge = platform::strikt_int16(Pausbild[0]); });
         steg([&] { Tidtagare->setText(qs(Pausbild[2])); });
@@ -162,37 +165,38 @@ void Ombrasko_visa::Pausknapp(const std::string& proc) {
         steg([&] { Tidtagare_Mini2->setText(qs(Pausbild[6])); });
         steg([&] { Rondtext->setText(qs(Pausbild[9])); });
         steg([&] { sätt_förgrund(Rondtext, färg(Pausbild[10])); });
-        return;
+    } else {
+        Pausbild[0] = std::to_string(Klockläge);
+        steg([&] { Pausbild[2] = från_qs(Tidtagare->text()); });
+        steg([&] { Pausbild[3] = från_qs(Tidtagare_Mini1->text()); });
+        steg([&] { Pausbild[4] = färgnummer(Tidtagare); });
+        steg([&] { Pausbild[5] = färgnummer(Tidtagare_Mini1); });
+        steg([&] { Pausbild[6] = från_qs(Tidtagare_Mini2->text()); });
+        steg([&] { Pausbild[9] = från_qs(Rondtext->text()); });
+        steg([&] { Pausbild[10] = färgnummer(Rondtext); });
+        Klockläge = klocka::Paus;
+        steg([&] {
+            const platform::Tidpunkt nu = host().nu();
+            char b[16];
+            std::snprintf(b, sizeof b, " %02d:%02d ", nu.timme, nu.minut);
+            Label_Mode->setText(b);
+        });
+        steg([&] { Tidtagare->setText("Paus"); });
+        steg([&] { sätt_förgrund(Tidtagare, färg("&H00FFFF")); });
+        steg([&] { Tidtagare_Mini1->setText("Paus"); });
+        steg([&] { sätt_förgrund(Tidtagare_Mini1, färg("&H800080")); });
+        steg([&] {
+            const auto t = klocka::tid_tal(från_qs(Tid->text()));
+            if (!t) throw Körfel(platform::Fel_typ);
+            const std::string mss = klocka::mss(*t);
+            Rondtext->setText(qs(mss));
+            sätt_förgrund(Rondtext, färg("&H404040"));
+            sätt_förgrund(Tidtagare_Mini2, färg("&H800080"));
+            Tidtagare_Mini2->setText(qs(mss));
+        });
+        steg([&] { sätt_förgrund(Tidtagare_Mini3, färg("&H800080")); });
     }
-    Pausbild[0] = std::to_string(Klockläge);
-    steg([&] { Pausbild[2] = från_qs(Tidtagare->text()); });
-    steg([&] { Pausbild[3] = från_qs(Tidtagare_Mini1->text()); });
-    steg([&] { Pausbild[4] = färgnummer(Tidtagare); });
-    steg([&] { Pausbild[5] = färgnummer(Tidtagare_Mini1); });
-    steg([&] { Pausbild[6] = från_qs(Tidtagare_Mini2->text()); });
-    steg([&] { Pausbild[9] = från_qs(Rondtext->text()); });
-    steg([&] { Pausbild[10] = färgnummer(Rondtext); });
-    Klockläge = klocka::Paus;
-    steg([&] {
-        const platform::Tidpunkt nu = host().nu();
-        char b[16];
-        std::snprintf(b, sizeof b, " %02d:%02d ", nu.timme, nu.minut);
-        Label_Mode->setText(b);
-    });
-    steg([&] { Tidtagare->setText("Paus"); });
-    steg([&] { sätt_förgrund(Tidtagare, färg("&H00FFFF")); });
-    steg([&] { Tidtagare_Mini1->setText("Paus"); });
-    steg([&] { sätt_förgrund(Tidtagare_Mini1, färg("&H800080")); });
-    steg([&] {
-        const auto t = klocka::tid_tal(från_qs(Tid->text()));
-        if (!t) throw Körfel(platform::Fel_typ);
-        const std::string mss = klocka::mss(*t);
-        Rondtext->setText(qs(mss));
-        sätt_förgrund(Rondtext, färg("&H404040"));
-        sätt_förgrund(Tidtagare_Mini2, färg("&H800080"));
-        Tidtagare_Mini2->setText(qs(mss));
-    });
-    steg([&] { sätt_förgrund(Tidtagare_Mini3, färg("&H800080")); });
+    passa_ändrade_klocktexter(före, proc);
 }
 
 // Button 9: start the clock at round 1, or stop it, each after the operator's

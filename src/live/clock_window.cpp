@@ -149,14 +149,7 @@ void Ombrasko_visa::Klockåtgärder(const std::vector<Åtgärd>& åtgärder) {
     };
 
     // The clock labels' captions before the step's requests.
-    QLabel* const stora[] = {Tidtagare, Rondtext};
-    QLabel* const små[] = {Tidtagare_Mini1, Tidtagare_Mini2, Tidtagare_Mini3};
-    auto texter = [](auto& etiketter) {
-        std::vector<QString> t;
-        for (const QLabel* l : etiketter) t.push_back(l ? l->text() : QString());
-        return t;
-    };
-    const std::vector<QString> stora_före = texter(stora), små_före = texter(små);
+    const Klocktexter före = klocktexter();
 
     for (const Åtgärd& a : åtgärder) {
         data.steg(Procedur, [&] {
@@ -194,19 +187,29 @@ void Ombrasko_visa::Klockåtgärder(const std::vector<Åtgärd>& åtgärder) {
         });
     }
 
-    // A clock label whose caption the step has changed is fitted to it now,
-    // before the window can draw it (pending events run right after the step's
-    // parts), rather than showing the new caption at the size fitted to the old
-    // one until the picture timer's tick. The big clock's fit here goes by no
-    // remembered captions, so it runs whenever either label has a caption; the
-    // tick's own memory is left as it was, so the tick still fits the big clock
-    // after its channels have shown or hidden the round picture beside it. The
-    // small clock's fit, which does not depend on the pictures, keeps its one
-    // memory: a caption fitted here is not fitted again by the tick.
+    // Pending events run right after the step's parts.
+    passa_ändrade_klocktexter(före, Procedur);
+}
+
+Ombrasko_visa::Klocktexter Ombrasko_visa::klocktexter() const {
+    auto text = [](const QLabel* l) { return l ? l->text() : QString(); };
+    return {{text(Tidtagare), text(Rondtext)}, {text(Tidtagare_Mini1), text(Tidtagare_Mini2), text(Tidtagare_Mini3)}};
+}
+
+// A clock label whose caption has changed since `före` is fitted to it now,
+// before the window can draw it, rather than showing the new caption at the size
+// fitted to the old one until the picture timer's tick. The big clock's fit here
+// goes by no remembered captions, so it runs whenever either label has a
+// caption; the tick's own memory is left as it was, so the tick still fits the
+// big clock after its channels have shown or hidden the round picture beside it.
+// The small clock's fit, which does not depend on the pictures, keeps its one
+// memory: a caption fitted here is not fitted again by the tick.
+void Ombrasko_visa::passa_ändrade_klocktexter(const Klocktexter& före, std::string_view proc) {
     if (!Textmätare) return;
-    if (texter(stora) != stora_före) {
+    const Klocktexter nu = klocktexter();
+    if (nu.stora != före.stora) {
         klocka::Klockpassning ingen;
-        passa_stora_klocktexter(ingen, Procedur);
+        passa_stora_klocktexter(ingen, proc);
     }
-    if (texter(små) != små_före) passa_småklockor(Procedur);
+    if (nu.små != före.små) passa_småklockor(proc);
 }

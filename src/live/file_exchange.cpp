@@ -39,6 +39,7 @@ int px(double twips) { return static_cast<int>(twips / platform::Twips_per_pixel
 void Ombrasko_visa::Läs_Filer() {
     const bool master = Mode == "0" || Mode == "1";
     if (master) {
+        if (!Utbyte.kopian_känd) ta_kopians_räknare();
         vidarebefordra_registreringar();
         läs_larmfil();
         skriv_kopian();
@@ -279,7 +280,20 @@ void Ombrasko_visa::skriv_kopian() {
     Utbyte.kopiafel = e;
     if (e != 0) return;
     Utbyte.Kopians_räknare = Utbyte.väntande_kopia->räknare;
+    Utbyte.kopian_känd = true;
     Utbyte.väntande_kopia.reset();
+}
+
+void Ombrasko_visa::ta_kopians_räknare() {
+    // The copy an earlier run left stays in place until this run writes its own,
+    // which may fail for a while (a full disk, a share gone): until then the
+    // Slaves are told the counter of the copy they read, not 0, which would have
+    // each of them read the copy again, nor a newer one.
+    Utbyte.kopian_känd = true;
+    std::string innehåll;
+    platform::Läsfil fil(kopians_väg(Show_Mapp));
+    if (!fil.finns() || fil.läs_allt(innehåll) != 0) return;
+    if (const auto r = live::tävlingsfilens_räknare(innehåll)) Utbyte.Kopians_räknare = *r;
 }
 
 void Ombrasko_visa::visa_rubrik(const std::string& värde) {

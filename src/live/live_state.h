@@ -64,6 +64,10 @@ struct Filutbyte {
     // written again at every pass until the write succeeds. A newer reload
     // replaces it.
     std::int32_t Kopians_räknare = 0;
+    // Whether Kopians_räknare tells the copy in place: a Master's first pass
+    // takes it from the copy that an earlier run left (its own counter line),
+    // and every copy written sets it.
+    bool kopian_känd = false;
     struct Kopia {
         std::string text;
         std::int32_t räknare = 0;

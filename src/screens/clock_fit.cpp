@@ -110,13 +110,25 @@ double tidtagarbredd(const Klockram& r) {
 
 double rondtextbredd(const Klockram& r) { return r.bild_synlig ? r.ram_bredd - r.bild_bredd : r.ram_bredd; }
 
+Klockrum klockrum(const Klockram& r) {
+    Klockrum rum{r.ram_bredd, r.ram_höjd, r.bild_synlig, 0, 0};
+    if (r.bild_synlig) {
+        rum.bild_left = r.bild_left;
+        rum.bild_bredd = r.bild_bredd;
+    }
+    return rum;
+}
+
 bool passa_stora(Klockpassning& p, Klockram& r, const platform::Textmätare& m) {
     bool passade = false;
-    if (r.Tidtagare.caption != p.Senaste_Tidtagare || r.Rondtext.caption != p.Senaste_Rondtext) {
+    const Klockrum rum = klockrum(r);
+    if (r.Tidtagare.caption != p.Senaste_Tidtagare || r.Rondtext.caption != p.Senaste_Rondtext ||
+        (p.Senaste_rum && *p.Senaste_rum != rum && !(r.Tidtagare.caption.empty() && r.Rondtext.caption.empty()))) {
         passade = true;
         r.Tidtagare.top = Tidtagare_topp;
         p.Senaste_Tidtagare = r.Tidtagare.caption;
         p.Senaste_Rondtext = r.Rondtext.caption;
+        p.Senaste_rum = rum;
         double L = 0;
         if (r.Rondtext.caption.empty()) {
             sätt_storlek(r.Rondtext, 1, m);

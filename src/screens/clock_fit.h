@@ -6,6 +6,7 @@
 // stacked under the page title. The window reads its labels into Kontroll models
 // (twips, fonts, captions), runs these rules with a text measurer and gives the
 // labels the sizes and places the models end with.
+#include <optional>
 #include <string>
 
 #include "app/layout_rules.h"
@@ -15,11 +16,22 @@ namespace klocka {
 
 using layout::Kontroll;
 
+// The room the big clock is fitted to: the clock frame and the round picture
+// beside it (its place and width count only while it shows).
+struct Klockrum {
+    double ram_bredd = 0, ram_höjd = 0;
+    bool bild_synlig = false;
+    double bild_left = 0, bild_bredd = 0;
+    bool operator==(const Klockrum&) const = default;
+};
+
 // The captions at the last fit; empty at the start, so the first tick fits every
-// label that has a caption.
+// label that has a caption. With them the room of the big clock's last fit, none
+// before its first.
 struct Klockpassning {
     std::string Senaste_Tidtagare, Senaste_Rondtext;
     std::string Senaste_Mini1, Senaste_Mini2, Senaste_Mini3;
+    std::optional<Klockrum> Senaste_rum;
 };
 
 // The clock frame as the fit sees it. The three labels size themselves to their
@@ -50,8 +62,14 @@ inline constexpr double Titelavstånd = 50;       // between the title and the f
 double tidtagarbredd(const Klockram& r);
 double rondtextbredd(const Klockram& r);
 
+// The room of the frame as the fit sees it.
+Klockrum klockrum(const Klockram& r);
+
 // Steps 1 to 5 for the large labels. The fit runs when the caption of Tidtagare
-// or of Rondtext differs from the one at the last fit; returns whether it ran.
+// or of Rondtext differs from the one at the last fit, and when the room beside
+// the clock has changed since the last fit while the clock shows a caption (the
+// round picture shown, hidden or of another width, while the captions stand, as
+// they do while the clock is paused); returns whether it ran.
 // The three labels end visible either way. Every size loop ends: growing stops
 // at layout::Största_teckenstorlek, shrinking before a size below 1 point.
 bool passa_stora(Klockpassning& p, Klockram& r, const platform::Textmätare& m);

@@ -149,6 +149,19 @@ void Ombrasko_visa::Huvud() {
     });
 
     Timer1_Visa("6");
+    Huvudsida_byggd = true;
+    rita_huvudsidan(true);
+}
+
+void Ombrasko_visa::Huvudsida_ny_storlek() {
+    if (!Huvudsida_byggd) return;
+    // The page's header line takes its text's size for the page's width.
+    if (!data.tävlingsfil.Rubrik.empty()) data.steg("Ombrasko_visa:Huvud", [&] { visa_rubrik(data.tävlingsfil.Rubrik); });
+    rita_huvudsidan(false);
+}
+
+void Ombrasko_visa::rita_huvudsidan(bool ombyggnad) {
+    const std::string proc = "Ombrasko_visa:Huvud";
     if (!Listmodell || &Listmodell->mätare != Textmätare) Listmodell = std::make_unique<skärm::Etiketter>(*Textmätare);
     Listmodell->återställ();
     data.steg(proc, [&] {
@@ -179,13 +192,13 @@ void Ombrasko_visa::Huvud() {
         f.setUnderline(true);
         Headertxt->setFont(f);
     });
-    Timer1_Visa("7");
+    if (ombyggnad) Timer1_Visa("7");
     if (Resultat_finns != 0) {
-        Timer1_Visa("8");
-        Visa_Resultat();
+        if (ombyggnad) Timer1_Visa("8");
+        Visa_Resultat(ombyggnad);
         return;
     }
-    bygg_startlistan();
+    bygg_startlistan(ombyggnad);
 }
 
 namespace {
@@ -199,7 +212,7 @@ double högerkant(const QLabel* Image2, const layout::Fönstermodell& m) {
 
 }  // namespace
 
-void Ombrasko_visa::bygg_startlistan() {
+void Ombrasko_visa::bygg_startlistan(bool ombyggnad) {
     const std::string proc = "Ombrasko_visa:Huvud";
     skärm::Startlista_in in;
     in.n = Antal_deltagare;
@@ -235,7 +248,7 @@ void Ombrasko_visa::bygg_startlistan() {
         Headertxt->setText(qs(ut.Headertxt_text));
         Frame_bordsplacering->setVisible(ut.Frame_bordsplacering_synlig);
     });
-    if (ut.starta_klockan) {
+    if (ut.starta_klockan && ombyggnad) {
         // The round clock's countdown to the tables.
         data.steg(proc, [&] { Tid->setText(QString::number(Tid_Starttid)); });
         Klockläge = 1;
@@ -243,9 +256,9 @@ void Ombrasko_visa::bygg_startlistan() {
     visa_listetiketterna();
 }
 
-void Ombrasko_visa::Visa_Resultat() {
+void Ombrasko_visa::Visa_Resultat(bool ombyggnad) {
     const std::string proc = "Ombrasko_visa:Visa_Resultat";
-    Timer1_Visa("9");
+    if (ombyggnad) Timer1_Visa("9");
     data.steg(proc, [&] { Frame_bordsplacering->setVisible(false); });
     skärm::Resultatsida_in in;
     const layout::Fönstermodell& m = Layout;
@@ -276,6 +289,7 @@ void Ombrasko_visa::Visa_Resultat() {
         Headertxt->setText(qs(ut.Headertxt_text));
         Utan_hcp->setEnabled(ut.Utan_hcp_aktiv);
     });
+    if (!ombyggnad) return;
     Timer1_Visa("10");
     Timer1_Visa("11");
 }

@@ -331,7 +331,7 @@ struct Storleksbyte {
 void PrintTo(const Storleksbyte& f, std::ostream* os) { *os << f.namn; }
 
 class InforadEfterOmstart : public Fönster, public ::testing::WithParamInterface<Storleksbyte> {
-protected:
+public:
     static std::string inställningar(int b, int h) {
         return "[width]" + std::to_string(b) + "\r\n[height]" + std::to_string(h) +
                "\r\n[infoval]1\r\n[infotexttid]2\r\n[infotexttotal]3\r\n[infotext]" +
@@ -384,6 +384,30 @@ INSTANTIATE_TEST_SUITE_P(Storlekar, InforadEfterOmstart,
                          [](const ::testing::TestParamInfo<Storleksbyte>& i) {
                              return std::string(i.param.namn);
                          });
+
+// The operator's layout pass alone ("Grundinst") keeps the window's size and the
+// information line as its last tick laid it out, with the colours the settings
+// dialog gave it since, which the settings file does not hold yet.
+TEST_F(Fönster, GrundinstKeepsTheInformationLine) {
+    Testskärmar skärmar;
+    visa.Skärmkälla = &skärmar;
+    skriv_inställningar(InforadEfterOmstart::inställningar(800, 600));
+    starta();
+    visa.Timer8_Timer();
+    ASSERT_FALSE(visa.Label_Info->text().isEmpty());
+    const QRect plats = visa.Label_Info->geometry();
+    QPalette p = visa.Label_Info->palette();
+    p.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    p.setColor(QPalette::Window, QColor(0, 0, 90));
+    visa.Label_Info->setPalette(p);
+
+    visa.Knapp_Click(11);
+    visa.Timer8_Timer();
+    EXPECT_EQ(visa.Label_Info->geometry(), plats);
+    EXPECT_EQ(visa.Label_Info->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    EXPECT_EQ(visa.Label_Info->palette().color(QPalette::Window), QColor(0, 0, 90));
+    EXPECT_EQ(data.Felräknare, 0);
+}
 
 // The small clock of the main page after a restart at a new window size: fitted
 // for the new size as a first start at that size fits it, not left at the

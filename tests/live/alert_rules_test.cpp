@@ -26,6 +26,22 @@ TEST(Larmfil, KeysInAnyCaseLaterLinesWinAndOtherLinesAreIgnored) {
     EXPECT_EQ(live::läs_larmfil({"[COUNTER]1", "[COUNTER]2"}).counter, "2");
 }
 
+TEST(Kopia, TheCounterOfACompetitionFileIsItsFirstCounterLine) {
+    const struct {
+        const char* innehåll;
+        std::optional<std::int32_t> räknare;
+    } fall[] = {
+        {"[VERSION]4.12\r\n[MODIFIED]2026-12-14\r\n[COUNTER]301\r\n[END]\r\n", 301},
+        {"[counter]7\n[COUNTER]8\n", 7},       // any case; the first line counts
+        {";[COUNTER]5\r\nCOUNTER]6\r\n", std::nullopt},
+        {"[COUNTING]2\r\n[END]\r\n", std::nullopt},
+        {"[COUNTER]2.5\r\n", std::nullopt},    // no whole number: no counter
+        {"[COUNTER]301", 301},                  // a last line without its end
+        {"", std::nullopt},
+    };
+    for (const auto& f : fall) EXPECT_EQ(live::tävlingsfilens_räknare(f.innehåll), f.räknare) << f.innehåll;
+}
+
 class Skanning : public ::testing::Test {
 protected:
     Skanning() {

@@ -329,12 +329,255 @@ TEST_P(Rondstarter, EveryClockLabelIsFittedToItsCaptionBeforeItCanBeDrawn) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
+// The pause button (button 8) pressed on a running clock: every caption it sets
+// or takes back is fitted before the window can draw it, and while the clock is
+// paused the big clock follows the round picture beside it as it hides and
+// shows again.
+class Pausknappen : public Kvällsskärm {
+protected:
+    // The big clock centred on the room beside the round picture, the round
+    // line with a caption on half the picture's left, both whole and as large
+    // as a fit makes them; the small clock whole in its boxes.
+    void se(const std::string& var) {
+        SCOPED_TRACE(var + ": '" + visa.Tidtagare->text().toStdString() + "' over '" +
+                     visa.Rondtext->text().toStdString() + "', clock state " + std::to_string(visa.Klockläge));
+        const QWidget* ram = visa.Frame[2];
+        const QLabel* bild = visa.Image4->isHidden() ? nullptr : visa.Image4;
+        for (const QLabel* l : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext)})
+            EXPECT_TRUE(hel(l, ram, l == visa.Tidtagare ? bild : nullptr));
+        const int mitt = bild ? (ram->width() - bild->width()) / 2 : ram->width() / 2;
+        EXPECT_NEAR(visa.Tidtagare->geometry().center().x(), mitt, 2) << "the big clock off its room's centre";
+        EXPECT_GT(visa.Tidtagare->height(), ram->height() / 4);
+        if (!visa.Rondtext->text().isEmpty()) {
+            EXPECT_NEAR(visa.Rondtext->geometry().center().x(), bild ? bild->x() / 2 : ram->width() / 2, 2)
+                << "the round line off its room's centre";
+            EXPECT_GT(visa.Rondtext->height(), ram->height() / 20) << "the round line too small to read";
+        }
+        for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+            EXPECT_TRUE(hel(l, visa.Frame[1], nullptr));
+        EXPECT_TRUE(visa.Tidtagare_Mini2->isVisibleTo(visa.Frame[1]) ||
+                    visa.Tidtagare_Mini2->text().trimmed().isEmpty())
+            << "the small clock's time hidden";
+    }
+    // A press of button 8, looked at as soon as it returns, before anything can
+    // be drawn; the picture timer's next tick then changes no clock label
+    // unless its channels have shown, hidden or moved the round picture.
+    void tryck(const std::string& var) {
+        visa.Knapp_Click(8);
+        se(var);
+        auto läge = [&] {
+            // The big clock's places; the small clock's boxes (whose stacking
+            // may round a pixel either way) by their widths.
+            std::vector<std::pair<QRect, double>> l;
+            for (const QLabel* x : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext)})
+                l.emplace_back(x->geometry(), x->font().pointSizeF());
+            for (const QLabel* x : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+                l.emplace_back(QRect(x->x(), 0, x->width(), 0), x->font().pointSizeF());
+            return l;
+        };
+        const auto före = läge();
+        const QRect bild_före = visa.Image4->isHidden() ? QRect() : visa.Image4->geometry();
+        visa.Timer6.stop();
+        visa.Timer6_Timer();
+        const QRect bild_efter = visa.Image4->isHidden() ? QRect() : visa.Image4->geometry();
+        if (bild_före == bild_efter) {
+            EXPECT_EQ(läge(), före) << var << ": the tick after the press fitted again";
+        }
+        se(var + ", the tick after");
+    }
+    // A second of the clock: the pass, then the picture timer's tick.
+    void sekund_och_se(const std::string& var) {
+        pass();
+        se(var + ", after the pass");
+        visa.Timer6.stop();
+        visa.Timer6_Timer();
+        se(var + ", after the tick");
+    }
+};
+
+TEST_P(Pausknappen, EveryCaptionItSetsIsFittedBeforeItCanBeDrawn) {
+    // The round picture shows for 4 s and hides for 3, so that a pause sees both.
+    visa.Rondtid = 6;
+    visa.Rondvisa = 3;
+    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+    long räknare = 1;
+    std::string fel;
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
+    // The start list's countdown and round 1, whose results come in 3 s into it
+    // (the start list's banner, which keeps the round pictures off, goes with
+    // them), its changeover, then round 2 for three seconds: its round line shows.
+    bool rond1_skriven = false;
+    for (int s = 0; s < 90 && !(visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == 2); ++s) {
+        sekund();
+        if (visa.Klockläge == klocka::Spelar && !rond1_skriven) {
+            ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
+            rond1_skriven = true;
+        }
+    }
+    ASSERT_EQ(visa.Klockläge, klocka::Spelar);
+    ASSERT_EQ(visa.Aktuell_rond, 2);
+    visa.Frame_Show(2);
+    for (int s = 0; s < 3; ++s) sekund();
+    ASSERT_FALSE(visa.Rondtext->text().isEmpty());
+
+    // On the clock page, with the round line: paused for eight seconds, the
+    // round picture hiding and showing beside it, then resumed.
+    tryck("paused with the round line");
+    EXPECT_EQ(visa.Klockläge, klocka::Paus);
+    bool dold = false, visad = false;
+    for (int s = 0; s < 8; ++s) {
+        sekund_och_se("paused, second " + std::to_string(s));
+        (visa.Image4->isHidden() ? dold : visad) = true;
+    }
+    if (GetParam().rondbild) {
+        EXPECT_TRUE(dold && visad) << "the round picture did not come and go in the pause";
+    }
+    tryck("resumed with the round line");
+    EXPECT_EQ(visa.Klockläge, klocka::Spelar);
+
+    // Later in the round, without the round line: paused on the clock page,
+    // resumed from the main page.
+    for (int s = 0; s < visa.Tid_rondshow; ++s) sekund();
+    ASSERT_TRUE(visa.Rondtext->text().isEmpty());
+    tryck("paused without the round line");
+    sekund_och_se("paused without the round line");
+    visa.Frame_Show(1);
+    tryck("resumed on the main page");
+    sekund_och_se("resumed on the main page");
+    tryck("paused on the main page");
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+// A restart at a new window size (the settings dialog saved it) while the
+// start list shows and the round clock counts down to the tables: from the end
+// of the start-up on, before anything can be drawn, the window shows what a
+// first start at the new size shows: the start list laid out for the size, and
+// the clock as it stands, fitted to the size, not the layout's design captions.
+struct Storleksbyte {
+    const char* namn;
+    QSize från, till;
+};
+
+void PrintTo(const Storleksbyte& f, std::ostream* os) { *os << f.namn; }
+
+class Omstart : public Livefönster, public testing::TestWithParam<Storleksbyte> {
+protected:
+    Omstart() {
+        data.Medlemsregister.skapa(10);
+        dir.write("kalla/mandag.obt",
+                  fixturtext(std::filesystem::path("..") / "demo" / "C" / "ombrasko_tvl" / "mandag.obt"));
+        evening = kväll::läs_kväll("C:\\kalla", "mandag");
+        skärmar.första = {1920, 1080};
+    }
+    void storlek(QSize s) {
+        dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[width]" + std::to_string(s.width()) + "\r\n[height]" +
+                                                              std::to_string(s.height()) + "\r\n[startupp]0\r\n");
+    }
+    static void förbered(Ombrasko_visa& v, Testskärmar& skärmar) {
+        v.Programmapp = "C:\\Program\\Show";
+        v.Skärmkälla = &skärmar;
+        v.MSComm1 = std::make_unique<FakeSerie>();
+    }
+    // The load, the club-root watcher's first look and the start-up tick.
+    static void starta(Ombrasko_visa& v) {
+        v.Form_Load();
+        v.Timer7_Timer();
+        v.Timer3_Timer();
+        v.Timer8.stop();
+    }
+    // Passes until the start list shows, with the clock counting to the tables.
+    void till_startlistan(Ombrasko_visa& v) {
+        for (int s = 0; s < 5 && !(v.Antal_deltagare > 0 && v.Klockläge == klocka::Till_bords); ++s) {
+            host.gå_fram_ms(1000 - host.tid.millisekund);
+            v.Timer1_Timer();
+        }
+        ASSERT_GT(v.Antal_deltagare, 0);
+        ASSERT_EQ(v.Klockläge, klocka::Till_bords);
+    }
+    kväll::Kväll evening;
+    Testskärmar skärmar;
+};
+
+TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
+    const Storleksbyte& f = GetParam();
+    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+    long räknare = 1;
+    std::string fel;
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
+    förbered(visa, skärmar);
+    storlek(f.från);
+    starta(visa);
+    ASSERT_NO_FATAL_FAILURE(till_startlistan(visa));
+
+    // The settings dialog saves the new size: the main loop's pass runs the
+    // restart's load and goes on; the watcher, then the start-up tick.
+    storlek(f.till);
+    visa.Omstart = true;
+    pass();
+    const std::string klockan[] = {text(visa.Tidtagare), text(visa.Rondtext), text(visa.Tidtagare_Mini1)};
+    visa.Timer7_Timer();
+    visa.Timer3_Timer();
+    visa.Timer8.stop();
+    ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
+
+    // The clock labels show the clock as it stood, whole in their frames.
+    EXPECT_EQ(text(visa.Tidtagare), klockan[0]);
+    EXPECT_EQ(text(visa.Rondtext), klockan[1]);
+    EXPECT_EQ(text(visa.Tidtagare_Mini1), klockan[2]);
+    visa.Frame_Show(1);
+    for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+        EXPECT_TRUE(hel(l, visa.Frame[1], nullptr));
+    visa.Frame_Show(2);  // the operator's "Timer"
+    for (const QLabel* l : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext)})
+        EXPECT_TRUE(hel(l, visa.Frame[2], nullptr));
+    EXPECT_LT(visa.Tidtagare->height(), visa.Frame[2]->height());
+    visa.Frame_Show(1);
+
+    // A first start at the new size, its start list built by its own passes.
+    Data data2;
+    data2.Medlemsregister.skapa(10);
+    data2.tävlingsfil.Tvl_Mapp = data.tävlingsfil.Tvl_Mapp;
+    Ombrasko_visa första{data2};
+    första.Ljudutgång = &ljud;
+    första.Aktivitet = &aktivitet;
+    förbered(första, skärmar);
+    starta(första);
+    ASSERT_NO_FATAL_FAILURE(till_startlistan(första));
+    ASSERT_EQ(första.Frame[1]->width(), f.till.width());
+    int rader = 0;
+    for (skärm::Kolumn k : {skärm::Placering, skärm::Placering2, skärm::Namn})
+        for (int i = 0; i <= visa.Antal_deltagare; ++i) {
+            const QLabel* l = visa.Etikettrad(k)[i];
+            const QLabel* ny = första.Etikettrad(k)[i];
+            SCOPED_TRACE(l->objectName().toStdString() + " '" + text(l) + "'");
+            EXPECT_EQ(l->isVisibleTo(visa.Frame[1]), ny->isVisibleTo(första.Frame[1]));
+            EXPECT_EQ(l->font().pointSizeF(), ny->font().pointSizeF());
+            EXPECT_EQ(l->geometry(), ny->geometry());
+            EXPECT_TRUE(visa.Frame[1]->rect().contains(l->geometry()));
+            if (l->isVisibleTo(visa.Frame[1])) ++rader;
+        }
+    EXPECT_GT(rader, 2 * evening.par);
+    EXPECT_EQ(visa.Headertxt->geometry(), första.Headertxt->geometry());
+    EXPECT_EQ(visa.header->font(), första.header->font());
+    EXPECT_EQ(visa.Klockläge, klocka::Till_bords);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storlekar, Omstart,
+                         testing::Values(Storleksbyte{"From1920x1080To800x600", QSize(1920, 1080), QSize(800, 600)},
+                                         Storleksbyte{"From800x600To1920x1080", QSize(800, 600), QSize(1920, 1080)}),
+                         [](const testing::TestParamInfo<Storleksbyte>& i) { return std::string(i.param.namn); });
+
 std::string rumsnamn(const testing::TestParamInfo<Rum>& i) {
     return "Window" + std::to_string(i.param.storlek.width()) + "x" +
            std::to_string(i.param.storlek.height()) + (i.param.rondbild ? "WithRoundPictures" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rum, Kvällsskärm, testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)}),
+                         rumsnamn);
+INSTANTIATE_TEST_SUITE_P(Rum, Pausknappen,
+                         testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)},
+                                         Rum{QSize(800, 600), true}, Rum{QSize(1920, 1080), true}),
                          rumsnamn);
 INSTANTIATE_TEST_SUITE_P(Rum, Rondstarter,
                          testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)},

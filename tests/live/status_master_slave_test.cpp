@@ -61,6 +61,12 @@ protected:
         EXPECT_EQ(svisa.Aktuell_rond, mvisa.Aktuell_rond);
         for (int ram : {1, 2}) EXPECT_EQ(synlig(svisa, ram), synlig(mvisa, ram)) << ram;
     }
+    // The counter the Master's status file announces.
+    std::string räknare_i_status() const {
+        const std::string s = dir.read("ombrasko/show/Ombrasko_Show.txt");
+        const std::size_t p = s.find("[counter]");
+        return p == std::string::npos ? std::string() : s.substr(p + 9, s.find("\r\n", p) - p - 9);
+    }
     kväll::Kväll evening;
     kväll::Klubbmappar mappar;
 };
@@ -242,11 +248,6 @@ void PrintTo(const Kopiaspärr& f, std::ostream* os) { *os << f.namn; }
 class KopianFörSlavar : public MasterOchSlav, public ::testing::WithParamInterface<Kopiaspärr> {
 protected:
     ~KopianFörSlavar() override { platform::sätt_felinjektion({}); }
-    std::string räknare_i_status() const {
-        const std::string s = dir.read("ombrasko/show/Ombrasko_Show.txt");
-        const std::size_t p = s.find("[counter]");
-        return p == std::string::npos ? std::string() : s.substr(p + 9, s.find("\r\n", p) - p - 9);
-    }
 };
 
 // The status file announces a counter only once its copy is in place; the
@@ -326,6 +327,66 @@ INSTANTIATE_TEST_SUITE_P(
                       Kopiaspärr{"ASharePausingItsWrites", skrivfel, inget_skrivfel, 2},
                       Kopiaspärr{"ANewerSaveWhileItWaits", mapp_i_stället, mappen_bort, 3}),
     [](const auto& i) { return std::string(i.param.namn); });
+
+// A Master started again while its copy for Slaves cannot be written: from its
+// first pass on, the status file announces the counter of the copy an earlier
+// run left in place, and nothing newer until its own copy is written. The
+// Slaves stay on that copy, and a Slave started meanwhile shows it.
+TEST_F(MasterOchSlav, AMasterStartedAgainWhileItsCopyCannotBeWrittenAnnouncesTheCopyInPlace) {
+    rond(1, 1);
+    pass();
+    pass();
+    ASSERT_EQ(räknare_i_status(), "1");
+    ASSERT_EQ(sdata.tävlingsfil.Antal_par, 6);
+    const std::string kopia_1 = dir.read("ombrasko/show/Tvl_Show.obt");
+    const int16 klara_rond1 = svisa.Resultat_klara;
+
+    // The Master ends; the scoring program saves round 2 while the copy cannot
+    // be written (a full disk); the Master starts again, and a second Slave
+    // starts beside it.
+    struct Fri {
+        ~Fri() { platform::sätt_felinjektion({}); }
+    } fri;
+    skrivfel({});
+    rond(2, 2);
+    Data mdata2, sdata2;
+    Ombrasko_visa master{mdata2}, slav{sdata2};
+    ställ_in(mdata2, master, "C:\\ombrasko", "0", ljud[0], aktivitet[0]);
+    ställ_in(sdata2, slav, "C:\\ombrasko_slav", "2", ljud[1], aktivitet[1]);
+    sdata2.Mapp_Dator = "MASTER";
+    for (Data* d : {&mdata2, &sdata2}) d->Medlemsregister.skapa(10);
+    for (Ombrasko_visa* v : {&master, &slav}) v->Resultat_kvar = mvisa.Resultat_kvar;
+    const auto sekund = [&] {
+        host.gå_fram_ms(1000 - host.tid.millisekund);
+        master.Timer1_Timer();
+        svisa.Timer1_Timer();
+        slav.Timer1_Timer();
+    };
+    for (int i = 0; i < 3; ++i) {
+        sekund();
+        SCOPED_TRACE("second " + std::to_string(i));
+        // The Master shows round 2; the Slaves are told of the copy in place.
+        EXPECT_EQ(master.Utbyte.Senaste_räknare, 2);
+        EXPECT_EQ(räknare_i_status(), "1");
+        EXPECT_EQ(dir.read("ombrasko/show/Tvl_Show.obt"), kopia_1);
+    }
+    // The running Slave did not read the same copy again; the new one shows it.
+    EXPECT_EQ(svisa.Utbyte.Antal_uppdateringar, 1);
+    EXPECT_EQ(svisa.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(slav.Utbyte.Senaste_räknare, 1);
+    EXPECT_EQ(sdata2.tävlingsfil.Antal_par, 6);
+    EXPECT_EQ(slav.Resultat_klara, klara_rond1);
+
+    // Free again: round 2's copy is written, announced, and both Slaves follow.
+    inget_skrivfel({});
+    for (int i = 0; i < 3; ++i) sekund();
+    EXPECT_EQ(räknare_i_status(), "2");
+    for (const Ombrasko_visa* v : {&svisa, &slav}) {
+        EXPECT_EQ(v->Utbyte.Senaste_räknare, 2);
+        EXPECT_EQ(v->Resultat_klara, master.Resultat_klara);
+    }
+    EXPECT_EQ(mdata2.Felräknare, 1) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+}
 
 TEST_F(MasterOchSlav, TheStatusFileIsReplacedWholeAndAFailingWriteIsSaidOnce) {
     rond(1, 1);

@@ -48,7 +48,8 @@ public:
     Ombrasko_visa mvisa{mdata};
     Ombrasko_visa svisa{sdata};
 
-private:
+protected:
+    // A show on its club root in its mode, as the start-up leaves it.
     static void ställ_in(Data& d, Ombrasko_visa& v, const std::string& rot, const std::string& mode,
                          FalskLjudutgång& ljud, FalskAktivitet& aktivitet) {
         d.Grund_Mapp = rot;

@@ -146,6 +146,40 @@ TEST(Storaklockan, UnchangedCaptionsAreNotFittedAgainButShown) {
     EXPECT_EQ(efter.Tidtagare.font.storlek, r.Tidtagare.font.storlek);
 }
 
+TEST(Storaklockan, UnchangedCaptionsAreFittedAgainWhenThePictureBesideThemComesOrGoes) {
+    FastMätare m;
+    Klockram r = klockram(800, 600, m);
+    layout::sätt_text(r.Tidtagare, "Paus", m);
+    layout::sätt_text(r.Rondtext, "12:30", m);
+    Klockpassning p;
+    ASSERT_TRUE(passa_stora(p, r, m));
+    const double hel_bredd = r.Tidtagare.font.storlek;
+    // The round picture shows beside the paused clock: the clock makes room.
+    r.bild_synlig = true;
+    r.bild_bredd = r.ram_bredd / 3;
+    r.bild_left = r.ram_bredd - r.bild_bredd;
+    ASSERT_TRUE(passa_stora(p, r, m));
+    EXPECT_LE(r.Tidtagare.left + r.Tidtagare.width, r.bild_left);
+    EXPECT_LT(r.Tidtagare.font.storlek, hel_bredd);
+    EXPECT_FALSE(passa_stora(p, r, m));
+    // A wider picture, then none: fitted again each time.
+    r.bild_bredd = r.ram_bredd / 2;
+    r.bild_left = r.ram_bredd / 2;
+    EXPECT_TRUE(passa_stora(p, r, m));
+    r.bild_synlig = false;
+    EXPECT_TRUE(passa_stora(p, r, m));
+    EXPECT_EQ(r.Tidtagare.font.storlek, hel_bredd);
+    // A picture's place counts only while it shows.
+    r.bild_left = 1;
+    EXPECT_FALSE(passa_stora(p, r, m));
+    // A clock with no caption is not fitted for a new room.
+    layout::sätt_text(r.Tidtagare, "", m);
+    layout::sätt_text(r.Rondtext, "", m);
+    ASSERT_TRUE(passa_stora(p, r, m));
+    r.bild_synlig = true;
+    EXPECT_FALSE(passa_stora(p, r, m));
+}
+
 TEST(Storaklockan, TooLargeEvenAtTheSmallestStepStopsAtTheFloor) {
     FastMätare m;
     Klockram r = klockram(800, 600, m);
