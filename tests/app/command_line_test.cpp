@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "support/environment.h"
 #include "support/temp_dir.h"
 
@@ -281,6 +282,36 @@ TEST_F(Programmet, QtsOwnOptionsReachQt) {
     EXPECT_EQ(k.fel.find("ombrasko-show: "), std::string::npos) << k.fel;
     EXPECT_NE(k.fel.find("\"no-such-plugin\" in \"" + insticksmapp.string() + "\""), std::string::npos) << k.fel;
     EXPECT_FALSE(fs::exists(tmp.path() / "C"));
+}
+
+// Each of Qt's documented options, with its value where it takes one and in
+// its "--" form, is passed over for Qt; the program's options around it count.
+TEST(Kommandorad, QtsOwnOptionsAndTheirValuesArePassedOverForQt) {
+    const std::vector<std::vector<std::string>> qt = {
+        {"-platform", "offscreen"},         {"--platform", "xcb"},
+        {"-platformpluginpath", "/opt/qt"}, {"-platformtheme", "gtk3"},
+        {"-plugin", "evdevtouch"},          {"-qwindowgeometry", "800x600+0+0"},
+        {"-qwindowicon", "/usr/share/icons/x.png"}, {"-qwindowtitle", "Bridge"},
+        {"-reverse"},                       {"--reverse"},
+        {"-session", "1234"},               {"-display", ":1"},
+        {"--display", "kassa:0"},           {"-geometry", "1920x1080"},
+        {"-style", "Fusion"},               {"-style=Fusion"},
+        {"--style=Fusion"},                 {"-stylesheet", "/etc/x.qss"},
+        {"--stylesheet=/etc/x.qss"},        {"-widgetcount"},
+        {"-qmljsdebugger", "port:1234"},    {"-qmljsdebugger=port:1234,block"},
+    };
+    for (const std::vector<std::string>& flagga : qt) {
+        std::vector<std::string> a = {"ombrasko-show", "--drive", "C=/mnt/kassa_c"};
+        a.insert(a.end(), flagga.begin(), flagga.end());
+        a.insert(a.end(), {"--network", "/mnt/natverk"});
+        std::vector<const char*> argv;
+        for (const std::string& s : a) argv.push_back(s.c_str());
+        const app::Kommandorad k = app::tolka_kommandorad(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(k.fel, "") << flagga[0];
+        EXPECT_TRUE(k.övriga.empty()) << flagga[0] << ": " << (k.övriga.empty() ? "" : k.övriga[0]);
+        EXPECT_EQ(k.enheter, (std::vector<std::pair<char, std::string>>{{'C', "/mnt/kassa_c"}})) << flagga[0];
+        EXPECT_EQ(k.nätverk, "/mnt/natverk") << flagga[0];
+    }
 }
 
 struct Hemlös {
