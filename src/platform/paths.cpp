@@ -33,10 +33,11 @@ Roots& roots() {
     return r;
 }
 
-// The home the user database names for the user; none when it names none or
-// a relative one. Looked up once for the user the process runs as (not at
-// every path), again only when that user changes. A folder test's own thread
-// converts paths too.
+// The home the user database names for the user; none when it names none, a
+// relative one or one that is not there (Debian names /nonexistent for users
+// without a home, such as nobody). Looked up once for the user the process
+// runs as (not at every path), again only when that user changes. A folder
+// test's own thread converts paths too.
 std::optional<fs::path> hem_i_användardatabasen() {
     struct Svar {
         uid_t användare;
@@ -48,7 +49,9 @@ std::optional<fs::path> hem_i_användardatabasen() {
     const uid_t u = ::getuid();
     if (!svar || svar->användare != u) {
         svar = Svar{u, std::nullopt};
-        if (const struct passwd* pw = ::getpwuid(u); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        struct stat st;
+        if (const struct passwd* pw = ::getpwuid(u); pw && pw->pw_dir && pw->pw_dir[0] == '/' &&
+                                                      ::stat(pw->pw_dir, &st) == 0 && S_ISDIR(st.st_mode))
             svar->hem = fs::path(pw->pw_dir);
     }
     return svar->hem;

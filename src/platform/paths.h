@@ -12,9 +12,9 @@
 // or the program's options --drive L=DIR and --network DIR. Defaults:
 // $XDG_DATA_HOME/ombrasko-show/drive_<l> and $XDG_DATA_HOME/ombrasko-show/network
 // ($XDG_DATA_HOME defaulting to ~/.local/share, ~ being HOME or, without it, the
-// home the user database names; a relative XDG_DATA_HOME or HOME counts as not
-// set). A user with no home has no default folders: they are then taken as
-// lying under /nonexistent, which is never there.
+// home the user database names when it is there; a relative XDG_DATA_HOME or
+// HOME counts as not set). A user with no home has no default folders: they
+// are then taken as lying under /nonexistent, which is never there.
 #include <filesystem>
 #include <string>
 #include <string_view>

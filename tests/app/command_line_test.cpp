@@ -4,6 +4,7 @@
 // reach Qt; a user without a home is told to name drive C:'s folder.
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -318,19 +319,25 @@ struct Hemlös {
     const char* namn;
     std::vector<std::string> miljö;
     std::vector<std::string> argument;
+    bool nobody = false;  // the user nobody, whose home in the user database is not there
 };
 
 void PrintTo(const Hemlös& h, std::ostream* os) { *os << h.namn; }
 
 class UtanHem : public Programmet, public ::testing::WithParamInterface<Hemlös> {};
 
-// A user the user database lacks, with no absolute HOME or XDG_DATA_HOME, is
-// told before Qt starts: no display is needed, and nothing is made, not even
-// Qt's runtime folder in the temporary folder.
+// A user the user database lacks, or names a home that is not there, with no
+// absolute HOME or XDG_DATA_HOME, is told before Qt starts: no display is
+// needed, and nothing is made, not even Qt's runtime folder in the temporary
+// folder.
 TEST_P(UtanHem, IsToldToNameDriveCsFolderAndNothingIsMade) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, to start the program as a user the user database lacks";
-    const std::optional<uid_t> användare = användare_utan_post();
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to start the program as a user without a home";
+    std::optional<uid_t> användare = användare_utan_post();
+    if (GetParam().nobody) {
+        const struct passwd* pw = ::getpwnam("nobody");
+        if (!pw || !pw->pw_dir || fs::exists(pw->pw_dir)) GTEST_SKIP() << "no user nobody without a home";
+        användare = pw->pw_uid;
+    }
     ASSERT_TRUE(användare);
     // The places that user could write to: the work folder, open to all, and
     // /tmp, where a default folder does not belong.
@@ -355,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Hemlös{"HomeTheWorkFolder", {"HOME=."}, {}},
                       Hemlös{"RelativeXdgDataHome", {"XDG_DATA_HOME=data"}, {}},
                       Hemlös{"BothRelative", {"HOME=hem", "XDG_DATA_HOME=data"}, {"--drive", "F=/mnt/kassa_f"}},
-                      Hemlös{"WithQtsOptions", {"XDG_DATA_HOME=data"}, {"-platform", "offscreen"}}),
+                      Hemlös{"WithQtsOptions", {"XDG_DATA_HOME=data"}, {"-platform", "offscreen"}},
+                      Hemlös{"HomeOfTheUserDatabaseNotThere", {}, {}, true}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace
