@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -60,27 +59,6 @@ bool har_rad(const std::string& text, const std::string& början) {
     return false;
 }
 
-// LSAN_OPTIONS with its suppressions file copied into `mapp`, where another
-// user can read it (the checkout may lie where that user cannot enter).
-std::string läsbara_lsan_flaggor(std::string_view flaggor, const fs::path& mapp) {
-    std::string ut;
-    while (!flaggor.empty()) {
-        const std::size_t slut = std::min(flaggor.find(':'), flaggor.size());
-        std::string flagga(flaggor.substr(0, slut));
-        flaggor.remove_prefix(std::min(slut + 1, flaggor.size()));
-        constexpr std::string_view Filen = "suppressions=";
-        if (flagga.rfind(Filen, 0) == 0) {
-            const fs::path kopia = mapp / "lsan.supp";
-            std::error_code ec;
-            fs::copy_file(flagga.substr(Filen.size()), kopia, fs::copy_options::overwrite_existing, ec);
-            fs::permissions(kopia, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read, ec);
-            flagga = std::string(Filen) + kopia.string();
-        }
-        ut += (ut.empty() ? "" : ":") + flagga;
-    }
-    return ut;
-}
-
 class Programmet : public ::testing::Test {
 protected:
     // The program with these arguments in the environment `miljö` alone (no
@@ -104,13 +82,9 @@ protected:
         std::vector<std::string> m = miljö;
         m.push_back("TMPDIR=" + temporär().string());
         // A build with the sanitizers runs the program with the tests' options for them.
-        for (char** e = environ; *e; ++e) {
-            const std::string_view v = *e;
-            if (v.rfind("ASAN_OPTIONS=", 0) == 0 || v.rfind("UBSAN_OPTIONS=", 0) == 0) m.emplace_back(v);
-            if (constexpr std::string_view L = "LSAN_OPTIONS="; v.rfind(L, 0) == 0)
-                m.push_back(std::string(L) + (som ? läsbara_lsan_flaggor(v.substr(L.size()), tmp.path())
-                                                  : std::string(v.substr(L.size()))));
-        }
+        for (char** e = environ; *e; ++e)
+            for (const char* prefix : {"ASAN_OPTIONS=", "LSAN_OPTIONS=", "UBSAN_OPTIONS="})
+                if (std::string_view(*e).rfind(prefix, 0) == 0) m.emplace_back(*e);
         for (std::string& s : m) envp.push_back(s.data());
         envp.push_back(nullptr);
         const pid_t pid = ::fork();
