@@ -28,8 +28,8 @@ constexpr char Alternativen[] =
     "  OMBRASKO_DRIVE_<L>    the folder of drive L: (OMBRASKO_DRIVE_C=/srv/club); --drive wins over it\n"
     "  OMBRASKO_NETWORK      the folder that holds computer/share; --network wins over it\n"
     "  OMBRASKO_COM<n>       the device of COMn (OMBRASKO_COM3=/dev/ttyUSB0); --com wins over it\n"
-    "  XDG_DATA_HOME         the folder of the default folders (default ~/.local/share)\n"
-    "  HOME                  the home, ~ (default the home the user database names)\n";
+    "  XDG_DATA_HOME         the folder of the default folders, when absolute (default ~/.local/share)\n"
+    "  HOME                  the home, ~, when absolute (default the home the user database names)\n";
 
 // The program's options, each with its value as the messages name it.
 struct Flagga {
@@ -41,6 +41,34 @@ constexpr Flagga Flaggor[] = {
     {"--com", "n=DEVICE", "a port number 1..50, '=' and a device"},
     {"--program-folder", "DIR", "a folder"},
 };
+
+// Qt's own documented options, which QApplication and the platform plugin it
+// loads take out of argv, with one dash or two. One that takes a value takes
+// the next argument, whatever it is, as Qt does; a few take it after "=" too.
+struct Qtflagga {
+    std::string_view namn;  // with one dash
+    bool värde, efter_lika;
+};
+constexpr Qtflagga Qtflaggor[] = {
+    {"-platform", true, false},     {"-platformpluginpath", true, false}, {"-platformtheme", true, false},
+    {"-plugin", true, false},       {"-qwindowgeometry", true, false},    {"-qwindowicon", true, false},
+    {"-qwindowtitle", true, false}, {"-reverse", false, false},           {"-session", true, false},
+    {"-display", true, false},      {"-geometry", true, false},           {"-style", true, true},
+    {"-stylesheet", true, true},    {"-widgetcount", false, false},       {"-qmljsdebugger", true, true},
+};
+
+// For one of Qt's options: whether its value is the next argument; none for
+// an argument that is no option of Qt's.
+std::optional<bool> qt_värde_följer(std::string_view a) {
+    if (a.size() > 2 && a[0] == '-' && a[1] == '-') a.remove_prefix(1);
+    for (const Qtflagga& f : Qtflaggor) {
+        if (a == f.namn) return f.värde;
+        if (f.efter_lika && a.size() > f.namn.size() && a.substr(0, f.namn.size()) == f.namn &&
+            a[f.namn.size()] == '=')
+            return false;
+    }
+    return std::nullopt;
+}
 
 bool bokstav(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -74,6 +102,12 @@ Kommandorad tolka_kommandorad(int argc, const char* const* argv) {
         for (const Flagga& f : Flaggor)
             if (a == f.namn) flagga = &f;
         if (!flagga) {
+            if (const auto värde_följer = qt_värde_följer(a)) {
+                if (!*värde_följer) continue;
+                if (i + 1 >= argc) fel(std::string(a) + " lacks its value (an option of Qt's)");
+                ++i;  // Qt's value, Qt's to judge
+                continue;
+            }
             k.övriga.emplace_back(a);
             continue;
         }
@@ -106,14 +140,13 @@ Kommandorad tolka_kommandorad(int argc, const char* const* argv) {
     return k;
 }
 
-std::optional<int> svar_på_kommandoraden(const Kommandorad& k, bool qt_har_tagit_sina, std::ostream& ut,
-                                         std::ostream& fel) {
+std::optional<int> svar_på_kommandoraden(const Kommandorad& k, std::ostream& ut, std::ostream& fel) {
     if (k.hjälp) {
         ut << Användningsrad << Alternativen;
         return 0;
     }
     std::string vad = k.fel;
-    if (vad.empty() && qt_har_tagit_sina && !k.övriga.empty()) {
+    if (vad.empty() && !k.övriga.empty()) {
         const std::string& a = k.övriga.front();
         vad = a.size() > 1 && a[0] == '-'
                   ? "unknown option '" + a + "'"

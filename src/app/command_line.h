@@ -1,8 +1,9 @@
 #pragma once
 // The program's command line: its own options, the help it prints and what it
-// says about an option it cannot take. Qt's own options (-platform, -display,
-// -style, ...) are Qt's: main lets QApplication take them out of argv, so an
-// argument that is left and is none of the program's options is a mistake.
+// says about an option it cannot take. Qt's own documented options (-platform,
+// -display, -style, ... with their values) are Qt's: they are passed over here
+// and QApplication takes them out of argv; any other argument that is none of
+// the program's options is a mistake, told before Qt starts.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,10 +18,12 @@ struct Kommandorad {
     std::vector<std::pair<int, std::string>> serieenheter;  // --com n=DEVICE
     std::optional<std::string> programmapp;                 // --program-folder DIR
     bool hjälp = false;                                     // -h, --help
-    // The first of the program's options that lacks its value or whose value
-    // has the wrong form, told as the message says it; empty when none.
+    // The first option that lacks its value (the program's or Qt's), or of the
+    // program's whose value has the wrong form, told as the message says it;
+    // empty when none.
     std::string fel;
-    // The arguments that are none of the program's options, in their order.
+    // The arguments that are none of the program's options nor Qt's, in their
+    // order.
     std::vector<std::string> övriga;
 };
 
@@ -28,11 +31,10 @@ struct Kommandorad {
 Kommandorad tolka_kommandorad(int argc, const char* const* argv);
 
 // What the command line asks of the start: --help prints the usage line and
-// each option and environment variable on a line of its own to `ut` (0),
-// a malformed option prints what is wrong and the usage line to `fel` (2); so
-// does an argument that is none of the program's options, once Qt has taken
-// its own (`qt_har_tagit_sina`). Nothing when the start goes on.
-std::optional<int> svar_på_kommandoraden(const Kommandorad& k, bool qt_har_tagit_sina, std::ostream& ut,
-                                         std::ostream& fel);
+// each option and environment variable on a line of its own to `ut` (0); a
+// malformed option, or an argument that is none of the program's options nor
+// Qt's, prints what is wrong and the usage line to `fel` (2). Nothing when the
+// start goes on.
+std::optional<int> svar_på_kommandoraden(const Kommandorad& k, std::ostream& ut, std::ostream& fel);
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <iostream>
 
-#include "app/command_line.h"
 #include "app/program_start.h"
 #include "app/qt_swedish.h"
 #include "data/Data.h"
@@ -9,11 +8,9 @@
 #include "platform/qt/qt_host.h"
 
 int main(int argc, char** argv) {
-    // --help and a malformed value of the program's own options are answered
-    // before Qt, which needs a display, starts.
-    if (const auto slut =
-            app::svar_på_kommandoraden(app::tolka_kommandorad(argc, argv), false, std::cout, std::cerr))
-        return *slut;
+    // --help, a mistake on the command line and a user without a home are
+    // answered before Qt, which needs a display and makes folders, starts.
+    if (const auto slut = app::före_qt(argc, argv, std::cout, std::cerr)) return *slut;
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     // Qt's own buttons, dialogs and context menus speak Swedish, as the
     // program's texts do, whatever the machine's language.

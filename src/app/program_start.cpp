@@ -7,12 +7,35 @@
 #include "platform/serial.h"
 
 namespace app {
+namespace {
+
+// Drive C: has no folder: its default one lies in the home, and this user has
+// none.
+int utan_hem(std::ostream& fel) {
+    fel << "ombrasko-show: drive C:'s default folder lies in the user's home, and this user has none "
+           "(neither XDG_DATA_HOME nor HOME names an absolute folder, and the user database names no home that "
+           "is there).\n"
+           "Name drive C:'s folder with --drive C=DIR or the environment variable "
+           "OMBRASKO_DRIVE_C=DIR.\n";
+    return 1;
+}
+
+}  // namespace
+
+std::optional<int> före_qt(int argc, const char* const* argv, std::ostream& ut, std::ostream& fel) {
+    const Kommandorad k = tolka_kommandorad(argc, argv);
+    if (const auto slut = svar_på_kommandoraden(k, ut, fel)) return slut;
+    bool c_namngiven = false;
+    for (const auto& [bokstav, mapp] : k.enheter) c_namngiven = c_namngiven || bokstav == 'C' || bokstav == 'c';
+    if (!c_namngiven && !platform::enhet_har_mapp('C')) return utan_hem(fel);
+    return std::nullopt;
+}
 
 Start starta(int argc, const char* const* argv, const std::filesystem::path& programfilens_mapp, Data& data,
              std::ostream& ut, std::ostream& fel) {
     Start s;
     const Kommandorad k = tolka_kommandorad(argc, argv);
-    if (const auto slut = svar_på_kommandoraden(k, true, ut, fel)) {
+    if (const auto slut = svar_på_kommandoraden(k, ut, fel)) {
         s.slutkod = *slut;
         return s;
     }
@@ -26,11 +49,7 @@ Start starta(int argc, const char* const* argv, const std::filesystem::path& pro
     // Drive C: is there on Windows; its default folder may not be yet (the first
     // start after the install), and the load makes the club's folders on it.
     if (!platform::skapa_standardenhet('C')) {
-        fel << "ombrasko-show: drive C:'s default folder lies in the user's home, and this user has none "
-               "(neither XDG_DATA_HOME nor HOME is set, and the user database names no home).\n"
-               "Name drive C:'s folder with --drive C=DIR or the environment variable "
-               "OMBRASKO_DRIVE_C=DIR.\n";
-        s.slutkod = 1;
+        s.slutkod = utan_hem(fel);
         return s;
     }
     s.visa = std::make_unique<Ombrasko_visa>(data);

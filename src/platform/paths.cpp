@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -32,19 +33,48 @@ Roots& roots() {
     return r;
 }
 
-// The user's home: HOME, else the home the user database names for the user
-// (an empty or relative one names none).
+// The home the user database names for the user; none when it names none, a
+// relative one or one that is not there (Debian names /nonexistent for users
+// without a home, such as nobody). Looked up once for the user the process
+// runs as (not at every path), again only when that user changes. A folder
+// test's own thread converts paths too.
+std::optional<fs::path> hem_i_användardatabasen() {
+    struct Svar {
+        uid_t användare;
+        std::optional<fs::path> hem;
+    };
+    static std::mutex lås;
+    static std::optional<Svar> svar;
+    const std::lock_guard<std::mutex> låst(lås);
+    const uid_t u = ::getuid();
+    if (!svar || svar->användare != u) {
+        svar = Svar{u, std::nullopt};
+        struct stat st;
+        if (const struct passwd* pw = ::getpwuid(u); pw && pw->pw_dir && pw->pw_dir[0] == '/' &&
+                                                      ::stat(pw->pw_dir, &st) == 0 && S_ISDIR(st.st_mode))
+            svar->hem = fs::path(pw->pw_dir);
+    }
+    return svar->hem;
+}
+
+// A variable's value when it is an absolute folder. A relative one is ignored,
+// as the XDG base directory rules ask: it would put the folders wherever the
+// program happens to be started.
+const char* absolut(const char* variabel) {
+    const char* v = std::getenv(variabel);
+    return v && v[0] == '/' ? v : nullptr;
+}
+
+// The user's home: HOME, else the home the user database names for the user.
 std::optional<fs::path> hemmapp() {
-    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h);
-    if (const struct passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
-        return fs::path(pw->pw_dir);
-    return std::nullopt;
+    if (const char* h = absolut("HOME")) return fs::path(h);
+    return hem_i_användardatabasen();
 }
 
 // The folder of the default drive and network folders; none for a user without
 // a home.
 std::optional<fs::path> data_home() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "ombrasko-show";
+    if (const char* x = absolut("XDG_DATA_HOME")) return fs::path(x) / "ombrasko-show";
     if (const auto h = hemmapp()) return *h / ".local" / "share" / "ombrasko-show";
     return std::nullopt;
 }
@@ -438,6 +468,8 @@ fs::path nätverksrot() {
     lägg_nätverksrot(s);
     return fs::path(std::move(s));
 }
+
+bool enhet_har_mapp(char bokstav) { return namngiven_enhetsmapp(bokstav) || data_home(); }
 
 bool skapa_standardenhet(char bokstav) {
     if (namngiven_enhetsmapp(bokstav)) return true;

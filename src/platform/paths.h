@@ -12,8 +12,9 @@
 // or the program's options --drive L=DIR and --network DIR. Defaults:
 // $XDG_DATA_HOME/ombrasko-show/drive_<l> and $XDG_DATA_HOME/ombrasko-show/network
 // ($XDG_DATA_HOME defaulting to ~/.local/share, ~ being HOME or, without it, the
-// home the user database names). A user with no home has no default folders:
-// they are then taken as lying under /nonexistent, which is never there.
+// home the user database names when it is there; a relative XDG_DATA_HOME or
+// HOME counts as not set). A user with no home has no default folders: they
+// are then taken as lying under /nonexistent, which is never there.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ std::string windows_sökväg(std::string_view text);
 // ("C:\..."), under the network root ("\\computer\share\...") or, failing
 // both, the native path itself with slashes turned to backslashes.
 std::string windows_path(const std::filesystem::path& native);
+
+// True when drive L: has a folder to serve: one that --drive or
+// OMBRASKO_DRIVE_<L> names, or the default one, which a user without a home
+// lacks. Looks at nothing on disk.
+bool enhet_har_mapp(char bokstav);
 
 // Made at program start: drive L's folder, with its parents, when it is the
 // default one (no --drive or OMBRASKO_DRIVE_<L> names it) and is missing, as

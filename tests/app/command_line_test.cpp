@@ -4,11 +4,14 @@
 // reach Qt; a user without a home is told to name drive C:'s folder.
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "support/environment.h"
 #include "support/temp_dir.h"
 
@@ -36,13 +40,6 @@ std::string läs(const fs::path& fil) {
 }
 
 std::string första_raden(const std::string& text) { return text.substr(0, text.find('\n')); }
-
-// What the program itself says on stderr: from its first line on (Qt may have
-// warned before it).
-std::string programmets(const std::string& fel) {
-    const std::size_t i = fel.find("ombrasko-show: ");
-    return i == std::string::npos ? fel : fel.substr(i);
-}
 
 constexpr char Användningsrad[] =
     "Usage: ombrasko-show [--drive L=DIR]... [--network DIR] [--com n=DEVICE]... [--program-folder DIR]";
@@ -65,25 +62,25 @@ bool har_rad(const std::string& text, const std::string& början) {
 class Programmet : public ::testing::Test {
 protected:
     // The program with these arguments in the environment `miljö` alone (no
-    // display), in a folder of its own, as the user `som` when given. Qt gets a
-    // runtime folder of the user's, as a session gives it, so that it makes
-    // none of its own.
+    // display), in a folder of its own, as the user `som` when given. Its
+    // temporary folder (TMPDIR, where Qt would make a runtime folder for a user
+    // without one) is the test's own `tmp` folder. A program still running
+    // after a few seconds is ended, and the test fails with what it printed.
     Körning kör(const std::vector<std::string>& argument, const std::vector<std::string>& miljö,
                 std::optional<uid_t> som = std::nullopt) const {
         const fs::path mapp = tmp.path() / "arbete";
         fs::create_directories(mapp);
+        fs::create_directories(temporär());
+        // Open to every user, as /tmp is.
+        fs::permissions(temporär(), fs::perms::all | fs::perms::sticky_bit);
         const fs::path ut = tmp.path() / "ut.txt", fel = tmp.path() / "fel.txt";
-        std::vector<std::string> a{OMBRASKO_SHOW};
+        std::vector<std::string> a{program(som.has_value())};
         a.insert(a.end(), argument.begin(), argument.end());
         std::vector<char*> argv, envp;
         for (std::string& s : a) argv.push_back(s.data());
         argv.push_back(nullptr);
-        const fs::path körtid = tmp.path() / "runtime";
-        fs::create_directories(körtid);
-        fs::permissions(körtid, fs::perms::owner_all);
-        if (som && ::chown(körtid.c_str(), *som, *som) != 0) ADD_FAILURE() << "chown " << körtid;
         std::vector<std::string> m = miljö;
-        m.push_back("XDG_RUNTIME_DIR=" + körtid.string());
+        m.push_back("TMPDIR=" + temporär().string());
         // A build with the sanitizers runs the program with the tests' options for them.
         for (char** e = environ; *e; ++e)
             for (const char* prefix : {"ASAN_OPTIONS=", "LSAN_OPTIONS=", "UBSAN_OPTIONS="})
@@ -92,6 +89,8 @@ protected:
         envp.push_back(nullptr);
         const pid_t pid = ::fork();
         if (pid == 0) {
+            const struct rlimit ingen_kärna {};  // an abort leaves no core file in the work folder
+            ::setrlimit(RLIMIT_CORE, &ingen_kärna);
             const int u = ::open(ut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int f = ::open(fel.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (u < 0 || f < 0 || ::dup2(u, 1) < 0 || ::dup2(f, 2) < 0 || ::chdir(mapp.c_str()) != 0)
@@ -103,14 +102,52 @@ protected:
         }
         Körning k;
         int status = 0;
-        if (pid > 0 && ::waitpid(pid, &status, 0) == pid)
+        bool slut = false;
+        // Up to 1000 looks 10 ms apart: the program answers at once.
+        for (int gång = 0; pid > 0 && gång < 1000 && !slut; ++gång) {
+            slut = ::waitpid(pid, &status, WNOHANG) == pid;
+            if (!slut) ::usleep(10000);
+        }
+        if (pid > 0 && !slut) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the program was still running after 10 seconds and was ended";
+        } else if (slut) {
             k.kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
         k.ut = läs(ut);
         k.fel = läs(fel);
+        if (!slut) ADD_FAILURE() << "standard output:\n" << k.ut << "standard error:\n" << k.fel;
         return k;
+    }
+    // The program, for another user a link to it (or a copy) in the test's
+    // folder, opened to every user: the build may lie where that user cannot
+    // enter, as in root's home.
+    std::string program(bool för_annan_användare) const {
+        if (!för_annan_användare) return OMBRASKO_SHOW;
+        const fs::path mapp = tmp.path() / "program";
+        const fs::path kopia = mapp / "ombrasko-show";
+        const fs::perms öppen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec;
+        if (!fs::exists(kopia)) {
+            fs::create_directories(mapp);
+            fs::permissions(tmp.path(), öppen);
+            fs::permissions(mapp, öppen);
+            // A link where the program is open to others; a copy where it is
+            // not, or where no link can be made.
+            std::error_code ec;
+            fs::create_hard_link(OMBRASKO_SHOW, kopia, ec);
+            if (ec || (fs::status(kopia).permissions() & öppen) != öppen) {
+                fs::remove(kopia, ec);
+                fs::copy_file(OMBRASKO_SHOW, kopia);
+                fs::permissions(kopia, öppen);
+            }
+        }
+        return kopia.string();
     }
     std::string hem_variabel() const { return "HOME=" + hem().string(); }
     fs::path hem() const { return tmp.path() / "hem"; }
+    fs::path temporär() const { return tmp.path() / "tmp"; }
 
     TempDir tmp;
 };
@@ -139,17 +176,17 @@ void PrintTo(const Felfall& f, std::ostream* os) { *os << f.namn; }
 
 class FelPåKommandoraden : public Programmet, public ::testing::WithParamInterface<Felfall> {};
 
-// No display: what is wrong is told before Qt would need one. Qt's own options
-// come before the program's mistake, so it is told once Qt has taken them.
+// No display: what is wrong is told before Qt, which would need one, starts;
+// Qt's own options and their values are passed over.
 TEST_P(FelPåKommandoraden, EndsWithWhatIsWrongAndTheUsageLineMakingNothing) {
     const Körning k = kör(GetParam().argument, {hem_variabel()});
     EXPECT_EQ(k.kod, 2) << k.fel;
-    EXPECT_EQ(programmets(k.fel),
-              std::string(GetParam().fel) + "\n" + Användningsrad +
-                  "\n(ombrasko-show --help lists the options and the environment variables)\n");
+    EXPECT_EQ(k.fel, std::string(GetParam().fel) + "\n" + Användningsrad +
+                         "\n(ombrasko-show --help lists the options and the environment variables)\n");
     EXPECT_EQ(k.ut, "");
     EXPECT_FALSE(fs::exists(hem()));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "arbete"));
+    EXPECT_TRUE(fs::is_empty(temporär()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,6 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
         Felfall{"ComWithoutADevice",
                 {"--com", "3="},
                 "ombrasko-show: --com '3=': expected --com n=DEVICE, a port number 1..50, '=' and a device"},
+        Felfall{"UnknownOption", {"--drvie", "C=/mnt/kassa_c"}, "ombrasko-show: unknown option '--drvie'"},
+        Felfall{"ArgumentThatIsNoOption",
+                {"stray"},
+                "ombrasko-show: unexpected argument 'stray' (the program takes options only)"},
+        Felfall{"OptionWithItsValueAfterAnEqualsSign",
+                {"--drive=C=/mnt/kassa_c"},
+                "ombrasko-show: unknown option '--drive=C=/mnt/kassa_c'"},
+        Felfall{"DoubleDashAlone", {"--", "--drive", "C=/mnt/kassa_c"}, "ombrasko-show: unknown option '--'"},
+        Felfall{"QtsOptionWithoutItsValue",
+                {"--drive", "C=/mnt/kassa_c", "-platform"},
+                "ombrasko-show: -platform lacks its value (an option of Qt's)"},
+        Felfall{"QtsOptionTakesTheNextArgumentAsItsValue",
+                {"-style", "--drive", "C=/mnt/kassa_c"},
+                "ombrasko-show: unexpected argument 'C=/mnt/kassa_c' (the program takes options only)"},
+        Felfall{"QtsOptionWithItsValueAfterAnEqualsSignWhereQtTakesNone",
+                {"-platform=offscreen"},
+                "ombrasko-show: unknown option '-platform=offscreen'"},
         Felfall{"UnknownOptionAfterQtsOwn",
                 {"-platform", "offscreen", "--drvie", "C=/mnt/kassa_c"},
                 "ombrasko-show: unknown option '--drvie'"},
@@ -191,22 +245,99 @@ INSTANTIATE_TEST_SUITE_P(
                 "ombrasko-show: unexpected argument 'C=/mnt/kassa_c' (the program takes options only)"}),
     [](const auto& info) { return std::string(info.param.namn); });
 
-TEST_F(Programmet, AUserWithoutAHomeIsToldToNameDriveCsFolderAndNothingIsMade) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, to start the program as a user the user database lacks";
-    const std::optional<uid_t> användare = användare_utan_post();
+// Qt's options with their values reach Qt as they were given: here a platform
+// plugin that is nowhere, which Qt names with the folder it looked in.
+TEST_F(Programmet, QtsOwnOptionsReachQt) {
+    const fs::path insticksmapp = tmp.path() / "insticksprogram";
+    const Körning k = kör({"-reverse", "--widgetcount", "-style=Fusion", "-qwindowtitle", "Bridge tonight",
+                           "--drive", "C=" + (tmp.path() / "C").string(), "--platformpluginpath",
+                           insticksmapp.string(), "-platform", "no-such-plugin"},
+                          {hem_variabel()});
+    EXPECT_NE(k.kod, 0);
+    EXPECT_EQ(k.fel.find("ombrasko-show: "), std::string::npos) << k.fel;
+    EXPECT_NE(k.fel.find("\"no-such-plugin\" in \"" + insticksmapp.string() + "\""), std::string::npos) << k.fel;
+    EXPECT_FALSE(fs::exists(tmp.path() / "C"));
+}
+
+// Each of Qt's documented options, with its value where it takes one and in
+// its "--" form, is passed over for Qt; the program's options around it count.
+TEST(Kommandorad, QtsOwnOptionsAndTheirValuesArePassedOverForQt) {
+    const std::vector<std::vector<std::string>> qt = {
+        {"-platform", "offscreen"},         {"--platform", "xcb"},
+        {"-platformpluginpath", "/opt/qt"}, {"-platformtheme", "gtk3"},
+        {"-plugin", "evdevtouch"},          {"-qwindowgeometry", "800x600+0+0"},
+        {"-qwindowicon", "/usr/share/icons/x.png"}, {"-qwindowtitle", "Bridge"},
+        {"-reverse"},                       {"--reverse"},
+        {"-session", "1234"},               {"-display", ":1"},
+        {"--display", "kassa:0"},           {"-geometry", "1920x1080"},
+        {"-style", "Fusion"},               {"-style=Fusion"},
+        {"--style=Fusion"},                 {"-stylesheet", "/etc/x.qss"},
+        {"--stylesheet=/etc/x.qss"},        {"-widgetcount"},
+        {"-qmljsdebugger", "port:1234"},    {"-qmljsdebugger=port:1234,block"},
+    };
+    for (const std::vector<std::string>& flagga : qt) {
+        std::vector<std::string> a = {"ombrasko-show", "--drive", "C=/mnt/kassa_c"};
+        a.insert(a.end(), flagga.begin(), flagga.end());
+        a.insert(a.end(), {"--network", "/mnt/natverk"});
+        std::vector<const char*> argv;
+        for (const std::string& s : a) argv.push_back(s.c_str());
+        const app::Kommandorad k = app::tolka_kommandorad(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(k.fel, "") << flagga[0];
+        EXPECT_TRUE(k.övriga.empty()) << flagga[0] << ": " << (k.övriga.empty() ? "" : k.övriga[0]);
+        EXPECT_EQ(k.enheter, (std::vector<std::pair<char, std::string>>{{'C', "/mnt/kassa_c"}})) << flagga[0];
+        EXPECT_EQ(k.nätverk, "/mnt/natverk") << flagga[0];
+    }
+}
+
+struct Hemlös {
+    const char* namn;
+    std::vector<std::string> miljö;
+    std::vector<std::string> argument;
+    bool nobody = false;  // the user nobody, whose home in the user database is not there
+};
+
+void PrintTo(const Hemlös& h, std::ostream* os) { *os << h.namn; }
+
+class UtanHem : public Programmet, public ::testing::WithParamInterface<Hemlös> {};
+
+// A user the user database lacks, or names a home that is not there, with no
+// absolute HOME or XDG_DATA_HOME, is told before Qt starts: no display is
+// needed, and nothing is made, not even Qt's runtime folder in the temporary
+// folder.
+TEST_P(UtanHem, IsToldToNameDriveCsFolderAndNothingIsMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to start the program as a user without a home";
+    std::optional<uid_t> användare = användare_utan_post();
+    if (GetParam().nobody) {
+        const struct passwd* pw = ::getpwnam("nobody");
+        if (!pw || !pw->pw_dir || fs::exists(pw->pw_dir)) GTEST_SKIP() << "no user nobody without a home";
+        användare = pw->pw_uid;
+    }
     ASSERT_TRUE(användare);
     // The places that user could write to: the work folder, open to all, and
     // /tmp, where a default folder does not belong.
     fs::create_directories(tmp.path() / "arbete");
     fs::permissions(tmp.path() / "arbete", fs::perms::all);
     const bool fanns = fs::exists("/tmp/ombrasko-show");
-    const Körning k = kör({}, {"QT_QPA_PLATFORM=offscreen"}, användare);
+    const Körning k = kör(GetParam().argument, GetParam().miljö, användare);
     EXPECT_EQ(k.kod, 1) << k.fel;
+    EXPECT_EQ(första_raden(k.fel).rfind("ombrasko-show: drive C:'s default folder lies in the user's home", 0), 0u)
+        << k.fel;
     EXPECT_NE(k.fel.find("--drive C=DIR"), std::string::npos) << k.fel;
     EXPECT_NE(k.fel.find("OMBRASKO_DRIVE_C=DIR"), std::string::npos) << k.fel;
     EXPECT_EQ(fs::exists("/tmp/ombrasko-show"), fanns);
     EXPECT_TRUE(fs::is_empty(tmp.path() / "arbete"));
+    EXPECT_TRUE(fs::is_empty(temporär()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, UtanHem,
+    ::testing::Values(Hemlös{"NoHomeAtAll", {}, {}},
+                      Hemlös{"RelativeHome", {"HOME=hem"}, {}},
+                      Hemlös{"HomeTheWorkFolder", {"HOME=."}, {}},
+                      Hemlös{"RelativeXdgDataHome", {"XDG_DATA_HOME=data"}, {}},
+                      Hemlös{"BothRelative", {"HOME=hem", "XDG_DATA_HOME=data"}, {"--drive", "F=/mnt/kassa_f"}},
+                      Hemlös{"WithQtsOptions", {"XDG_DATA_HOME=data"}, {"-platform", "offscreen"}},
+                      Hemlös{"HomeOfTheUserDatabaseNotThere", {}, {}, true}),
+    [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace

@@ -104,6 +104,20 @@ TEST_F(FörstaStart, TheOptionsNameTheFoldersTheDevicesAndTheProgramsOwnFolder) 
     EXPECT_FALSE(fs::exists(tmp.path() / "hem"));
 }
 
+// A relative XDG_DATA_HOME counts as not set: the folders lie in the home,
+// whichever folder the program is started in.
+TEST_F(FörstaStart, ARelativeXdgDataHomeMakesNothingInTheWorkFolder) {
+    const fs::path arbete = tmp.path() / "arbete";
+    fs::create_directories(arbete);
+    const fs::path förra = fs::current_path();
+    fs::current_path(arbete);
+    miljö.sätt("XDG_DATA_HOME", "data");
+    starta();
+    fs::current_path(förra);
+    EXPECT_TRUE(fs::is_directory(standard() / "ombrasko" / "show" / "logg"));
+    EXPECT_TRUE(fs::is_empty(arbete));
+}
+
 struct Namngiven {
     const char* namn;
     bool med_flagga;  // --drive C=DIR; otherwise OMBRASKO_DRIVE_C

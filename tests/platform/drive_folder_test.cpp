@@ -3,11 +3,15 @@
 // and a path on a drive whose folder is missing tells which folder that is.
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/paths.h"
 #include "support/environment.h"
@@ -17,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Källa { Xdg, Hem, Miljövariabel, Flagga };
+enum class Källa { Xdg, Hem, RelativXdg, Miljövariabel, Flagga };
 
 struct Enhetsfall {
     const char* namn;
@@ -50,6 +54,11 @@ TEST_P(Standardenhet, OnlyTheDefaultFolderIsMadeWhenMissing) {
             väntad = xdg_standard;
             break;
         case Källa::Hem: väntad = hem_standard; break;
+        case Källa::RelativXdg:
+            // Ignored, as not set: the folders do not follow the working folder.
+            miljö.sätt("XDG_DATA_HOME", "data");
+            väntad = hem_standard;
+            break;
         case Källa::Miljövariabel:
             miljö.sätt("OMBRASKO_DRIVE_C", angiven.string());
             väntad = angiven;
@@ -72,7 +81,8 @@ TEST_P(Standardenhet, OnlyTheDefaultFolderIsMadeWhenMissing) {
     EXPECT_EQ(platform::saknad_enhetsmapp("c:\\ombrasko"), skapas ? fs::path() : väntad);
     // Nothing else is made: no default beside a named folder, no drive's folders
     // below the one made.
-    EXPECT_EQ(fs::exists(tmp.path() / "hem" / ".local"), GetParam().källa == Källa::Hem);
+    EXPECT_EQ(fs::exists(tmp.path() / "hem" / ".local"),
+              GetParam().källa == Källa::Hem || GetParam().källa == Källa::RelativXdg);
     EXPECT_FALSE(fs::exists(tmp.path() / "ej_monterad"));
     if (skapas) {
         EXPECT_TRUE(fs::is_empty(väntad));
@@ -82,6 +92,7 @@ TEST_P(Standardenhet, OnlyTheDefaultFolderIsMadeWhenMissing) {
 INSTANTIATE_TEST_SUITE_P(Källor, Standardenhet,
                          ::testing::Values(Enhetsfall{"DefaultUnderXdgDataHome", Källa::Xdg},
                                            Enhetsfall{"DefaultUnderHome", Källa::Hem},
+                                           Enhetsfall{"RelativeXdgDataHomeIgnored", Källa::RelativXdg},
                                            Enhetsfall{"NamedByTheEnvironment", Källa::Miljövariabel},
                                            Enhetsfall{"NamedByTheOption", Källa::Flagga}),
                          [](const auto& info) { return std::string(info.param.namn); });
@@ -97,12 +108,48 @@ protected:
     Miljö miljö;
 };
 
+// A relative HOME or XDG_DATA_HOME counts as not set: the default folders never
+// lie in the folder the program happens to be started in.
 TEST_F(UtanHOME, TheDefaultFoldersLieInTheHomeTheUserDatabaseNames) {
     const struct passwd* pw = ::getpwuid(::getuid());
     ASSERT_TRUE(pw && pw->pw_dir && pw->pw_dir[0] == '/');
     const fs::path data = fs::path(pw->pw_dir) / ".local" / "share" / "ombrasko-show";
-    EXPECT_EQ(platform::enhetsmapp('C'), data / "drive_c");
-    EXPECT_EQ(platform::nätverksrot(), data / "network");
+    const std::vector<std::vector<std::pair<const char*, const char*>>> miljöer = {
+        {}, {{"HOME", "hem"}}, {{"HOME", "."}}, {{"XDG_DATA_HOME", "data"}}, {{"HOME", "."}, {"XDG_DATA_HOME", "."}}};
+    for (const auto& variabler : miljöer) {
+        Miljö här;
+        std::string namn;
+        for (const auto& [variabel, värde] : variabler) {
+            här.sätt(variabel, värde);
+            namn += std::string(variabel) + "=" + värde + " ";
+        }
+        EXPECT_EQ(platform::enhetsmapp('C'), data / "drive_c") << namn;
+        EXPECT_EQ(platform::nätverksrot(), data / "network") << namn;
+    }
+}
+
+// The user database is asked once, not at every path: a club evening converts
+// paths many times a second. (/etc/passwd's opens by other programs of the
+// machine count too, so a few may be seen.)
+TEST_F(UtanHOME, TheUserDatabaseIsAskedOnceAndNotAtEveryPath) {
+    const int bevakning = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(bevakning, 0);
+    // Each open with its close: two opens in a row would be told as one.
+    if (::inotify_add_watch(bevakning, "/etc/passwd", IN_OPEN | IN_CLOSE) < 0) {
+        ::close(bevakning);
+        GTEST_SKIP() << "no /etc/passwd to watch";
+    }
+    for (int i = 0; i < 1000; ++i) (void)platform::native_path("C:\\ombrasko\\show\\logg");
+    int öppningar = 0;
+    alignas(struct inotify_event) char block[4096];
+    for (ssize_t n; (n = ::read(bevakning, block, sizeof block)) > 0;)
+        for (ssize_t pos = 0; pos < n;) {
+            const auto* h = reinterpret_cast<const struct inotify_event*>(block + pos);
+            öppningar += (h->mask & IN_OPEN) ? 1 : 0;
+            pos += static_cast<ssize_t>(sizeof(struct inotify_event) + h->len);
+        }
+    ::close(bevakning);
+    EXPECT_LT(öppningar, 100);
 }
 
 // A user the database names no home: drive C:'s default folder is not made, and
@@ -114,6 +161,9 @@ TEST_F(UtanHOME, AUserWithoutAHomeHasNoDefaultFolderToMakeOrUse) {
     EXPECT_EXIT(
         {
             if (::setgid(*användare) != 0 || ::setuid(*användare) != 0) std::exit(3);
+            // Relative ones count as not set.
+            ::setenv("HOME", "hem", 1);
+            ::setenv("XDG_DATA_HOME", "data", 1);
             const bool ingen = !platform::skapa_standardenhet('C');
             const bool utanför = platform::enhetsmapp('C') == "/nonexistent/ombrasko-show/drive_c" &&
                                  platform::enhetsmapp('F') == "/nonexistent/ombrasko-show/drive_f" &&
