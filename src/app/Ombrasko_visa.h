@@ -112,6 +112,10 @@ public:
 
     // ---- Handlers of the other subsystems ---------------------------------------------
     void Timer1_Timer();
+    // The fee line (or the error count) takes the width of its text at the main
+    // page's right edge: at each pass, and at the end of the start-up for the
+    // window's size.
+    void ställ_avgiftsraden();
     void Timer2_Timer();
     void Timer5_Timer();
     void Timer6_Timer();

@@ -94,7 +94,11 @@ void Ombrasko_visa::Timer3_Timer() {
     data.steg(Uppstart_procedur, [&] { data.Logga(std::string(startrad)); });
     // The reports of the own settings go on under the start-up's name: the start
     // line is a line of the log, not the name of a procedure.
+    // At a restart the board progress of the main page's last rebuild stays
+    // until the next rebuild: empty counts would tell the round clock that every
+    // result of the round is in, and it would end round after round.
     data.steg(Uppstart_procedur, [&] {
+        if (Huvudsida_byggd) return;
         Resultat_inne.skapa(100);
         Resultat_kvar.skapa(100);
         for (auto& r : Resultat_inne) r.skapa(100);
@@ -136,6 +140,7 @@ void Ombrasko_visa::Timer3_Timer() {
     // The main page that a restart at a new size finds built is laid out for the
     // size before the window can draw it, as the first start lays it out.
     Huvudsida_ny_storlek();
+    data.steg(Uppstart_procedur, [&] { ställ_avgiftsraden(); });
     // The clock labels have their boxes for this size now, while a caption may
     // still stand at the font of another (a restart at a new size): each is
     // fitted to its caption before the window can draw it, as at the first

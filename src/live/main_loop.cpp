@@ -108,9 +108,7 @@ void Ombrasko_visa::Timer1_Timer() {
         Label_Fel->setVisible(true);
         Label_Fel->setText(
             qs(live::fel_eller_avgift(data.Felräknare, Spelavgift_belopp, Kaffe_Belopp, Smorgas_Belopp)));
-        // The label takes the width of its text and stands at the page's right edge.
-        Label_Fel->adjustSize();
-        Label_Fel->move(Frame[1]->width() - Label_Fel->width() - 7, Label_Fel->y());
+        ställ_avgiftsraden();
     });
     if (data.tävlingsfil.Antal_par == 0) {
         Senast_välkomnad = 0;
@@ -151,4 +149,10 @@ void Ombrasko_visa::Timer1_Timer() {
 
     Timer1_Visa("4");
     Huvud();
+}
+
+void Ombrasko_visa::ställ_avgiftsraden() {
+    // The label takes the width of its text and stands at the page's right edge.
+    Label_Fel->adjustSize();
+    Label_Fel->move(Frame[1]->width() - Label_Fel->width() - 7, Label_Fel->y());
 }

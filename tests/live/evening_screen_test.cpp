@@ -559,7 +559,72 @@ TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
     EXPECT_GT(rader, 2 * evening.par);
     EXPECT_EQ(visa.Headertxt->geometry(), första.Headertxt->geometry());
     EXPECT_EQ(visa.header->font(), första.header->font());
+    // The fee line, kept from before the restart, stands whole at the page's
+    // right edge for the new width.
+    ASSERT_FALSE(text(visa.Label_Fel).empty());
+    EXPECT_TRUE(visa.Frame[1]->rect().contains(visa.Label_Fel->geometry()))
+        << text(visa.Label_Fel) << " at " << visa.Label_Fel->x() << " to " << visa.Label_Fel->geometry().right();
+    EXPECT_EQ(visa.Label_Fel->x() + visa.Label_Fel->width(), f.till.width() - 7);
     EXPECT_EQ(visa.Klockläge, klocka::Till_bords);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+// A restart in the middle of a round, with the results of the round before in
+// and those of this round still outstanding: the round clock goes on counting
+// the round as it did, with the same outstanding results, and does not end it
+// (nor the rounds after it) for lack of outstanding ones.
+TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
+    const Storleksbyte& f = GetParam();
+    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+    long räknare = 1;
+    std::string fel;
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
+    förbered(visa, skärmar);
+    storlek(f.från);
+    starta(visa);
+    ASSERT_NO_FATAL_FAILURE(till_startlistan(visa));
+    // The countdown to the tables and the changeover short, as on the demo evening.
+    visa.Tid->setText("3");
+    visa.Tid_byte = 3;
+    auto sekund = [&] {
+        host.gå_fram_ms(1000 - host.tid.millisekund);
+        visa.Timer1_Timer();
+    };
+    auto spelar = [&](int rond) { return visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == rond; };
+    for (int s = 0; s < 30 && !spelar(1); ++s) sekund();
+    ASSERT_TRUE(spelar(1)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
+    // Round 1's results come in: the clock ends the round and starts round 2.
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
+    for (int s = 0; s < 60 && !spelar(2); ++s) sekund();
+    ASSERT_TRUE(spelar(2)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
+    for (int s = 0; s < 3; ++s) sekund();
+    auto utestående = [&] {
+        int n = 0;
+        for (int b = 0; b <= 100; ++b) n += visa.Resultat_kvar[b][2];
+        return n;
+    };
+    const int kvar = utestående();
+    ASSERT_GT(kvar, 0);
+    const long tid = std::stol(platform::från_qs(visa.Tid->text()));
+
+    storlek(f.till);
+    visa.Omstart = true;
+    sekund();
+    visa.Timer7_Timer();
+    visa.Timer3_Timer();
+    visa.Timer8.stop();
+    ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
+    EXPECT_EQ(utestående(), kvar);
+    // Twenty seconds of the round after the restart.
+    for (int s = 0; s < 20; ++s) {
+        sekund();
+        ASSERT_TRUE(spelar(2)) << "after " << s + 1 << " s: round " << visa.Aktuell_rond << ", clock state "
+                               << visa.Klockläge;
+    }
+    const long nu = std::stol(platform::från_qs(visa.Tid->text()));
+    EXPECT_LT(nu, tid);
+    EXPECT_GT(nu, tid - 30);
+    EXPECT_EQ(utestående(), kvar);
     EXPECT_EQ(data.Felräknare, 0);
 }
 
