@@ -494,20 +494,25 @@ protected:
         ASSERT_GT(v.Antal_deltagare, 0);
         ASSERT_EQ(v.Klockläge, klocka::Till_bords);
     }
+    // The evening's start list written, the window started at `s` and its
+    // passes run until the start list shows.
+    void startlistan_vid(QSize s) {
+        std::string fel;
+        ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
+        förbered(visa, skärmar);
+        storlek(s);
+        starta(visa);
+        ASSERT_NO_FATAL_FAILURE(till_startlistan(visa));
+    }
     kväll::Kväll evening;
     Testskärmar skärmar;
+    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
+    long räknare = 1;
 };
 
 TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
     const Storleksbyte& f = GetParam();
-    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
-    long räknare = 1;
-    std::string fel;
-    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
-    förbered(visa, skärmar);
-    storlek(f.från);
-    starta(visa);
-    ASSERT_NO_FATAL_FAILURE(till_startlistan(visa));
+    ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
 
     // The settings dialog saves the new size: the main loop's pass runs the
     // restart's load and goes on; the watcher, then the start-up tick.
@@ -575,14 +580,7 @@ TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
 // (nor the rounds after it) for lack of outstanding ones.
 TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     const Storleksbyte& f = GetParam();
-    const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
-    long räknare = 1;
-    std::string fel;
-    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 0, räknare, fel)) << fel;
-    förbered(visa, skärmar);
-    storlek(f.från);
-    starta(visa);
-    ASSERT_NO_FATAL_FAILURE(till_startlistan(visa));
+    ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
     // The countdown to the tables and the changeover short, as on the demo evening.
     visa.Tid->setText("3");
     visa.Tid_byte = 3;
@@ -594,6 +592,7 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     for (int s = 0; s < 30 && !spelar(1); ++s) sekund();
     ASSERT_TRUE(spelar(1)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
     // Round 1's results come in: the clock ends the round and starts round 2.
+    std::string fel;
     ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
     for (int s = 0; s < 60 && !spelar(2); ++s) sekund();
     ASSERT_TRUE(spelar(2)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
