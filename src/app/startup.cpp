@@ -119,7 +119,17 @@ void Ombrasko_visa::Timer3_Timer() {
     uppstartssteg(5, "Läser 'Ombrasko' startuppbild");
     data.steg(Uppstart_procedur, [&] { Läs_Startuppbild(); });
     uppstartssteg(6, "Läser 'Ombrasko' Registernamn");
-    data.steg(Uppstart_procedur, [&] { Läs_Medlemsregister(); });
+    {
+        // Reading the register drops the board table, which the next competition
+        // read fills again. At a restart that read waits for the scoring
+        // program's next save, so the competition the screen shows keeps its
+        // boards: without them the standings and the round clock's outstanding
+        // results would be those of a competition without results.
+        Tabell<Tävlingsbricka> brickor;
+        if (Huvudsida_byggd) brickor = std::move(data.Bricktabell);
+        data.steg(Uppstart_procedur, [&] { Läs_Medlemsregister(); });
+        if (Huvudsida_byggd) data.Bricktabell = std::move(brickor);
+    }
     uppstartssteg(7, "Läser 'Ombrasko' Partnerfil");
     data.steg(Uppstart_procedur, [&] { Läs_Partnerfil(); });
 

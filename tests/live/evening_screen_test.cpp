@@ -605,6 +605,7 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     const int kvar = utestående();
     ASSERT_GT(kvar, 0);
     const long tid = std::stol(platform::från_qs(visa.Tid->text()));
+    const std::string etta = text(visa.Etikettrad(skärm::Namn)[1]);
 
     storlek(f.till);
     visa.Omstart = true;
@@ -614,6 +615,8 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     visa.Timer8.stop();
     ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
     EXPECT_EQ(utestående(), kvar);
+    // The main page is rebuilt, as a picture channel asks at any second.
+    visa.Pip_väntar = -1;
     // Twenty seconds of the round after the restart.
     for (int s = 0; s < 20; ++s) {
         sekund();
@@ -624,6 +627,8 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     EXPECT_LT(nu, tid);
     EXPECT_GT(nu, tid - 30);
     EXPECT_EQ(utestående(), kvar);
+    // The standings are those of round 1's results still.
+    EXPECT_EQ(text(visa.Etikettrad(skärm::Namn)[1]), etta);
     EXPECT_EQ(data.Felräknare, 0);
 }
 
