@@ -151,10 +151,15 @@ void Ombrasko_visa::Form_Load() {
         Screen_Height = platform::till_int16(s->geometry().height());
     });
     data.steg(proc, [&] { Frame_uppstart->setVisible(true); });
-    Spelavgift_belopp = "30";
-    Kaffe_Belopp = "10";
-    Smorgas_Belopp = "15";
-    Bulle_Belopp = "5";
+    // The prices until a competition gives its own; at a restart the
+    // competition's stay, since it is read again only at its next save, and a
+    // payment meanwhile is charged at its prices.
+    if (!Utbyte.priser_tagna) {
+        Spelavgift_belopp = "30";
+        Kaffe_Belopp = "10";
+        Smorgas_Belopp = "15";
+        Bulle_Belopp = "5";
+    }
     data.steg(proc, [&] {
         Frame[0]->setVisible(true);
         Frame[1]->setVisible(false);

@@ -68,6 +68,9 @@ struct Filutbyte {
     // takes it from the copy that an earlier run left (its own counter line),
     // and every copy written sets it.
     bool kopian_känd = false;
+    // Whether a competition read has given the prices (fee, coffee, sandwich,
+    // bun); a restart keeps them then, until the competition's next read.
+    bool priser_tagna = false;
     struct Kopia {
         std::string text;
         std::int32_t räknare = 0;

@@ -10,7 +10,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -577,7 +579,8 @@ TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
 // A restart in the middle of a round, with the results of the round before in
 // and those of this round still outstanding: the round clock goes on counting
 // the round as it did, with the same outstanding results, and does not end it
-// (nor the rounds after it) for lack of outstanding ones.
+// (nor the rounds after it) for lack of outstanding ones; the standings stay
+// those of the results in, and the prices those of the competition.
 TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     const Storleksbyte& f = GetParam();
     ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
@@ -606,6 +609,9 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     ASSERT_GT(kvar, 0);
     const long tid = std::stol(platform::från_qs(visa.Tid->text()));
     const std::string etta = text(visa.Etikettrad(skärm::Namn)[1]);
+    const std::string priser[] = {visa.Spelavgift_belopp, visa.Kaffe_Belopp, visa.Smorgas_Belopp, visa.Bulle_Belopp};
+    const std::string avgiftsrad = text(visa.Label_Fel);
+    ASSERT_NE(priser[0], "30");  // the competition's own fee, not the one before any competition
 
     storlek(f.till);
     visa.Omstart = true;
@@ -615,6 +621,13 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     visa.Timer8.stop();
     ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
     EXPECT_EQ(utestående(), kvar);
+    // A payment is charged at the competition's prices, which the fee line shows.
+    const std::string priser_nu[] = {visa.Spelavgift_belopp, visa.Kaffe_Belopp, visa.Smorgas_Belopp,
+                                     visa.Bulle_Belopp};
+    EXPECT_TRUE(std::equal(std::begin(priser), std::end(priser), std::begin(priser_nu)))
+        << priser_nu[0] << " " << priser_nu[1] << " " << priser_nu[2] << " " << priser_nu[3];
+    sekund();
+    EXPECT_EQ(text(visa.Label_Fel), avgiftsrad);
     // The main page is rebuilt, as a picture channel asks at any second.
     visa.Pip_väntar = -1;
     // Twenty seconds of the round after the restart.
