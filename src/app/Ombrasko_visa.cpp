@@ -154,7 +154,7 @@ void Ombrasko_visa::Form_Load() {
     // The prices until a competition gives its own; at a restart the
     // competition's stay, since it is read again only at its next save, and a
     // payment meanwhile is charged at its prices.
-    if (!Utbyte.priser_tagna) {
+    if (!Utbyte.tävling_läst) {
         Spelavgift_belopp = "30";
         Kaffe_Belopp = "10";
         Smorgas_Belopp = "15";

@@ -126,9 +126,9 @@ void Ombrasko_visa::Timer3_Timer() {
         // boards: without them the standings and the round clock's outstanding
         // results would be those of a competition without results.
         Tabell<Tävlingsbricka> brickor;
-        if (Huvudsida_byggd) brickor = std::move(data.Bricktabell);
+        if (Utbyte.tävling_läst) brickor = std::move(data.Bricktabell);
         data.steg(Uppstart_procedur, [&] { Läs_Medlemsregister(); });
-        if (Huvudsida_byggd) data.Bricktabell = std::move(brickor);
+        if (Utbyte.tävling_läst) data.Bricktabell = std::move(brickor);
     }
     uppstartssteg(7, "Läser 'Ombrasko' Partnerfil");
     data.steg(Uppstart_procedur, [&] { Läs_Partnerfil(); });

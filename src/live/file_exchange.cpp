@@ -215,7 +215,7 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     Bulle_Belopp = data.tävlingsfil.Pris_bulle;
     Kaffe_Belopp = data.tävlingsfil.Pris_kaffe;
     Spelavgift_belopp = data.tävlingsfil.Pris_avgift;
-    Utbyte.priser_tagna = true;
+    Utbyte.tävling_läst = true;
 
     // The file's own lines: the result counts and the header, and in a Master the
     // copy for Slave shows: every line ended by CR LF, replaced whole (a Slave

@@ -68,9 +68,10 @@ struct Filutbyte {
     // takes it from the copy that an earlier run left (its own counter line),
     // and every copy written sets it.
     bool kopian_känd = false;
-    // Whether a competition read has given the prices (fee, coffee, sandwich,
-    // bun); a restart keeps them then, until the competition's next read.
-    bool priser_tagna = false;
+    // Whether a competition has been read since the program started: a restart
+    // then keeps what the read gave (its boards and its prices) until the
+    // competition's next read, which waits for the scoring program's next save.
+    bool tävling_läst = false;
     struct Kopia {
         std::string text;
         std::int32_t räknare = 0;
