@@ -418,6 +418,16 @@ private:
     // just changed. The big clock's fit goes by the captions remembered in `p`.
     void passa_stora_klocktexter(klocka::Klockpassning& p, std::string_view proc);
     void passa_småklockor(std::string_view proc);
+    // screens/: the room of each kind of picture, read from the frames and labels.
+    bilder::Bildytor bildytorna() const;
+    // screens/: each picture that shows placed for the room it has now, as a
+    // picture loaded there is (after a restart at another window size); one
+    // that can no longer be read is hidden until its channel's next show. True
+    // when the list picture moved, which the lists beside it follow.
+    bool placera_bilderna_om(std::string_view proc);
+    // screens/: the list picture beside the lists kept below the small clock's
+    // last line as the clock's lines change (a coffee break adds one).
+    void följ_småklockan(std::string_view proc);
     void läs_layoutkontroller();
     void tillämpa_layout();
     void uppstartssteg(int n, const char* text);

@@ -156,8 +156,13 @@ void Ombrasko_visa::Timer3_Timer() {
     // fitted to its caption before the window can draw it, as at the first
     // start, though the caption is the one fitted before.
     Bilder.klocka = {};
-    passa_stora_klocktexter(Bilder.klocka, Uppstart_procedur);
     passa_småklockor(Uppstart_procedur);
+    // The pictures that show were fitted to the room of the size before: each
+    // is placed for this room before the window can draw it, the list picture
+    // under the small clock as just stacked, and the lists and the big clock
+    // make room for them as they now stand.
+    if (placera_bilderna_om(Uppstart_procedur)) Huvudsida_ny_storlek();
+    passa_stora_klocktexter(Bilder.klocka, Uppstart_procedur);
 }
 
 void Ombrasko_visa::läs_egen_inställningsfil() {

@@ -80,4 +80,5 @@ void Ombrasko_visa::passa_småklockor(std::string_view proc) {
         data.steg(proc, [&] { tillämpa_liten(Tidtagare_Mini2, s.Mini2); });
         data.steg(proc, [&] { tillämpa_liten(Tidtagare_Mini3, s.Mini3); });
     }
+    följ_småklockan(proc);
 }

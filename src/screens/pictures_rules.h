@@ -164,6 +164,18 @@ struct Trasiga_bilder {
     }
 };
 
+// The picture an image control shows: the kind it was placed as, its file and
+// its natural size (twips), so that it can be placed again when the room it
+// was fitted to changes. `typ` is -1 before the control's first picture.
+struct Visad_bild {
+    int16 typ = -1;
+    std::string sökväg;
+    double bredd = 0, höjd = 0;
+};
+
+// The image control of a kind: 0 Image3, 1 Image1, 2 Image2 (kinds 2 and 3), 3 Image4.
+inline int kontroll_för(int16 typ) { return typ == Lista_bredvid ? 2 : typ == Rondbild ? 3 : typ; }
+
 // All the state of the picture channels of one window.
 struct Bildläge {
     Kanaler kanaler;
@@ -173,6 +185,7 @@ struct Bildläge {
     std::array<int16, 5> Senaste_bild{};    // per kind: the index drawn last time
     Slump slump;
     Trasiga_bilder trasiga;
+    std::array<Visad_bild, 4> visade;       // per image control (kontroll_för)
 };
 
 // A picture of kind `typ` among `filer` (the folder's listing less the files

@@ -53,6 +53,68 @@ void Ombrasko_visa::skapa_bildkontroller() {
     for (QLabel* l : {Tidtagare_Mini1, Tidtagare_Mini2, Tidtagare_Mini3}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
+bilder::Bildytor Ombrasko_visa::bildytorna() const {
+    bilder::Bildytor y;
+    y.Frame1_bredd = twips(Frame[1]->width());
+    y.Frame1_höjd = twips(Frame[1]->height());
+    y.Frame2_bredd = twips(Frame[2]->width());
+    y.Frame2_höjd = twips(Frame[2]->height());
+    y.Frame3_bredd = twips(Frame[3]->width());
+    y.Frame3_höjd = twips(Frame[3]->height());
+    y.Headertxt_topp = twips(Headertxt->y());
+    y.Headertxt_höjd = twips(Headertxt->height());
+    y.footer_topp = twips(footer->y());
+    y.Text_Antal_topp = twips(Text_Antal->y());
+    y.Mini2_topp = twips(Tidtagare_Mini2->y());
+    y.Mini2_höjd = twips(Tidtagare_Mini2->height());
+    y.Mini3_topp = twips(Tidtagare_Mini3->y());
+    y.Mini3_höjd = twips(Tidtagare_Mini3->height());
+    y.Mini3_har_text = !Tidtagare_Mini3->text().isEmpty();
+    y.Förslag_topp =
+        incheckning::förslagens_topp(Layout.Frame[1].width, Layout.text_rad.top, Layout.text_val.height);
+    return y;
+}
+
+namespace {
+
+// A picture file read for its kind and room: its natural size (twips), its
+// size and place there, and the picture read at that size. A file that is no
+// picture the reader can read throws.
+struct Läst_bild {
+    QImage bild;
+    bilder::Bildplats plats;
+    double bredd = 0, höjd = 0;
+};
+
+Läst_bild läs_bild(const std::string& sökväg, int16 typ, const bilder::Bildytor& y) {
+    Läst_bild l;
+    QImageReader läsare(QString::fromStdString(platform::native_path(sökväg).string()));
+    QSize storlek = läsare.size();
+    if (!storlek.isValid()) {
+        // The size is not in the file's header: the whole picture tells it.
+        l.bild = läsare.read();
+        if (l.bild.isNull()) throw läsfel(läsare.error());
+        storlek = l.bild.size();
+    }
+    l.bredd = twips(storlek.width());
+    l.höjd = twips(storlek.height());
+    l.plats = bilder::passa_bild(typ, l.bredd, l.höjd, y);
+    const QSize mål(std::max(1, px(l.plats.width)), std::max(1, px(l.plats.height)));
+    if (l.bild.isNull()) {
+        // A picture shrunk to fit is read at its final size.
+        if (mål != storlek) läsare.setScaledSize(mål);
+        l.bild = läsare.read();
+        if (l.bild.isNull()) throw läsfel(läsare.error());
+    }
+    return l;
+}
+
+QRect ruta(const bilder::Bildplats& p) {
+    return QRect(px(p.left), px(p.top), std::max(1, px(p.width)), std::max(1, px(p.height)));
+}
+
+}  // namespace
+
 void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
     const std::string proc = "Get_Reklambild(" + std::to_string(Bildtyp) + ")";
     QLabel* const kontroller[5] = {Image3, Image1, Image2, Image2, Image4};
@@ -70,53 +132,18 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
 
     // The space of the kind.
     bilder::Bildytor y;
-    data.steg(proc, [&] {
-        y.Frame1_bredd = twips(Frame[1]->width());
-        y.Frame1_höjd = twips(Frame[1]->height());
-        y.Frame2_bredd = twips(Frame[2]->width());
-        y.Frame2_höjd = twips(Frame[2]->height());
-        y.Frame3_bredd = twips(Frame[3]->width());
-        y.Frame3_höjd = twips(Frame[3]->height());
-        y.Headertxt_topp = twips(Headertxt->y());
-        y.Headertxt_höjd = twips(Headertxt->height());
-        y.footer_topp = twips(footer->y());
-        y.Text_Antal_topp = twips(Text_Antal->y());
-        y.Mini2_topp = twips(Tidtagare_Mini2->y());
-        y.Mini2_höjd = twips(Tidtagare_Mini2->height());
-        y.Mini3_topp = twips(Tidtagare_Mini3->y());
-        y.Mini3_höjd = twips(Tidtagare_Mini3->height());
-        y.Mini3_har_text = !Tidtagare_Mini3->text().isEmpty();
-        y.Förslag_topp = incheckning::förslagens_topp(Layout.Frame[1].width, Layout.text_rad.top,
-                                                      Layout.text_val.height);
-    });
+    data.steg(proc, [&] { y = bildytorna(); });
 
     // Draw until a picture loads; one that cannot be read is said once and left out.
-    QImage laddad;
-    bilder::Bildplats plats;
-    while (laddad.isNull()) {
+    Läst_bild laddad;
+    std::string sökväg;
+    while (laddad.bild.isNull()) {
         const std::optional<std::string> namn = bilder::välj_bild(b, Bildtyp, filer);
         if (!namn) return;  // no picture: the control stays as it was
-        const std::string sökväg = b.Bildmapp + *namn;
-        const bool ok = data.steg(proc, [&] {
-            QImageReader läsare(QString::fromStdString(platform::native_path(sökväg).string()));
-            QSize storlek = läsare.size();
-            if (!storlek.isValid()) {
-                // The size is not in the file's header: the whole picture tells it.
-                laddad = läsare.read();
-                if (laddad.isNull()) throw läsfel(läsare.error());
-                storlek = laddad.size();
-            }
-            plats = bilder::passa_bild(Bildtyp, twips(storlek.width()), twips(storlek.height()), y);
-            const QSize mål(std::max(1, px(plats.width)), std::max(1, px(plats.height)));
-            if (laddad.isNull()) {
-                // A picture shrunk to fit is read at its final size.
-                if (mål != storlek) läsare.setScaledSize(mål);
-                laddad = läsare.read();
-                if (laddad.isNull()) throw läsfel(läsare.error());
-            }
-        });
+        sökväg = b.Bildmapp + *namn;
+        const bool ok = data.steg(proc, [&] { laddad = läs_bild(sökväg, Bildtyp, y); });
         if (!ok) {
-            laddad = QImage();
+            laddad = Läst_bild();
             b.trasiga.filer.insert({sökväg, platform::ändringstid(sökväg).value_or(0)});
             std::erase(filer, *namn);
         }
@@ -126,14 +153,58 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
         bild->setVisible(false);
         if (Bildtyp == bilder::Lista_bredvid || Bildtyp == bilder::Rondbild) Pip_väntar = -1;
         bild->setScaledContents(true);
-        bild->setPixmap(QPixmap::fromImage(laddad));
-        bild->setGeometry(px(plats.left), px(plats.top), std::max(1, px(plats.width)), std::max(1, px(plats.height)));
+        bild->setPixmap(QPixmap::fromImage(laddad.bild));
+        bild->setGeometry(ruta(laddad.plats));
+        b.visade[bilder::kontroll_för(Bildtyp)] = {Bildtyp, sökväg, laddad.bredd, laddad.höjd};
         // The information and round pictures lie over the page; the list picture
         // under the page's texts, so that the registration prompts that run across
         // the page stay readable over it.
         if (bild == Image2) bild->lower();
         else bild->raise();
         bild->setVisible(true);
+    });
+}
+
+bool Ombrasko_visa::placera_bilderna_om(std::string_view proc) {
+    QLabel* const kontroller[4] = {Image3, Image1, Image2, Image4};
+    bilder::Bildytor y;
+    if (!data.steg(proc, [&] { y = bildytorna(); })) return false;
+    bool lista_flyttad = false;
+    for (int i = 0; i < 4; ++i) {
+        QLabel* bild = kontroller[i];
+        const bilder::Visad_bild& v = Bilder.bild.visade[i];
+        if (bild->isHidden() || v.typ < 0) continue;
+        if (ruta(bilder::passa_bild(v.typ, v.bredd, v.höjd, y)) == bild->geometry()) continue;
+        // Read again at its size for this room, as a picture loaded here is; a
+        // file gone or changed since is hidden until the channel's next show.
+        std::optional<Läst_bild> l;
+        try {
+            l = läs_bild(v.sökväg, v.typ, y);
+        } catch (const platform::Körfel&) {
+        }
+        data.steg(proc, [&] {
+            if (l) {
+                bild->setPixmap(QPixmap::fromImage(l->bild));
+                bild->setGeometry(ruta(l->plats));
+            } else {
+                bild->setVisible(false);
+            }
+        });
+        lista_flyttad = lista_flyttad || bild == Image2;
+    }
+    return lista_flyttad;
+}
+
+void Ombrasko_visa::följ_småklockan(std::string_view proc) {
+    const bilder::Visad_bild& v = Bilder.bild.visade[bilder::kontroll_för(bilder::Lista_bredvid)];
+    if (Image2->isHidden() || v.typ != bilder::Lista_bredvid) return;
+    // Fitted again from the size it has, as a picture is never enlarged: it
+    // shrinks where the small clock has grown a line, and never reaches
+    // left over the lists laid out beside it.
+    data.steg(proc, [&] {
+        const QRect ny = ruta(bilder::passa_bild(v.typ, twips(Image2->width()), twips(Image2->height()),
+                                                 bildytorna()));
+        if (ny != Image2->geometry()) Image2->setGeometry(ny);
     });
 }
 

@@ -31,10 +31,12 @@ namespace {
 struct Rum {
     QSize storlek;
     bool rondbild = false;
+    bool listbild = false;  // a list picture beside the lists, changed every few seconds
 };
 
 void PrintTo(const Rum& r, std::ostream* os) {
-    *os << r.storlek.width() << "x" << r.storlek.height() << (r.rondbild ? " with round pictures" : "");
+    *os << r.storlek.width() << "x" << r.storlek.height() << (r.rondbild ? " with round pictures" : "")
+        << (r.listbild ? " with list pictures" : "");
 }
 
 class Kvällsskärm : public Livefönster, public testing::TestWithParam<Rum> {
@@ -71,6 +73,19 @@ protected:
             std::filesystem::create_directories(fil.parent_path());
             EXPECT_TRUE(bild.save(QString::fromStdString(fil.string()), "JPG"));
             visa.Bildrond = 1;
+        }
+        visa.ReklamStart = 0;
+        if (GetParam().listbild) {
+            // As tall as the room beside the lists allows: it stands right under
+            // the small clock.
+            QImage bild(400, 1600, QImage::Format_RGB32);
+            bild.fill(QColor(160, 30, 30));
+            const std::filesystem::path fil = dir.path() / "ombrasko" / "bilder-lista" / "lista.jpg";
+            std::filesystem::create_directories(fil.parent_path());
+            EXPECT_TRUE(bild.save(QString::fromStdString(fil.string()), "JPG"));
+            visa.ReklamStart = 1;
+            visa.ReklamStartTid = 20;
+            visa.ReklamVisa = 0;
         }
         visa.show();
         // The clock as the demo evening sets it: the start list's countdown
@@ -144,13 +159,23 @@ TEST_P(Kvällsskärm, TheSmallClockStaysReadableThroughTheEvening) {
     // rest after the last round.
     const int sekunder = 60 + evening.ronder * 40 + 60 * visa.Tid_paus + 60;
     int efter_sista = 0;
+    int med_listbild = 0, café_med_listbild = 0;
     for (int s = 0; s < sekunder && efter_sista < 10; ++s) {
         sekund();
         if (rond_skriven == evening.ronder && visa.Klockläge == klocka::Vilar) ++efter_sista;
         lägen.insert(visa.Klockläge);
-        for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3})
+        for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3}) {
             ASSERT_TRUE(läsbar(l, visa.Frame[1])) << "second " << s << ", clock state " << visa.Klockläge
                                                   << ", round " << visa.Aktuell_rond;
+            // No line of the small clock under the list picture.
+            if (!visa.Image2->isHidden() && !l->isHidden() && !l->text().trimmed().isEmpty()) {
+                ASSERT_LE(l->geometry().bottom(), visa.Image2->geometry().top())
+                    << "'" << text(l) << "' under the list picture, second " << s << ", clock state "
+                    << visa.Klockläge << ", round " << visa.Aktuell_rond;
+            }
+        }
+        if (!visa.Image2->isHidden()) ++med_listbild;
+        if (!visa.Image2->isHidden() && visa.Klockläge == klocka::Café) ++café_med_listbild;
         // Each round's results come in 15 s into it; the round then ends early.
         if (visa.Klockläge == klocka::Spelar && visa.Aktuell_rond > rond_skriven) {
             if (++i_ronden == 15) {
@@ -166,6 +191,10 @@ TEST_P(Kvällsskärm, TheSmallClockStaysReadableThroughTheEvening) {
     EXPECT_EQ(efter_sista, 10) << "the evening never came to its end";
     for (int läge : {klocka::Till_bords, klocka::Spelar, klocka::Byte, klocka::Café})
         EXPECT_TRUE(lägen.count(läge)) << "the evening never reached clock state " << läge;
+    if (GetParam().listbild) {
+        EXPECT_GT(med_listbild, 100) << "the list picture hardly showed";
+        EXPECT_GT(café_med_listbild, 10) << "the list picture did not show in the coffee break";
+    }
     EXPECT_EQ(data.Felräknare, 0);
 }
 
@@ -466,14 +495,31 @@ class Omstart : public Livefönster, public testing::TestWithParam<Storleksbyte>
 protected:
     Omstart() {
         data.Medlemsregister.skapa(10);
-        dir.write("kalla/mandag.obt",
-                  fixturtext(std::filesystem::path("..") / "demo" / "C" / "ombrasko_tvl" / "mandag.obt"));
+        // The demo's Monday under a long title: the header takes a smaller font
+        // and a lower box for it than the layout's, which the layout pass of a
+        // restart gives it back.
+        std::string tävling = fixturtext(std::filesystem::path("..") / "demo" / "C" / "ombrasko_tvl" / "mandag.obt");
+        const std::string rubrik = "[HEADER]M\xe5ndagsbridge 14 december";
+        const std::size_t i = tävling.find(rubrik);
+        EXPECT_NE(i, std::string::npos);
+        if (i != std::string::npos)
+            tävling.insert(i + rubrik.size(), ", Bridgeklubben Demo: h\xf6stens simultant\xe4vling i tolv ronder");
+        dir.write("kalla/mandag.obt", tävling);
         evening = kväll::läs_kväll("C:\\kalla", "mandag");
         skärmar.första = {1920, 1080};
     }
     void storlek(QSize s) {
         dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[width]" + std::to_string(s.width()) + "\r\n[height]" +
-                                                              std::to_string(s.height()) + "\r\n[startupp]0\r\n");
+                                                              std::to_string(s.height()) + "\r\n[startupp]0\r\n" +
+                                                              bildinställningar);
+    }
+    // A picture of one colour in a picture folder of drive C:.
+    void bild(const std::string& namn, QSize storlek, QColor färg) {
+        QImage b(storlek, QImage::Format_RGB32);
+        b.fill(färg);
+        const std::filesystem::path fil = dir.path() / "ombrasko" / namn;
+        std::filesystem::create_directories(fil.parent_path());
+        ASSERT_TRUE(b.save(QString::fromStdString(fil.string()), "JPG"));
     }
     static void förbered(Ombrasko_visa& v, Testskärmar& skärmar) {
         v.Programmapp = "C:\\Program\\Show";
@@ -510,6 +556,7 @@ protected:
     Testskärmar skärmar;
     const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
     long räknare = 1;
+    std::string bildinställningar;  // more lines of the settings file
 };
 
 TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
@@ -566,6 +613,8 @@ TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
     EXPECT_GT(rader, 2 * evening.par);
     EXPECT_EQ(visa.Headertxt->geometry(), första.Headertxt->geometry());
     EXPECT_EQ(visa.header->font(), första.header->font());
+    EXPECT_EQ(visa.header->geometry(), första.header->geometry());
+    EXPECT_EQ(text(visa.header), text(första.header));
     // The fee line, kept from before the restart, stands whole at the page's
     // right edge for the new width.
     ASSERT_FALSE(text(visa.Label_Fel).empty());
@@ -645,17 +694,109 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     EXPECT_EQ(data.Felräknare, 0);
 }
 
+// A restart at a new size in a round, with the round picture and the list
+// picture beside the standings showing: from the end of the start-up on, before
+// anything can be drawn, each picture stands where a picture loaded at the new
+// size stands, the big clock is centred whole on the room beside the round
+// picture, and no name, score or line of the small clock lies under the list
+// picture.
+TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
+    const Storleksbyte& f = GetParam();
+    // Tall pictures, as a sponsor's often are; the list picture comes every third
+    // second and is never hidden.
+    ASSERT_NO_FATAL_FAILURE(bild("bilder-rond/sponsor.jpg", QSize(900, 1200), QColor(20, 120, 40)));
+    ASSERT_NO_FATAL_FAILURE(bild("bilder-lista/lista.jpg", QSize(500, 900), QColor(160, 30, 30)));
+    bildinställningar = "[bildrond]1\r\n[rondtid]60\r\n[rondvisa]50\r\n[reklamstart]1\r\n[reklamstarttid]2\r\n"
+                        "[reklamvisa]0\r\n";
+    ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
+    visa.Tid->setText("3");
+    visa.Tid_byte = 3;
+    // The main loop's pass, then the picture timer's tick.
+    auto sekund = [&] {
+        host.gå_fram_ms(1000 - host.tid.millisekund);
+        visa.Timer1_Timer();
+        visa.Timer6.stop();
+        visa.Timer6_Timer();
+    };
+    auto spelar = [&](int rond) { return visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == rond; };
+    for (int s = 0; s < 30 && !spelar(1); ++s) sekund();
+    ASSERT_TRUE(spelar(1)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
+    std::string fel;
+    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
+    for (int s = 0; s < 60 && !spelar(2); ++s) sekund();
+    ASSERT_TRUE(spelar(2)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
+    for (int s = 0; s < 4; ++s) sekund();
+    ASSERT_NE(visa.Resultat_finns, 0);
+    ASSERT_FALSE(visa.Image4->isHidden());
+    ASSERT_FALSE(visa.Image2->isHidden());
+
+    storlek(f.till);
+    visa.Omstart = true;
+    host.gå_fram_ms(1000 - host.tid.millisekund);
+    visa.Timer1_Timer();
+    visa.Timer7_Timer();
+    visa.Timer3_Timer();
+    visa.Timer8.stop();
+    ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
+    ASSERT_FALSE(visa.Image4->isHidden());
+    ASSERT_FALSE(visa.Image2->isHidden());
+    const QRect rond = visa.Image4->geometry(), lista = visa.Image2->geometry();
+
+    // The operator's "Timer": the big clock centred on the room left of the
+    // round picture, whole and clear of it.
+    visa.Frame_Show(2);
+    EXPECT_TRUE(visa.Frame[2]->rect().contains(rond)) << rond.x() << "," << rond.y() << " " << rond.width();
+    for (const QLabel* l : {static_cast<const QLabel*>(visa.Tidtagare), static_cast<const QLabel*>(visa.Rondtext)})
+        EXPECT_TRUE(hel(l, visa.Frame[2], visa.Image4));
+    EXPECT_NEAR(visa.Tidtagare->geometry().center().x(), (visa.Frame[2]->width() - rond.width()) / 2, 2);
+    EXPECT_GT(visa.Tidtagare->height(), visa.Frame[2]->height() / 4);
+
+    // The standings and the small clock clear of the list picture.
+    visa.Frame_Show(1);
+    EXPECT_TRUE(visa.Frame[1]->rect().contains(lista)) << lista.x() << "," << lista.y() << " " << lista.width();
+    int rader = 0;
+    for (int k = 0; k < skärm::Antal_kolumner; ++k)
+        for (int i = 0; i <= visa.Antal_deltagare; ++i) {
+            const QLabel* l = visa.Etikettrad(static_cast<skärm::Kolumn>(k))[i];
+            if (!l->isVisibleTo(visa.Frame[1]) || l->text().trimmed().isEmpty()) continue;
+            ++rader;
+            EXPECT_FALSE(bläck(l).intersects(QRectF(lista)))
+                << l->objectName().toStdString() << " '" << text(l) << "' under the list picture at " << lista.x();
+        }
+    EXPECT_GT(rader, 2 * evening.par);
+    for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3}) {
+        EXPECT_TRUE(hel(l, visa.Frame[1], nullptr));
+        if (l->isVisibleTo(visa.Frame[1]) && !l->text().trimmed().isEmpty()) {
+            EXPECT_FALSE(bläck(l).intersects(QRectF(lista))) << text(l) << " under the list picture";
+        }
+    }
+
+    // A picture loaded now, at the new size, stands where each stood.
+    visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
+    visa.Get_Reklambild(bilder::Rondbild);
+    EXPECT_EQ(visa.Image4->geometry(), rond);
+    visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-lista\\";
+    visa.Get_Reklambild(bilder::Lista_bredvid);
+    EXPECT_EQ(visa.Image2->geometry(), lista);
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Storlekar, Omstart,
                          testing::Values(Storleksbyte{"From1920x1080To800x600", QSize(1920, 1080), QSize(800, 600)},
-                                         Storleksbyte{"From800x600To1920x1080", QSize(800, 600), QSize(1920, 1080)}),
+                                         Storleksbyte{"From800x600To1920x1080", QSize(800, 600), QSize(1920, 1080)},
+                                         Storleksbyte{"From800x600To1366x768", QSize(800, 600), QSize(1366, 768)}),
                          [](const testing::TestParamInfo<Storleksbyte>& i) { return std::string(i.param.namn); });
 
 std::string rumsnamn(const testing::TestParamInfo<Rum>& i) {
     return "Window" + std::to_string(i.param.storlek.width()) + "x" +
-           std::to_string(i.param.storlek.height()) + (i.param.rondbild ? "WithRoundPictures" : "");
+           std::to_string(i.param.storlek.height()) + (i.param.rondbild ? "WithRoundPictures" : "") +
+           (i.param.listbild ? "WithListPictures" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rum, Kvällsskärm, testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)}),
+INSTANTIATE_TEST_SUITE_P(Rum, Kvällsskärm,
+                         testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)},
+                                         Rum{QSize(800, 600), false, true}, Rum{QSize(1366, 768), false, true},
+                                         Rum{QSize(1920, 1080), false, true}),
                          rumsnamn);
 INSTANTIATE_TEST_SUITE_P(Rum, Pausknappen,
                          testing::Values(Rum{QSize(800, 600)}, Rum{QSize(1920, 1080)},
