@@ -418,6 +418,9 @@ private:
     // just changed. The big clock's fit goes by the captions remembered in `p`.
     void passa_stora_klocktexter(klocka::Klockpassning& p, std::string_view proc);
     void passa_småklockor(std::string_view proc);
+    // live/: the results line at the bottom of the clock frame fitted to its
+    // caption, between the round label and the wall clock.
+    void passa_resultatraden();
     // screens/: the room of each kind of picture, read from the frames and labels.
     bilder::Bildytor bildytorna() const;
     // screens/: each picture that shows placed for the room it has now, as a

@@ -156,6 +156,11 @@ void Ombrasko_visa::Timer3_Timer() {
     // fitted to its caption before the window can draw it, as at the first
     // start, though the caption is the one fitted before.
     Bilder.klocka = {};
+    // The results line, laid out by the pass at the layout's size while a
+    // caption of the round stands, is fitted to it between its neighbours.
+    data.steg(Uppstart_procedur, [&] {
+        if (!Text_Antal->text().isEmpty()) passa_resultatraden();
+    });
     passa_småklockor(Uppstart_procedur);
     // The pictures that show were fitted to the room of the size before: each
     // is placed for this room before the window can draw it, the list picture

@@ -58,6 +58,14 @@ void passa_resultatrad(Autoetikett* rad, const QWidget* ram, const platform::Typ
 
 }  // namespace
 
+void Ombrasko_visa::passa_resultatraden() {
+    if (Text_Antal && Text_Antal->autosize())
+        passa_resultatrad(Text_Antal, Frame[2], Layout.Text_Antal.font,
+                          static_cast<int>(std::lround((Layout.Text_Antal.top + Layout.Text_Antal.height) /
+                                                       platform::Twips_per_pixel)),
+                          {Label_Rond, Label_Mode});
+}
+
 klocka::Klockindata Ombrasko_visa::Klockindata_nu() const {
     klocka::Klockindata in;
     in.inst = this;
@@ -160,11 +168,7 @@ void Ombrasko_visa::Klockåtgärder(const std::vector<Åtgärd>& åtgärder) {
                     // The results line sizes itself to its text: it stays centred
                     // on the clock frame, as the layout pass placed it, rather
                     // than growing off the frame's right edge.
-                    if (a.etikett == Etikett::Text_Antal && Text_Antal && Text_Antal->autosize())
-                        passa_resultatrad(Text_Antal, Frame[2], Layout.Text_Antal.font,
-                                          static_cast<int>(std::lround((Layout.Text_Antal.top + Layout.Text_Antal.height) /
-                                                                       platform::Twips_per_pixel)),
-                                          {Label_Rond, Label_Mode});
+                    if (a.etikett == Etikett::Text_Antal) passa_resultatraden();
                     break;
                 case Åtgärd::Typ::Förgrund:
                     for (QWidget* w : kontroller(a.etikett)) sätt_färg(w, QPalette::WindowText, färg(a.text));

@@ -119,7 +119,7 @@ protected:
                            .arg(ut, QString::fromStdString(namn))
                            .arg(storlek().width())
                            .arg(storlek().height())
-                           .arg(GetParam().rondbild ? "-bild" : ""));
+                           .arg(QString(GetParam().rondbild ? "-bild" : "") + (GetParam().listbild ? "-lista" : "")));
     }
 
     kväll::Kväll evening;
@@ -741,6 +741,11 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
     ASSERT_FALSE(visa.Image4->isHidden());
     ASSERT_FALSE(visa.Image2->isHidden());
     const QRect rond = visa.Image4->geometry(), lista = visa.Image2->geometry();
+    if (const char* ut = std::getenv("OMBRASKO_SKARMBILDER")) {
+        QDir().mkpath(ut);
+        for (int i : {1, 2})
+            visa.Frame[i]->grab().save(QString("%1/omstart-%2-ram%3.png").arg(ut, f.namn).arg(i));
+    }
 
     // The operator's "Timer": the big clock centred on the room left of the
     // round picture, whole and clear of it.
@@ -750,6 +755,14 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
         EXPECT_TRUE(hel(l, visa.Frame[2], visa.Image4));
     EXPECT_NEAR(visa.Tidtagare->geometry().center().x(), (visa.Frame[2]->width() - rond.width()) / 2, 2);
     EXPECT_GT(visa.Tidtagare->height(), visa.Frame[2]->height() / 4);
+    // The results line whole, between the round label and the wall clock.
+    ASSERT_FALSE(visa.Text_Antal->text().isEmpty());
+    EXPECT_TRUE(hel(visa.Text_Antal, visa.Frame[2], nullptr));
+    for (const QLabel* granne : {visa.Label_Rond, visa.Label_Mode})
+        if (granne->isVisibleTo(visa.Frame[2])) {
+            EXPECT_FALSE(bläck(visa.Text_Antal).intersects(QRectF(granne->geometry())))
+                << text(visa.Text_Antal) << " under " << text(granne);
+        }
 
     // The standings and the small clock clear of the list picture.
     visa.Frame_Show(1);
