@@ -1,13 +1,19 @@
 // Drive C:'s folder at program start: the default one (under XDG_DATA_HOME or
 // HOME) is made when missing, one named by --drive or OMBRASKO_DRIVE_C never is,
 // and a path on a drive whose folder is missing tells which folder that is.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -152,25 +158,54 @@ TEST_F(UtanHOME, TheUserDatabaseIsAskedOnceAndNotAtEveryPath) {
     EXPECT_LT(öppningar, 100);
 }
 
+// The exit code of `steg` run in a child process, or 128 + the signal that
+// ended it. A child still running after a minute is ended and the test fails:
+// no wait lasts for ever.
+int i_barnprocess(const std::function<int()>& steg) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "no child process: " << std::strerror(errno);
+        return -1;
+    }
+    if (pid == 0) {
+        int kod = 125;
+        try {
+            kod = steg();
+        } catch (...) {
+        }
+        ::_exit(kod);
+    }
+    int status = 0;
+    // Up to 6000 looks 10 ms apart: the child answers at once.
+    for (int gång = 0; gång < 6000; ++gång) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        ::usleep(10000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    ADD_FAILURE() << "the child process was still running after a minute and was ended";
+    return -1;
+}
+
 // A user the database names no home: drive C:'s default folder is not made, and
 // no default folder lies where anyone could make it.
 TEST_F(UtanHOME, AUserWithoutAHomeHasNoDefaultFolderToMakeOrUse) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to be a user the user database lacks";
     const std::optional<uid_t> användare = användare_utan_post();
     ASSERT_TRUE(användare);
-    EXPECT_EXIT(
-        {
-            if (::setgid(*användare) != 0 || ::setuid(*användare) != 0) std::exit(3);
-            // Relative ones count as not set.
-            ::setenv("HOME", "hem", 1);
-            ::setenv("XDG_DATA_HOME", "data", 1);
-            const bool ingen = !platform::skapa_standardenhet('C');
-            const bool utanför = platform::enhetsmapp('C') == "/nonexistent/ombrasko-show/drive_c" &&
-                                 platform::enhetsmapp('F') == "/nonexistent/ombrasko-show/drive_f" &&
-                                 platform::nätverksrot() == "/nonexistent/ombrasko-show/network";
-            std::exit(ingen && utanför ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    const int kod = i_barnprocess([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(*användare) != 0 || ::setuid(*användare) != 0) return 3;
+        // Relative ones count as not set.
+        ::setenv("HOME", "hem", 1);
+        ::setenv("XDG_DATA_HOME", "data", 1);
+        const bool ingen = !platform::skapa_standardenhet('C');
+        const bool utanför = platform::enhetsmapp('C') == "/nonexistent/ombrasko-show/drive_c" &&
+                             platform::enhetsmapp('F') == "/nonexistent/ombrasko-show/drive_f" &&
+                             platform::nätverksrot() == "/nonexistent/ombrasko-show/network";
+        return ingen && utanför ? 0 : 1;
+    });
+    EXPECT_EQ(kod, 0);
 }
 
 TEST(SaknadEnhetsmapp, OnlyADrivePathWhoseFolderIsMissingNamesIt) {
