@@ -74,7 +74,7 @@ protected:
         // Open to every user, as /tmp is.
         fs::permissions(temporär(), fs::perms::all | fs::perms::sticky_bit);
         const fs::path ut = tmp.path() / "ut.txt", fel = tmp.path() / "fel.txt";
-        std::vector<std::string> a{program(som.has_value())};
+        std::vector<std::string> a{som ? program_för_annan_användare() : OMBRASKO_SHOW};
         a.insert(a.end(), argument.begin(), argument.end());
         std::vector<char*> argv, envp;
         for (std::string& s : a) argv.push_back(s.data());
@@ -87,6 +87,14 @@ protected:
                 if (std::string_view(*e).rfind(prefix, 0) == 0) m.emplace_back(*e);
         for (std::string& s : m) envp.push_back(s.data());
         envp.push_back(nullptr);
+        // Another user's program is opened here, before the child drops to
+        // that user, and started from the open file: no folder on its path
+        // need be open to that user.
+        const int programfil = som ? ::open(argv[0], O_RDONLY | O_CLOEXEC) : -1;
+        if (som && programfil < 0) {
+            ADD_FAILURE() << "cannot open " << argv[0];
+            return {};
+        }
         const pid_t pid = ::fork();
         if (pid == 0) {
             const struct rlimit ingen_kärna {};  // an abort leaves no core file in the work folder
@@ -97,9 +105,11 @@ protected:
                 ::_exit(126);
             if (som && (::setgroups(0, nullptr) != 0 || ::setgid(*som) != 0 || ::setuid(*som) != 0))
                 ::_exit(126);
-            ::execve(argv[0], argv.data(), envp.data());
+            if (som) ::fexecve(programfil, argv.data(), envp.data());
+            else ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
+        if (som) ::close(programfil);
         Körning k;
         int status = 0;
         bool slut = false;
@@ -120,28 +130,21 @@ protected:
         if (!slut) ADD_FAILURE() << "standard output:\n" << k.ut << "standard error:\n" << k.fel;
         return k;
     }
-    // The program, for another user a link to it (or a copy) in the test's
-    // folder, opened to every user: the build may lie where that user cannot
-    // enter, as in root's home.
-    std::string program(bool för_annan_användare) const {
-        if (!för_annan_användare) return OMBRASKO_SHOW;
-        const fs::path mapp = tmp.path() / "program";
-        const fs::path kopia = mapp / "ombrasko-show";
+    // The program for another user: the build's own file where every user may
+    // run it, else a copy in the test's folder that every user may run. The
+    // test's folder is opened to others, so that what that user makes in the
+    // work folder or the temporary folder is seen where the folders above let
+    // that user reach them (not under a private TMPDIR).
+    std::string program_för_annan_användare() const {
         const fs::perms öppen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(tmp.path(), öppen);
+        if ((fs::status(OMBRASKO_SHOW).permissions() & fs::perms::others_exec) != fs::perms::none)
+            return OMBRASKO_SHOW;
+        const fs::path kopia = tmp.path() / "ombrasko-show";
         if (!fs::exists(kopia)) {
-            fs::create_directories(mapp);
-            fs::permissions(tmp.path(), öppen);
-            fs::permissions(mapp, öppen);
-            // A link where the program is open to others; a copy where it is
-            // not, or where no link can be made.
-            std::error_code ec;
-            fs::create_hard_link(OMBRASKO_SHOW, kopia, ec);
-            if (ec || (fs::status(kopia).permissions() & öppen) != öppen) {
-                fs::remove(kopia, ec);
-                fs::copy_file(OMBRASKO_SHOW, kopia);
-                fs::permissions(kopia, öppen);
-            }
+            fs::copy_file(OMBRASKO_SHOW, kopia);
+            fs::permissions(kopia, öppen);
         }
         return kopia.string();
     }
