@@ -148,7 +148,11 @@ protected:
         }
         return kopia.string();
     }
-    std::string hem_variabel() const { return "HOME=" + hem().string(); }
+    // A home that is there: one that is not counts as not set.
+    std::string hem_variabel() const {
+        fs::create_directories(hem());
+        return "HOME=" + hem().string();
+    }
     fs::path hem() const { return tmp.path() / "hem"; }
     fs::path temporär() const { return tmp.path() / "tmp"; }
 
@@ -165,7 +169,7 @@ TEST_F(Programmet, HelpListsEachOptionAndVariableOnALineOfItsOwnWithoutADisplay)
               "OMBRASKO_DRIVE_<L> ", "OMBRASKO_NETWORK ", "OMBRASKO_COM<n> ", "XDG_DATA_HOME ", "HOME "})
             EXPECT_TRUE(har_rad(k.ut, rad)) << flagga << ": " << rad << "\n" << k.ut;
         EXPECT_EQ(k.fel, "") << flagga;
-        EXPECT_FALSE(fs::exists(hem())) << flagga;
+        EXPECT_TRUE(fs::is_empty(hem())) << flagga;
     }
 }
 
@@ -187,7 +191,7 @@ TEST_P(FelPåKommandoraden, EndsWithWhatIsWrongAndTheUsageLineMakingNothing) {
     EXPECT_EQ(k.fel, std::string(GetParam().fel) + "\n" + Användningsrad +
                          "\n(ombrasko-show --help lists the options and the environment variables)\n");
     EXPECT_EQ(k.ut, "");
-    EXPECT_FALSE(fs::exists(hem()));
+    EXPECT_TRUE(fs::is_empty(hem()));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "arbete"));
     EXPECT_TRUE(fs::is_empty(temporär()));
 }
@@ -301,21 +305,30 @@ struct Hemlös {
 
 void PrintTo(const Hemlös& h, std::ostream* os) { *os << h.namn; }
 
-class UtanHem : public Programmet, public ::testing::WithParamInterface<Hemlös> {};
+class UtanHem : public Programmet, public ::testing::WithParamInterface<Hemlös> {
+protected:
+    // The row's user: one the user database lacks, or nobody.
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root, to start the program as a user without a home";
+        användare = användare_utan_post();
+        if (GetParam().nobody) {
+            const struct passwd* pw = ::getpwnam("nobody");
+            if (!pw || !pw->pw_dir || fs::exists(pw->pw_dir)) GTEST_SKIP() << "no user nobody without a home";
+            användare = pw->pw_uid;
+        }
+        for (const std::string& m : GetParam().miljö)
+            if (m.rfind("HOME=/", 0) == 0 && fs::exists(m.substr(5)))
+                GTEST_SKIP() << m << ": that folder is there on this machine";
+        ASSERT_TRUE(användare);
+    }
+    std::optional<uid_t> användare;
+};
 
 // A user the user database lacks, or names a home that is not there, with no
-// absolute HOME or XDG_DATA_HOME, is told before Qt starts: no display is
-// needed, and nothing is made, not even Qt's runtime folder in the temporary
-// folder.
+// absolute HOME that is there or XDG_DATA_HOME, is told before Qt starts: no
+// display is needed, and nothing is made, not even Qt's runtime folder in the
+// temporary folder.
 TEST_P(UtanHem, IsToldToNameDriveCsFolderAndNothingIsMade) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to start the program as a user without a home";
-    std::optional<uid_t> användare = användare_utan_post();
-    if (GetParam().nobody) {
-        const struct passwd* pw = ::getpwnam("nobody");
-        if (!pw || !pw->pw_dir || fs::exists(pw->pw_dir)) GTEST_SKIP() << "no user nobody without a home";
-        användare = pw->pw_uid;
-    }
-    ASSERT_TRUE(användare);
     // The places that user could write to: the work folder, open to all, and
     // /tmp, where a default folder does not belong.
     fs::create_directories(tmp.path() / "arbete");
@@ -340,7 +353,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Hemlös{"RelativeXdgDataHome", {"XDG_DATA_HOME=data"}, {}},
                       Hemlös{"BothRelative", {"HOME=hem", "XDG_DATA_HOME=data"}, {"--drive", "F=/mnt/kassa_f"}},
                       Hemlös{"WithQtsOptions", {"XDG_DATA_HOME=data"}, {"-platform", "offscreen"}},
-                      Hemlös{"HomeOfTheUserDatabaseNotThere", {}, {}, true}),
+                      Hemlös{"HomeOfTheUserDatabaseNotThere", {}, {}, true},
+                      // su, runuser and sudo give a user without a home this HOME.
+                      Hemlös{"HomeThatIsNotThere", {"HOME=/nonexistent"}, {}},
+                      Hemlös{"NobodyWithTheHomeRunuserGives", {"HOME=/nonexistent"}, {}, true}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace
