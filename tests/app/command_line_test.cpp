@@ -1,7 +1,8 @@
 // The program started from a shell: --help answers without a display and makes
 // nothing; an option it cannot take ends it with what is wrong and the usage
 // line, before anything is made or a window opens, while Qt's own options still
-// reach Qt; a user without a home is told to name drive C:'s folder.
+// reach Qt; a user without a home is told to name drive C:'s folder, and goes
+// on to Qt once it is named.
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -355,6 +356,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Hemlös{"WithQtsOptions", {"XDG_DATA_HOME=data"}, {"-platform", "offscreen"}},
                       Hemlös{"HomeOfTheUserDatabaseNotThere", {}, {}, true},
                       // su, runuser and sudo give a user without a home this HOME.
+                      Hemlös{"HomeThatIsNotThere", {"HOME=/nonexistent"}, {}},
+                      Hemlös{"NobodyWithTheHomeRunuserGives", {"HOME=/nonexistent"}, {}, true}),
+    [](const auto& info) { return std::string(info.param.namn); });
+
+class UtanHemMedEnhetC : public UtanHem {};
+
+// Drive C:'s folder named with --drive is all such a user needs: the start goes
+// on to Qt, here to a platform plugin that is nowhere, which Qt names.
+TEST_P(UtanHemMedEnhetC, GoesOnToQt) {
+    const fs::path c = tmp.path() / "C";
+    const fs::path insticksmapp = tmp.path() / "insticksprogram";
+    std::vector<std::string> argument = GetParam().argument;
+    argument.insert(argument.end(), {"--drive", "C=" + c.string(), "--platformpluginpath", insticksmapp.string(),
+                                     "-platform", "no-such-plugin"});
+    const Körning k = kör(argument, GetParam().miljö, användare);
+    EXPECT_NE(k.kod, 0);
+    EXPECT_EQ(k.fel.find("ombrasko-show: "), std::string::npos) << k.fel;
+    EXPECT_NE(k.fel.find("\"no-such-plugin\" in \"" + insticksmapp.string() + "\""), std::string::npos) << k.fel;
+    EXPECT_FALSE(fs::exists(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, UtanHemMedEnhetC,
+    ::testing::Values(Hemlös{"NoHomeAtAll", {}, {}},
                       Hemlös{"HomeThatIsNotThere", {"HOME=/nonexistent"}, {}},
                       Hemlös{"NobodyWithTheHomeRunuserGives", {"HOME=/nonexistent"}, {}, true}),
     [](const auto& info) { return std::string(info.param.namn); });
