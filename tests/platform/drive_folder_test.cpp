@@ -126,7 +126,9 @@ protected:
 // is not a folder that is there.
 TEST_F(UtanHOME, TheDefaultFoldersLieInTheHomeTheUserDatabaseNames) {
     const struct passwd* pw = ::getpwuid(::getuid());
-    ASSERT_TRUE(pw && pw->pw_dir && pw->pw_dir[0] == '/');
+    ASSERT_TRUE(pw && pw->pw_dir);
+    if (pw->pw_dir[0] != '/' || !fs::is_directory(pw->pw_dir))
+        GTEST_SKIP() << "the user database names no home that is there for this user";
     const fs::path data = fs::path(pw->pw_dir) / ".local" / "share" / "ombrasko-show";
     const std::string hem_saknas = saknad().string();
     const std::string fil = (tmp.path() / "fil").string();
