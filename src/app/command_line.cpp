@@ -29,7 +29,8 @@ constexpr char Alternativen[] =
     "  OMBRASKO_NETWORK      the folder that holds computer/share; --network wins over it\n"
     "  OMBRASKO_COM<n>       the device of COMn (OMBRASKO_COM3=/dev/ttyUSB0); --com wins over it\n"
     "  XDG_DATA_HOME         the folder of the default folders, when absolute (default ~/.local/share)\n"
-    "  HOME                  the home, ~, when absolute (default the home the user database names)\n";
+    "  HOME                  the home, ~, when an absolute folder that is there (default the home the user "
+    "database names)\n";
 
 // The program's options, each with its value as the messages name it.
 struct Flagga {

@@ -13,8 +13,8 @@ namespace {
 // none.
 int utan_hem(std::ostream& fel) {
     fel << "ombrasko-show: drive C:'s default folder lies in the user's home, and this user has none "
-           "(neither XDG_DATA_HOME nor HOME names an absolute folder, and the user database names no home that "
-           "is there).\n"
+           "(XDG_DATA_HOME names no absolute folder, HOME no absolute folder that is there, and the user "
+           "database no home that is there).\n"
            "Name drive C:'s folder with --drive C=DIR or the environment variable "
            "OMBRASKO_DRIVE_C=DIR.\n";
     return 1;

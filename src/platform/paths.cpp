@@ -65,9 +65,29 @@ const char* absolut(const char* variabel) {
     return v && v[0] == '/' ? v : nullptr;
 }
 
+// HOME when it is an absolute folder that is there; none otherwise. A HOME
+// that is not there counts as not set, as the user database's home does: su,
+// runuser and sudo give a user without a home HOME=/nonexistent. Looked at once
+// for each value HOME takes (not at every path), in each thread that converts
+// paths.
+const char* hem_variabeln() {
+    struct Svar {
+        std::string värde;
+        bool mapp;
+    };
+    thread_local std::optional<Svar> svar;
+    const char* h = absolut("HOME");
+    if (!h) return nullptr;
+    if (!svar || svar->värde != h) {
+        struct stat st;
+        svar = Svar{h, ::stat(h, &st) == 0 && S_ISDIR(st.st_mode)};
+    }
+    return svar->mapp ? h : nullptr;
+}
+
 // The user's home: HOME, else the home the user database names for the user.
 std::optional<fs::path> hemmapp() {
-    if (const char* h = absolut("HOME")) return fs::path(h);
+    if (const char* h = hem_variabeln()) return fs::path(h);
     return hem_i_användardatabasen();
 }
 

@@ -13,7 +13,9 @@
 // $XDG_DATA_HOME/ombrasko-show/drive_<l> and $XDG_DATA_HOME/ombrasko-show/network
 // ($XDG_DATA_HOME defaulting to ~/.local/share, ~ being HOME or, without it, the
 // home the user database names when it is there; a relative XDG_DATA_HOME or
-// HOME counts as not set). A user with no home has no default folders: they
+// HOME counts as not set, and so does an absolute HOME that is not an existing
+// folder, while an absolute XDG_DATA_HOME that is missing is made, as the XDG
+// base directory rules say). A user with no home has no default folders: they
 // are then taken as lying under /nonexistent, which is never there.
 #include <filesystem>
 #include <string>
@@ -66,7 +68,9 @@ std::string windows_path(const std::filesystem::path& native);
 
 // True when drive L: has a folder to serve: one that --drive or
 // OMBRASKO_DRIVE_<L> names, or the default one, which a user without a home
-// lacks. Looks at nothing on disk.
+// lacks. Looks on disk only to tell whether the home (HOME's, else the user
+// database's) is a folder that is there: once for each value HOME takes, and
+// once for the user database's home.
 bool enhet_har_mapp(char bokstav);
 
 // Made at program start: drive L's folder, with its parents, when it is the

@@ -1,7 +1,8 @@
 // The program started from a shell: --help answers without a display and makes
 // nothing; an option it cannot take ends it with what is wrong and the usage
 // line, before anything is made or a window opens, while Qt's own options still
-// reach Qt; a user without a home is told to name drive C:'s folder.
+// reach Qt; a user without a home is told to name drive C:'s folder, and goes
+// on to Qt once it is named.
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -74,7 +75,7 @@ protected:
         // Open to every user, as /tmp is.
         fs::permissions(temporär(), fs::perms::all | fs::perms::sticky_bit);
         const fs::path ut = tmp.path() / "ut.txt", fel = tmp.path() / "fel.txt";
-        std::vector<std::string> a{program(som.has_value())};
+        std::vector<std::string> a{som ? program_för_annan_användare() : OMBRASKO_SHOW};
         a.insert(a.end(), argument.begin(), argument.end());
         std::vector<char*> argv, envp;
         for (std::string& s : a) argv.push_back(s.data());
@@ -87,6 +88,14 @@ protected:
                 if (std::string_view(*e).rfind(prefix, 0) == 0) m.emplace_back(*e);
         for (std::string& s : m) envp.push_back(s.data());
         envp.push_back(nullptr);
+        // Another user's program is opened here, before the child drops to
+        // that user, and started from the open file: no folder on its path
+        // need be open to that user.
+        const int programfil = som ? ::open(argv[0], O_RDONLY | O_CLOEXEC) : -1;
+        if (som && programfil < 0) {
+            ADD_FAILURE() << "cannot open " << argv[0];
+            return {};
+        }
         const pid_t pid = ::fork();
         if (pid == 0) {
             const struct rlimit ingen_kärna {};  // an abort leaves no core file in the work folder
@@ -97,9 +106,11 @@ protected:
                 ::_exit(126);
             if (som && (::setgroups(0, nullptr) != 0 || ::setgid(*som) != 0 || ::setuid(*som) != 0))
                 ::_exit(126);
-            ::execve(argv[0], argv.data(), envp.data());
+            if (som) ::fexecve(programfil, argv.data(), envp.data());
+            else ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
+        if (som) ::close(programfil);
         Körning k;
         int status = 0;
         bool slut = false;
@@ -120,32 +131,29 @@ protected:
         if (!slut) ADD_FAILURE() << "standard output:\n" << k.ut << "standard error:\n" << k.fel;
         return k;
     }
-    // The program, for another user a link to it (or a copy) in the test's
-    // folder, opened to every user: the build may lie where that user cannot
-    // enter, as in root's home.
-    std::string program(bool för_annan_användare) const {
-        if (!för_annan_användare) return OMBRASKO_SHOW;
-        const fs::path mapp = tmp.path() / "program";
-        const fs::path kopia = mapp / "ombrasko-show";
+    // The program for another user: the build's own file where every user may
+    // run it, else a copy in the test's folder that every user may run. The
+    // test's folder is opened to others, so that what that user makes in the
+    // work folder or the temporary folder is seen where the folders above let
+    // that user reach them (not under a private TMPDIR).
+    std::string program_för_annan_användare() const {
         const fs::perms öppen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(tmp.path(), öppen);
+        if ((fs::status(OMBRASKO_SHOW).permissions() & fs::perms::others_exec) != fs::perms::none)
+            return OMBRASKO_SHOW;
+        const fs::path kopia = tmp.path() / "ombrasko-show";
         if (!fs::exists(kopia)) {
-            fs::create_directories(mapp);
-            fs::permissions(tmp.path(), öppen);
-            fs::permissions(mapp, öppen);
-            // A link where the program is open to others; a copy where it is
-            // not, or where no link can be made.
-            std::error_code ec;
-            fs::create_hard_link(OMBRASKO_SHOW, kopia, ec);
-            if (ec || (fs::status(kopia).permissions() & öppen) != öppen) {
-                fs::remove(kopia, ec);
-                fs::copy_file(OMBRASKO_SHOW, kopia);
-                fs::permissions(kopia, öppen);
-            }
+            fs::copy_file(OMBRASKO_SHOW, kopia);
+            fs::permissions(kopia, öppen);
         }
         return kopia.string();
     }
-    std::string hem_variabel() const { return "HOME=" + hem().string(); }
+    // A home that is there: one that is not counts as not set.
+    std::string hem_variabel() const {
+        fs::create_directories(hem());
+        return "HOME=" + hem().string();
+    }
     fs::path hem() const { return tmp.path() / "hem"; }
     fs::path temporär() const { return tmp.path() / "tmp"; }
 
@@ -162,7 +170,7 @@ TEST_F(Programmet, HelpListsEachOptionAndVariableOnALineOfItsOwnWithoutADisplay)
               "OMBRASKO_DRIVE_<L> ", "OMBRASKO_NETWORK ", "OMBRASKO_COM<n> ", "XDG_DATA_HOME ", "HOME "})
             EXPECT_TRUE(har_rad(k.ut, rad)) << flagga << ": " << rad << "\n" << k.ut;
         EXPECT_EQ(k.fel, "") << flagga;
-        EXPECT_FALSE(fs::exists(hem())) << flagga;
+        EXPECT_TRUE(fs::is_empty(hem())) << flagga;
     }
 }
 
@@ -184,7 +192,7 @@ TEST_P(FelPåKommandoraden, EndsWithWhatIsWrongAndTheUsageLineMakingNothing) {
     EXPECT_EQ(k.fel, std::string(GetParam().fel) + "\n" + Användningsrad +
                          "\n(ombrasko-show --help lists the options and the environment variables)\n");
     EXPECT_EQ(k.ut, "");
-    EXPECT_FALSE(fs::exists(hem()));
+    EXPECT_TRUE(fs::is_empty(hem()));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "arbete"));
     EXPECT_TRUE(fs::is_empty(temporär()));
 }
@@ -298,21 +306,30 @@ struct Hemlös {
 
 void PrintTo(const Hemlös& h, std::ostream* os) { *os << h.namn; }
 
-class UtanHem : public Programmet, public ::testing::WithParamInterface<Hemlös> {};
+class UtanHem : public Programmet, public ::testing::WithParamInterface<Hemlös> {
+protected:
+    // The row's user: one the user database lacks, or nobody.
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root, to start the program as a user without a home";
+        användare = användare_utan_post();
+        if (GetParam().nobody) {
+            const struct passwd* pw = ::getpwnam("nobody");
+            if (!pw || !pw->pw_dir || fs::exists(pw->pw_dir)) GTEST_SKIP() << "no user nobody without a home";
+            användare = pw->pw_uid;
+        }
+        for (const std::string& m : GetParam().miljö)
+            if (m.rfind("HOME=/", 0) == 0 && fs::exists(m.substr(5)))
+                GTEST_SKIP() << m << ": that folder is there on this machine";
+        ASSERT_TRUE(användare);
+    }
+    std::optional<uid_t> användare;
+};
 
 // A user the user database lacks, or names a home that is not there, with no
-// absolute HOME or XDG_DATA_HOME, is told before Qt starts: no display is
-// needed, and nothing is made, not even Qt's runtime folder in the temporary
-// folder.
+// absolute HOME that is there or XDG_DATA_HOME, is told before Qt starts: no
+// display is needed, and nothing is made, not even Qt's runtime folder in the
+// temporary folder.
 TEST_P(UtanHem, IsToldToNameDriveCsFolderAndNothingIsMade) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to start the program as a user without a home";
-    std::optional<uid_t> användare = användare_utan_post();
-    if (GetParam().nobody) {
-        const struct passwd* pw = ::getpwnam("nobody");
-        if (!pw || !pw->pw_dir || fs::exists(pw->pw_dir)) GTEST_SKIP() << "no user nobody without a home";
-        användare = pw->pw_uid;
-    }
-    ASSERT_TRUE(användare);
     // The places that user could write to: the work folder, open to all, and
     // /tmp, where a default folder does not belong.
     fs::create_directories(tmp.path() / "arbete");
@@ -337,7 +354,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Hemlös{"RelativeXdgDataHome", {"XDG_DATA_HOME=data"}, {}},
                       Hemlös{"BothRelative", {"HOME=hem", "XDG_DATA_HOME=data"}, {"--drive", "F=/mnt/kassa_f"}},
                       Hemlös{"WithQtsOptions", {"XDG_DATA_HOME=data"}, {"-platform", "offscreen"}},
-                      Hemlös{"HomeOfTheUserDatabaseNotThere", {}, {}, true}),
+                      Hemlös{"HomeOfTheUserDatabaseNotThere", {}, {}, true},
+                      // su, runuser and sudo give a user without a home this HOME.
+                      Hemlös{"HomeThatIsNotThere", {"HOME=/nonexistent"}, {}},
+                      Hemlös{"NobodyWithTheHomeRunuserGives", {"HOME=/nonexistent"}, {}, true}),
+    [](const auto& info) { return std::string(info.param.namn); });
+
+class UtanHemMedEnhetC : public UtanHem {};
+
+// Drive C:'s folder named with --drive is all such a user needs: the start goes
+// on to Qt, here to a platform plugin that is nowhere, which Qt names.
+TEST_P(UtanHemMedEnhetC, GoesOnToQt) {
+    const fs::path c = tmp.path() / "C";
+    const fs::path insticksmapp = tmp.path() / "insticksprogram";
+    std::vector<std::string> argument = GetParam().argument;
+    argument.insert(argument.end(), {"--drive", "C=" + c.string(), "--platformpluginpath", insticksmapp.string(),
+                                     "-platform", "no-such-plugin"});
+    const Körning k = kör(argument, GetParam().miljö, användare);
+    EXPECT_NE(k.kod, 0);
+    EXPECT_EQ(k.fel.find("ombrasko-show: "), std::string::npos) << k.fel;
+    EXPECT_NE(k.fel.find("\"no-such-plugin\" in \"" + insticksmapp.string() + "\""), std::string::npos) << k.fel;
+    EXPECT_FALSE(fs::exists(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, UtanHemMedEnhetC,
+    ::testing::Values(Hemlös{"NoHomeAtAll", {}, {}},
+                      Hemlös{"HomeThatIsNotThere", {"HOME=/nonexistent"}, {}},
+                      Hemlös{"NobodyWithTheHomeRunuserGives", {"HOME=/nonexistent"}, {}, true}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace

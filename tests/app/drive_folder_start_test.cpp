@@ -42,6 +42,8 @@ protected:
         qt_app();
         platform::återställ_rötter();  // drive C: as the environment gives it
         platform::sätt_nätverksrot(tmp.path() / "network");
+        // A home that is there: one that is not counts as not set.
+        fs::create_directories(tmp.path() / "hem");
         miljö.sätt("HOME", (tmp.path() / "hem").string());
         miljö.sätt("XDG_DATA_HOME", std::nullopt);
         miljö.sätt("OMBRASKO_DRIVE_C", std::nullopt);
@@ -101,7 +103,7 @@ TEST_F(FörstaStart, TheOptionsNameTheFoldersTheDevicesAndTheProgramsOwnFolder) 
     // The program's folder chose the club's own root, which the start serves.
     EXPECT_EQ(data.Grund_Mapp, "C:\\ombrasko_Norr");
     EXPECT_TRUE(fs::is_directory(c / "ombrasko_Norr" / "show" / "logg"));
-    EXPECT_FALSE(fs::exists(tmp.path() / "hem"));
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "hem"));
 }
 
 // A relative XDG_DATA_HOME counts as not set: the folders lie in the home,
@@ -136,7 +138,7 @@ TEST_P(NamngivenEnhet, AMissingNamedFolderIsNotMadeAndTheFirstBoxNamesIt) {
         starta();
     }
     EXPECT_FALSE(fs::exists(mapp.parent_path()));
-    EXPECT_FALSE(fs::exists(tmp.path() / "hem"));
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "hem"));
     ASSERT_FALSE(host.boxar.empty());
     EXPECT_TRUE(felbox(host.boxar[0])) << host.boxar[0].text;
     EXPECT_NE(host.boxar[0].text.find(w("\r\n\r\nEnhet C: är Linux-mappen '") + mapp.string() +

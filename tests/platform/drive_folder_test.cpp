@@ -1,13 +1,21 @@
 // Drive C:'s folder at program start: the default one (under XDG_DATA_HOME or
 // HOME) is made when missing, one named by --drive or OMBRASKO_DRIVE_C never is,
 // and a path on a drive whose folder is missing tells which folder that is.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -34,6 +42,8 @@ class Standardenhet : public ::testing::TestWithParam<Enhetsfall> {
 protected:
     void SetUp() override {
         platform::återställ_rötter();  // drive C: as the environment gives it
+        // A home that is there: one that is not counts as not set.
+        fs::create_directories(tmp.path() / "hem");
         miljö.sätt("HOME", (tmp.path() / "hem").string());
         miljö.sätt("XDG_DATA_HOME", std::nullopt);
         miljö.sätt("OMBRASKO_DRIVE_C", std::nullopt);
@@ -106,16 +116,34 @@ protected:
             miljö.sätt(v, std::nullopt);
     }
     Miljö miljö;
+    TempDir tmp;
+    // Where a HOME that is not there points: nothing may be made there.
+    fs::path saknad() const { return tmp.path() / "saknad" / "djupare"; }
 };
 
 // A relative HOME or XDG_DATA_HOME counts as not set: the default folders never
-// lie in the folder the program happens to be started in.
+// lie in the folder the program happens to be started in. So does a HOME that
+// is not a folder that is there.
 TEST_F(UtanHOME, TheDefaultFoldersLieInTheHomeTheUserDatabaseNames) {
     const struct passwd* pw = ::getpwuid(::getuid());
-    ASSERT_TRUE(pw && pw->pw_dir && pw->pw_dir[0] == '/');
+    ASSERT_TRUE(pw && pw->pw_dir);
+    if (pw->pw_dir[0] != '/' || !fs::is_directory(pw->pw_dir))
+        GTEST_SKIP() << "the user database names no home that is there for this user";
     const fs::path data = fs::path(pw->pw_dir) / ".local" / "share" / "ombrasko-show";
-    const std::vector<std::vector<std::pair<const char*, const char*>>> miljöer = {
-        {}, {{"HOME", "hem"}}, {{"HOME", "."}}, {{"XDG_DATA_HOME", "data"}}, {{"HOME", "."}, {"XDG_DATA_HOME", "."}}};
+    const std::string hem_saknas = saknad().string();
+    const std::string fil = (tmp.path() / "fil").string();
+    std::ofstream(fil) << "not a folder";
+    std::vector<std::vector<std::pair<const char*, const char*>>> miljöer = {
+        {},
+        {{"HOME", "hem"}},
+        {{"HOME", "."}},
+        {{"XDG_DATA_HOME", "data"}},
+        {{"HOME", "."}, {"XDG_DATA_HOME", "."}},
+        {{"HOME", hem_saknas.c_str()}},
+        {{"HOME", fil.c_str()}},
+        {{"HOME", hem_saknas.c_str()}, {"XDG_DATA_HOME", "data"}}};
+    // The HOME that su, runuser and sudo give a user without a home.
+    if (!fs::exists("/nonexistent")) miljöer.push_back({{"HOME", "/nonexistent"}});
     for (const auto& variabler : miljöer) {
         Miljö här;
         std::string namn;
@@ -152,25 +180,69 @@ TEST_F(UtanHOME, TheUserDatabaseIsAskedOnceAndNotAtEveryPath) {
     EXPECT_LT(öppningar, 100);
 }
 
-// A user the database names no home: drive C:'s default folder is not made, and
-// no default folder lies where anyone could make it.
+// The exit code of `steg` run in a child process, or 128 + the signal that
+// ended it. A child still running after a minute is ended and the test fails:
+// no wait lasts for ever.
+int i_barnprocess(const std::function<int()>& steg) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "no child process: " << std::strerror(errno);
+        return -1;
+    }
+    if (pid == 0) {
+        int kod = 125;
+        try {
+            kod = steg();
+        } catch (...) {
+        }
+        ::_exit(kod);
+    }
+    int status = 0;
+    // Up to 6000 looks 10 ms apart: the child answers at once.
+    for (int gång = 0; gång < 6000; ++gång) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        ::usleep(10000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    ADD_FAILURE() << "the child process was still running after a minute and was ended";
+    return -1;
+}
+
+// A user the database names no home: drive C:'s default folder is not made, not
+// at a HOME that is not there either, and no default folder lies where anyone
+// could make it.
 TEST_F(UtanHOME, AUserWithoutAHomeHasNoDefaultFolderToMakeOrUse) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root, to be a user the user database lacks";
     const std::optional<uid_t> användare = användare_utan_post();
     ASSERT_TRUE(användare);
-    EXPECT_EXIT(
-        {
-            if (::setgid(*användare) != 0 || ::setuid(*användare) != 0) std::exit(3);
-            // Relative ones count as not set.
-            ::setenv("HOME", "hem", 1);
-            ::setenv("XDG_DATA_HOME", "data", 1);
+    // That user could make the missing HOME here, were it taken.
+    fs::permissions(tmp.path(), fs::perms::all);
+    struct Fall {
+        std::string hem;
+        std::optional<std::string> xdg;
+    };
+    std::vector<Fall> fall = {{"hem", "data"},  // relative ones count as not set
+                              {saknad().string(), std::nullopt},
+                              {saknad().string(), "data"}};
+    // The HOME that su, runuser and sudo give a user without a home.
+    if (!fs::exists("/nonexistent")) fall.push_back({"/nonexistent", std::nullopt});
+    for (const Fall& f : fall) {
+        const int kod = i_barnprocess([&] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(*användare) != 0 || ::setuid(*användare) != 0) return 3;
+            ::setenv("HOME", f.hem.c_str(), 1);
+            if (f.xdg) ::setenv("XDG_DATA_HOME", f.xdg->c_str(), 1);
             const bool ingen = !platform::skapa_standardenhet('C');
             const bool utanför = platform::enhetsmapp('C') == "/nonexistent/ombrasko-show/drive_c" &&
                                  platform::enhetsmapp('F') == "/nonexistent/ombrasko-show/drive_f" &&
                                  platform::nätverksrot() == "/nonexistent/ombrasko-show/network";
-            std::exit(ingen && utanför ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+            return ingen && utanför ? 0 : 1;
+        });
+        EXPECT_EQ(kod, 0) << "HOME=" << f.hem << " XDG_DATA_HOME=" << f.xdg.value_or("(not set)");
+        EXPECT_FALSE(fs::exists(saknad().parent_path())) << "HOME=" << f.hem;
+        fs::remove_all(saknad().parent_path());  // each case on its own
+    }
 }
 
 TEST(SaknadEnhetsmapp, OnlyADrivePathWhoseFolderIsMissingNamesIt) {
