@@ -1,12 +1,14 @@
 // Replacing a file whole: the new content arrives complete or the old stays.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,19 +121,43 @@ TEST(ErsättFil, TheNewFileHasTheRightsOfTheOldOne) {
     }
 }
 
-// Runs `steg` in a child process as another account and gives its exit code
-// (-1 when it did not end by itself).
-int som_konto(uid_t uid, gid_t gid, const std::vector<gid_t>& grupper, const std::function<int()>& steg) {
+// Runs `steg` in a child process and gives its exit code (-1 when it did not
+// end by itself). The child has a generous bound of 3000 looks 10 ms apart: one
+// still running then (a write held by a pipe) is killed, and the test fails.
+int i_barnprocess(const std::function<int()>& steg) {
     const pid_t barn = ::fork();
-    if (barn == 0) {
+    if (barn == 0) ::_exit(steg());
+    if (barn < 0) return -1;
+    int st = 0;
+    for (int varv = 0; varv < 3000; ++varv) {
+        const pid_t r = ::waitpid(barn, &st, WNOHANG);
+        if (r == barn) return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        if (r < 0 && errno != EINTR) return -1;
+        ::usleep(10000);
+    }
+    ::kill(barn, SIGKILL);
+    ::waitpid(barn, &st, 0);
+    ADD_FAILURE() << "the step did not end and was stopped";
+    return -1;
+}
+
+// Runs `steg` in a child process as another account and gives its exit code
+// (-1 when it did not end by itself), with the bound of i_barnprocess.
+int som_konto(uid_t uid, gid_t gid, const std::vector<gid_t>& grupper, const std::function<int()>& steg) {
+    return i_barnprocess([&] {
         ::umask(022);
         if (::setgroups(grupper.size(), grupper.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-            ::_exit(120);
-        ::_exit(steg());
-    }
-    int st = 0;
-    if (barn < 0 || ::waitpid(barn, &st, 0) != barn || !WIFEXITED(st)) return -1;
-    return WEXITSTATUS(st);
+            return 120;
+        return steg();
+    });
+}
+
+// The first folder from the test's folder up that another account may not
+// pass through; empty when each one lets it (a private TMPDIR does not).
+fs::path stängd_för_andra(const fs::path& mapp) {
+    for (fs::path p = mapp; p != p.root_path(); p = p.parent_path())
+        if ((filstatus(p).st_mode & S_IXOTH) == 0) return p;
+    return {};
 }
 
 // Two accounts of the club share the settings file, the one through rights
@@ -153,8 +179,8 @@ TEST(ErsättFil, AFileSavedByOneAccountCanStillBeSavedByTheOther) {
     };
     TempDir dir;
     // Both accounts reach the folder and may make files in it.
-    for (fs::path p = dir.path(); p != p.root_path(); p = p.parent_path())
-        if ((filstatus(p).st_mode & S_IXOTH) == 0) GTEST_SKIP() << p << " is closed to other accounts";
+    if (const fs::path p = stängd_för_andra(dir.path()); !p.empty())
+        GTEST_SKIP() << p << " is closed to other accounts";
     fs::create_directories(dir.path() / "show");
     ASSERT_EQ(::chmod((dir.path() / "show").c_str(), 0777), 0);
     for (const Fall& f : fall) {
@@ -228,7 +254,10 @@ TEST(ErsättFil, ThroughASymbolicLinkTheLinkedFileIsReplaced) {
     const Fall fall[] = {
         {"Absolute", {{"show/a.txt", "/annan/a.txt"}}, "annan/a.txt", true},
         {"Relative", {{"show/b.txt", "../annan/b.txt"}}, "annan/b.txt", true},
-        {"ThroughTwoLinks", {{"show/c.txt", "c2.txt"}, {"show/c2.txt", "../annan/c.txt"}}, "annan/c.txt", true},
+        {"ThroughTwoLinks",
+         {{"show/c.txt", "c2.txt"}, {"show/c2.txt", "../annan/c.txt"}},
+         "annan/c.txt",
+         true},
         {"ToAMissingFile", {{"show/d.txt", "../annan/d.txt"}}, "annan/d.txt", false},
     };
     TempDir dir;
@@ -296,7 +325,8 @@ TEST(ErsättFil, WhereTheFolderRefusesTheReplaceTheFileIsWrittenInPlace) {
 // The same in a real folder of mode 0555: a writable file in it is written in
 // place, a write-protected one is refused, and no new file can be made.
 TEST(ErsättFil, InAFolderWithoutTheRightToWriteAWritableFileIsWrittenInPlace) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may make and rename files in any folder (the injection covers it)";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may make and rename files in any folder (the injection covers it)";
     TempDir dir;
     dir.write("show/x.txt", "gammal och längre\r\n");
     dir.write("show/skyddad.txt", "skyddad\r\n");
@@ -321,12 +351,13 @@ TEST(ErsättFil, InAFolderWithoutTheRightToWriteAWritableFileIsWrittenInPlace) {
 // keeps its owner and rights. A file that account may not write stays as it
 // was. Only root can set up a file of another account, so the test needs it.
 TEST(ErsättFil, InASharedStickyFolderAnotherAccountsFileIsWrittenInPlace) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of other accounts (the injection covers it)";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make files of other accounts (the injection covers it)";
     constexpr uid_t klubb = 4321, annan = 4322;
     constexpr gid_t klubbens_grupp = 4321, egen_grupp = 4322;
     TempDir dir;
-    for (fs::path p = dir.path(); p != p.root_path(); p = p.parent_path())
-        if ((filstatus(p).st_mode & S_IXOTH) == 0) GTEST_SKIP() << p << " is closed to other accounts";
+    if (const fs::path p = stängd_för_andra(dir.path()); !p.empty())
+        GTEST_SKIP() << p << " is closed to other accounts";
     fs::create_directories(dir.path() / "show");
     ASSERT_EQ(::chmod((dir.path() / "show").c_str(), 01777), 0);
     struct Fall {
@@ -369,10 +400,21 @@ TEST(ErsättFil, TheNewFileBeforeItHasItsRights) {
         const char* efter;
     };
     const Fall fall[] = {
-        {"WriteStopsHalfWay", platform::Filoperation::Skriv, {platform::Fel_enhet, platform::Felläge::Halvvägs},
-         platform::Fel_enhet, "gammal\r\n"},
-        {"RightsFail", platform::Filoperation::Rättigheter, {platform::Fel_enhet}, platform::Fel_enhet, "gammal\r\n"},
-        {"BitsRefusedByTheMount", platform::Filoperation::Rättigheter, {platform::Fel_behörighet}, 0, "ny\r\n"},
+        {"WriteStopsHalfWay",
+         platform::Filoperation::Skriv,
+         {platform::Fel_enhet, platform::Felläge::Halvvägs},
+         platform::Fel_enhet,
+         "gammal\r\n"},
+        {"RightsFail",
+         platform::Filoperation::Rättigheter,
+         {platform::Fel_enhet},
+         platform::Fel_enhet,
+         "gammal\r\n"},
+        {"BitsRefusedByTheMount",
+         platform::Filoperation::Rättigheter,
+         {platform::Fel_behörighet},
+         0,
+         "ny\r\n"},
     };
     TempDir dir;
     const fs::path p = dir.path() / "show" / "x.txt";
