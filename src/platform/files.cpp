@@ -105,19 +105,34 @@ int ge_rättigheter(int fd, std::string_view tillfällig, const struct stat& gam
     return e == Fel_behörighet ? 0 : e;
 }
 
+// Whether the system would follow the symbolic link at `länk` (whose own
+// status is `st`): in a folder that has the sticky bit and is writable for
+// others, only a link owned by this user or by the folder's owner, so that
+// another account cannot turn a write in a shared folder onto this user's file.
+bool får_följas(const fs::path& länk, const struct stat& st) {
+    const fs::path mapp = länk.has_parent_path() ? länk.parent_path() : fs::path(".");
+    struct stat m {};
+    if (::stat(mapp.c_str(), &m) != 0) return false;
+    const bool delad = (m.st_mode & S_ISVTX) != 0 && (m.st_mode & S_IWOTH) != 0;
+    return !delad || st.st_uid == ::geteuid() || st.st_uid == m.st_uid;
+}
+
 // The file a path names: a symbolic link followed, through any further links,
-// to the file it points to, which need not exist. None for links that point
-// round in a ring.
-std::optional<fs::path> länkens_mål(fs::path p) {
+// to the file it points to, which need not exist. Each link of the chain is
+// followed only where the system would follow it, judged in its own folder.
+// 0 with `p` the file; 70 for a link the system would not follow; 75 for links
+// that point round in a ring.
+int länkens_mål(fs::path& p) {
     for (int varv = 0; varv < 40; ++varv) {
         struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        if (!får_följas(p, st)) return Fel_behörighet;
         std::error_code ec;
         const fs::path mål = fs::read_symlink(p, ec);
-        if (ec) return p;
+        if (ec) return 0;
         p = mål.is_absolute() ? mål : p.parent_path() / mål;
     }
-    return std::nullopt;
+    return Fel_åtkomst;
 }
 
 // Writes the whole text to an open file; false when the system takes no more.
@@ -175,6 +190,10 @@ int ersätt_genom_namnbyte(std::string_view sökväg, const fs::path& mål, std:
         return Fel_enhet;
     }
     int fel = injicerat(Filoperation::Byt_namn, tillfällig);
+    // Only a plain file, or nothing, is renamed over: a pipe or a device put at
+    // the name meanwhile stays what it is.
+    struct stat nu {};
+    if (fel == 0 && ::lstat(mål.c_str(), &nu) == 0 && !S_ISREG(nu.st_mode)) fel = Fel_åtkomst;
     if (fel == 0 && ::rename(tmp.c_str(), mål.c_str()) != 0)
         fel = vägrat(errno) ? Fel_behörighet : Fel_åtkomst;
     if (fel == 0) return 0;
@@ -185,11 +204,20 @@ int ersätt_genom_namnbyte(std::string_view sökväg, const fs::path& mål, std:
 // Writes the file in place, as the folder allows nothing else: emptied,
 // written from the start and flushed to the disk. The file keeps its owner and
 // rights. A file that exists is opened without asking to create it, which a
-// shared folder with the sticky bit refuses for another account's file.
+// shared folder with the sticky bit refuses for another account's file. It is
+// opened without waiting (a pipe put at its name does not hold the program)
+// and without following a link (the path is the link's target already), and
+// written only when it is a plain file (75 otherwise).
 int skriv_på_plats(const fs::path& mål, std::string_view innehåll) {
-    int fd = ::open(mål.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) fd = ::open(mål.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    constexpr int flaggor = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(mål.c_str(), O_WRONLY | O_TRUNC | flaggor);
+    if (fd < 0 && errno == ENOENT) fd = ::open(mål.c_str(), O_WRONLY | O_CREAT | O_EXCL | flaggor, 0666);
     if (fd < 0) return open_error(mål, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Fel_åtkomst;
+    }
     const bool skrivet = skriv_hela(fd, innehåll) && ::fsync(fd) == 0;
     const bool stängd = ::close(fd) == 0;
     return skrivet && stängd ? 0 : Fel_enhet;
@@ -504,16 +532,15 @@ std::string tillfälligt_namn(std::string_view sökväg) { return std::string(s�
 
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     // Through a symbolic link the file it points to is replaced; the link stays.
-    const std::optional<fs::path> länkat = länkens_mål(native_path(sökväg));
-    if (!länkat) return Fel_åtkomst;
-    const fs::path& mål = *länkat;
-    std::error_code ec;
-    if (fs::is_directory(mål, ec)) return Fel_åtkomst;
+    fs::path mål = native_path(sökväg);
+    if (int e = länkens_mål(mål)) return e;
+    // Only a plain file is replaced: a folder, a pipe or a device is not one.
+    struct stat gammal {};
+    const bool fanns = ::lstat(mål.c_str(), &gammal) == 0;
+    if (fanns && !S_ISREG(gammal.st_mode)) return Fel_åtkomst;
     // A rename replaces a file whatever its own rights: a file that may not be
     // written is refused here, as writing into it would be.
     if (int e = får_skrivas(sökväg, mål)) return e;
-    struct stat gammal {};
-    const bool fanns = ::stat(mål.c_str(), &gammal) == 0 && S_ISREG(gammal.st_mode);
     const int e = ersätt_genom_namnbyte(sökväg, mål, innehåll, fanns ? &gammal : nullptr);
     return e == Skriv_på_plats ? skriv_på_plats(mål, innehåll) : e;
 }

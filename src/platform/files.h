@@ -79,6 +79,13 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // as far as this user may give them; until then nobody else may read it. Where
 // the mount refuses to set bits, the file has the bits the mount gives.
 // A symbolic link stays: the file it points to is replaced, beside itself.
+// Each link is followed only where the system would follow it: in a folder
+// that has the sticky bit and is writable for others, only a link owned by
+// this user or by the folder's owner; another is refused (70). Only a plain
+// file, or a name where nothing is yet, is written: a folder, a pipe or a
+// device at the name or at the end of its links is refused (75), as are links
+// that point round in a ring. A refused file is not written, and any link and
+// what it points to stay as they were.
 // Where the folder lets this user make no file, or not rename over this one
 // (a folder without the right to write, a shared folder with the sticky bit
 // holding another account's file), the file is written in place: emptied,

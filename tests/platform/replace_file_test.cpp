@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -439,6 +442,256 @@ TEST(ErsättFil, TheNewFileBeforeItHasItsRights) {
             ASSERT_EQ(lägen.size(), 1u);
             EXPECT_EQ(lägen[0] & 077, 0u);
         }
+    }
+}
+
+// The kind of file at a path, not following a link there (0 when nothing is there).
+mode_t slag(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// A link in a shared folder with the sticky bit is followed only where the
+// system would follow it: when this user or the folder's owner owns it. One
+// that another account planted there, pointing at this user's private file, is
+// refused (70) and nothing is written; each link of a chain counts in its own
+// folder. The rule is the program's own, whatever the system's setting. Only
+// root can make links of other accounts, so the test needs it.
+TEST(ErsättFil, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheSystemWould) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make links of other accounts";
+    constexpr uid_t klubb = 4321, annan = 4322, root = 0;
+    constexpr gid_t klubbens_grupp = 4321;
+    TempDir dir;
+    if (const fs::path p = stängd_för_andra(dir.path()); !p.empty())
+        GTEST_SKIP() << p << " is closed to other accounts";
+    // Root's folders: two shared ones with the sticky bit, one with the sticky
+    // bit that only root may write, one writable for all without it.
+    const std::pair<const char*, mode_t> mappar[] = {
+        {"show", 01777}, {"delad", 01777}, {"skyddad", 01755}, {"vanlig", 0777}};
+    for (const auto& [namn, läge] : mappar) {
+        fs::create_directories(dir.path() / namn);
+        ASSERT_EQ(::chmod((dir.path() / namn).c_str(), läge), 0);
+    }
+    // The club account's home, where only it may look.
+    const fs::path hemma = dir.path() / "hemma";
+    fs::create_directories(hemma);
+    ASSERT_EQ(::chown(hemma.c_str(), klubb, klubbens_grupp), 0);
+    ASSERT_EQ(::chmod(hemma.c_str(), 0700), 0);
+
+    struct Länk {
+        const char* mapp;  // the link has the case's name in this folder
+        uid_t ägare;
+    };
+    struct Fall {
+        const char* namn;
+        std::vector<Länk> länkar;  // each points at the next, the last at the private file
+        uid_t konto;               // who saves through the first
+        int svar;
+    };
+    const Fall fall[] = {
+        {"AnotherAccountsLink", {{"show", annan}}, klubb, platform::Fel_behörighet},
+        {"AnotherAccountsLinkSavedByRoot", {{"show", annan}}, root, platform::Fel_behörighet},
+        {"OwnLink", {{"show", klubb}}, klubb, 0},
+        {"TheFolderOwnersLink", {{"show", root}}, klubb, 0},
+        {"AnotherAccountsLinkFurtherOn", {{"show", klubb}, {"delad", annan}}, klubb,
+         platform::Fel_behörighet},
+        {"AnotherAccountsLinkWhereOnlyRootWrites", {{"skyddad", annan}}, klubb, 0},
+        {"AnotherAccountsLinkWithoutTheStickyBit", {{"vanlig", annan}}, klubb, 0},
+        {"ThenAnotherAccountsLinkInASharedFolder", {{"vanlig", annan}, {"show", annan}}, klubb,
+         platform::Fel_behörighet},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        const fs::path privat = hemma / namn;
+        dir.write("hemma/" + namn, "privat\r\n");
+        ASSERT_EQ(::chown(privat.c_str(), klubb, klubbens_grupp), 0);
+        ASSERT_EQ(::chmod(privat.c_str(), 0600), 0);
+        std::vector<std::pair<fs::path, fs::path>> länkar;  // the link and where it points
+        for (std::size_t i = f.länkar.size(); i-- > 0;) {
+            const fs::path länk = dir.path() / f.länkar[i].mapp / namn;
+            länkar.insert(länkar.begin(), {länk, länkar.empty() ? privat : länkar.front().first});
+            fs::create_symlink(länkar.front().second, länk);
+            ASSERT_EQ(::lchown(länk.c_str(), f.länkar[i].ägare, static_cast<gid_t>(-1)), 0);
+        }
+        const std::string sökväg = std::string("C:\\") + f.länkar[0].mapp + "\\" + namn;
+        const gid_t grupp = f.konto == root ? 0 : klubbens_grupp;
+        EXPECT_EQ(som_konto(f.konto, grupp, {grupp}, [&] { return platform::ersätt_fil(sökväg, "ny\r\n"); }),
+                  f.svar);
+        EXPECT_EQ(dir.read("hemma/" + namn), f.svar == 0 ? "ny\r\n" : "privat\r\n");
+        EXPECT_EQ(filstatus(privat).st_uid, klubb);
+        EXPECT_EQ(filstatus(privat).st_mode & 07777, 0600u);
+        for (const auto& [länk, mål] : länkar) {
+            std::error_code ec;
+            EXPECT_EQ(fs::read_symlink(länk, ec), mål) << länk;
+        }
+        EXPECT_TRUE(tillfälliga(hemma).empty());
+        for (const auto& [mapp, läge] : mappar) EXPECT_TRUE(tillfälliga(dir.path() / mapp).empty()) << mapp;
+    }
+}
+
+// Only a plain file is written: a link to a pipe, a device or a folder is not
+// written through, nor is a pipe at the name itself. The answer is 75 at once,
+// and the link and what it points to stay as they were, whether the file would
+// be replaced by a rename or written in place (the injection's 70 for the
+// temporary file stands for a folder that refuses it). A pipe that nobody reads
+// would hold a write in place for good, so each save runs in a child process
+// with a bound.
+TEST(ErsättFil, WhatIsNoPlainFileIsNotWrittenThrough) {
+    enum class Mål { Rör, Mapp, Enhet, Inget };  // Inget: a pipe stands at the name itself
+    struct Fall {
+        const char* namn;
+        Mål mål;  // what the link points to
+        bool på_plats;
+    };
+    const Fall fall[] = {
+        {"LinkToAPipe", Mål::Rör, false},
+        {"LinkToAPipeWrittenInPlace", Mål::Rör, true},
+        {"LinkToAFolder", Mål::Mapp, false},
+        {"LinkToAFolderWrittenInPlace", Mål::Mapp, true},
+        // In place only: no test makes a file beside the system's own device.
+        {"LinkToADeviceWrittenInPlace", Mål::Enhet, true},
+        {"APipeAtTheName", Mål::Inget, false},
+        {"APipeAtTheNameWrittenInPlace", Mål::Inget, true},
+    };
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    fs::create_directories(dir.path() / "annan");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        const std::string sökväg = "C:\\show\\" + namn;
+        const fs::path vid_namnet = dir.path() / "show" / namn;
+        fs::path mål = dir.path() / "annan" / namn;
+        if (f.mål == Mål::Inget) mål = vid_namnet;
+        if (f.mål == Mål::Enhet) mål = "/dev/null";
+        if (f.mål == Mål::Mapp) fs::create_directories(mål);
+        if (f.mål == Mål::Rör || f.mål == Mål::Inget) {
+            ASSERT_EQ(::mkfifo(mål.c_str(), 0666), 0);
+        }
+        if (f.mål != Mål::Inget) fs::create_symlink(mål, vid_namnet);
+        const struct stat före = filstatus(mål);
+        const std::string tillfällig = platform::tillfälligt_namn(sökväg);
+        Injektion injektion([&](platform::Filoperation o, std::string_view väg) {
+            return f.på_plats && o == platform::Filoperation::Skriv && väg == tillfällig
+                       ? int(platform::Fel_behörighet)
+                       : 0;
+        });
+        EXPECT_EQ(i_barnprocess([&] { return platform::ersätt_fil(sökväg, "ny\r\n"); }),
+                  platform::Fel_åtkomst);
+        std::error_code ec;
+        if (f.mål != Mål::Inget) {
+            EXPECT_EQ(fs::read_symlink(vid_namnet, ec), mål);
+        }
+        const struct stat efter = filstatus(mål);
+        EXPECT_EQ(efter.st_mode & S_IFMT, före.st_mode & S_IFMT);
+        EXPECT_EQ(efter.st_ino, före.st_ino);
+        EXPECT_EQ(efter.st_rdev, före.st_rdev);
+        if (f.mål == Mål::Mapp) {
+            EXPECT_TRUE(fs::is_empty(mål));
+        }
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+        EXPECT_TRUE(tillfälliga(dir.path() / "annan").empty());
+    }
+}
+
+// As root, who could rename over a device node, a link to one is not written
+// through: the node stays the same device, with no file in its place.
+TEST(ErsättFil, ALinkToADeviceNodeLeavesTheNode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a device node";
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    fs::create_directories(dir.path() / "annan");
+    const fs::path nod = dir.path() / "annan" / "nod";
+    const dev_t enhet = makedev(1, 3);  // the same device as /dev/null
+    if (::mknod(nod.c_str(), S_IFCHR | 0666, enhet) != 0)
+        GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
+    fs::create_symlink(nod, dir.path() / "show" / "nod.txt");
+    EXPECT_EQ(platform::ersätt_fil("C:\\show\\nod.txt", "ny\r\n"), platform::Fel_åtkomst);
+    EXPECT_EQ(slag(nod), S_IFCHR);
+    EXPECT_EQ(filstatus(nod).st_rdev, enhet);
+    std::error_code ec;
+    EXPECT_EQ(fs::read_symlink(dir.path() / "show" / "nod.txt", ec), nod);
+    EXPECT_TRUE(tillfälliga(dir.path() / "annan").empty());
+}
+
+// What stands at the name is looked at again where it is written: a pipe or
+// a link put there meanwhile (by the injection, which is asked just before the
+// rename, and for the temporary file before the write in place) is not written
+// through. The answer is 75, the pipe or link stays, the file a link points to
+// keeps its bytes, and no new file is left. A pipe may hold a write in place
+// for good, so each save runs in a child process with a bound.
+TEST(ErsättFil, WhatIsPutAtTheNameMeanwhileIsNotWrittenThrough) {
+    enum class Sätts { Rör, Rör_med_läsare, Länk };
+    struct Fall {
+        const char* namn;
+        bool fanns;                 // a file stood at the name before
+        platform::Filoperation op;  // Byt_namn: before the rename; Skriv: before the write in place
+        Sätts sätts;
+    };
+    using platform::Filoperation;
+    const Fall fall[] = {
+        {"APipeBeforeTheRename", true, Filoperation::Byt_namn, Sätts::Rör},
+        {"APipeWhereNothingWasBeforeTheRename", false, Filoperation::Byt_namn, Sätts::Rör},
+        {"ALinkBeforeTheRename", true, Filoperation::Byt_namn, Sätts::Länk},
+        {"APipeBeforeTheWriteInPlace", true, Filoperation::Skriv, Sätts::Rör},
+        {"APipeWithAReaderBeforeTheWriteInPlace", true, Filoperation::Skriv, Sätts::Rör_med_läsare},
+        {"ALinkBeforeTheWriteInPlace", true, Filoperation::Skriv, Sätts::Länk},
+    };
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        const std::string sökväg = "C:\\show\\" + namn;
+        const fs::path p = dir.path() / "show" / namn;
+        const fs::path annan = dir.path() / "annan" / namn;
+        dir.write("annan/" + namn, "annan\r\n");
+        if (f.fanns) dir.write("show/" + namn, "gammal\r\n");
+        const std::string tillfällig = platform::tillfälligt_namn(sökväg);
+        Injektion injektion([&](platform::Filoperation o, std::string_view väg) {
+            if (o != f.op || väg != tillfällig) return 0;
+            fs::remove(p);
+            if (f.sätts == Sätts::Länk) {
+                fs::create_symlink(annan, p);
+            } else if (::mkfifo(p.c_str(), 0666) == 0 && f.sätts == Sätts::Rör_med_läsare) {
+                const int läsare = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);  // open while the child runs
+                (void)läsare;
+            }
+            return o == platform::Filoperation::Skriv ? int(platform::Fel_behörighet) : 0;
+        });
+        EXPECT_EQ(i_barnprocess([&] { return platform::ersätt_fil(sökväg, "ny\r\n"); }),
+                  platform::Fel_åtkomst);
+        EXPECT_EQ(slag(p), f.sätts == Sätts::Länk ? S_IFLNK : S_IFIFO);
+        EXPECT_EQ(dir.read("annan/" + namn), "annan\r\n");
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+    }
+}
+
+// Links that point round in a ring lead to no file: refused (75), and the
+// links stay as they were.
+TEST(ErsättFil, LinksInARingAreRefused) {
+    struct Fall {
+        const char* namn;
+        std::vector<std::pair<const char*, const char*>> länkar;  // in show: the link and where it points
+    };
+    const Fall fall[] = {
+        {"ToItself", {{"a.txt", "a.txt"}}},
+        {"TwoLinks", {{"b.txt", "c.txt"}, {"c.txt", "b.txt"}}},
+        {"ThreeLinks", {{"d.txt", "e.txt"}, {"e.txt", "f.txt"}, {"f.txt", "d.txt"}}},
+    };
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        for (const auto& [länk, mål] : f.länkar) fs::create_symlink(mål, dir.path() / "show" / länk);
+        EXPECT_EQ(platform::ersätt_fil(std::string("C:\\show\\") + f.länkar[0].first, "ny\r\n"),
+                  platform::Fel_åtkomst);
+        for (const auto& [länk, mål] : f.länkar) {
+            std::error_code ec;
+            EXPECT_EQ(fs::read_symlink(dir.path() / "show" / länk, ec), mål) << länk;
+        }
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
     }
 }
 
