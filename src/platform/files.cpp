@@ -201,32 +201,80 @@ int ersätt_genom_namnbyte(std::string_view sökväg, const fs::path& mål, std:
     return fel == Fel_behörighet ? Skriv_på_plats : fel;
 }
 
-// Writes the file in place, as the folder allows nothing else: emptied,
-// written from the start and flushed to the disk. The file keeps its owner and
-// rights. A file that exists is opened without asking to create it, which a
-// shared folder with the sticky bit refuses for another account's file. It is
+// The bytes of the file open at `fd`, read from its start; false when a read fails.
+bool läs_från_början(int fd, std::string& innehåll) {
+    char buffert[1 << 14];
+    for (off_t var = 0;;) {
+        const ssize_t n = ::pread(fd, buffert, sizeof buffert, var);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        innehåll.append(buffert, static_cast<std::size_t>(n));
+        var += n;
+    }
+}
+
+// Writes the file in place, as the folder allows nothing else: the new bytes
+// written from the start over the old ones, the file cut to their length and
+// flushed to the disk. The file keeps its owner and rights. The old bytes are
+// read first, through the same open file; when the write, the cut or the flush
+// fails, they are written back and the file cut to its old length, so that it
+// is as it was (a file made here is removed again), and the error is returned.
+// A file this user may write but not read is written without that way back.
+// A file that exists is opened without asking to create it, which a shared
+// folder with the sticky bit refuses for another account's file. It is
 // opened without waiting (a pipe put at its name does not hold the program)
 // and without following a link (the path is the link's target already), and
-// written only when it is a plain file (75 otherwise).
-int skriv_på_plats(const fs::path& mål, std::string_view innehåll) {
+// written only when it is a plain file (75 otherwise). `inj` is what the
+// injection answered for the file itself: Halvvägs stops the write half-way.
+int skriv_på_plats(const fs::path& mål, std::string_view innehåll, const Injicerat& inj) {
     constexpr int flaggor = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(mål.c_str(), O_WRONLY | O_TRUNC | flaggor);
-    if (fd < 0 && errno == ENOENT) fd = ::open(mål.c_str(), O_WRONLY | O_CREAT | O_EXCL | flaggor, 0666);
+    bool läsbar = true;
+    bool skapad = false;
+    int fd = ::open(mål.c_str(), O_RDWR | flaggor);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(mål.c_str(), O_WRONLY | flaggor);
+        läsbar = false;
+    }
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(mål.c_str(), O_RDWR | O_CREAT | O_EXCL | flaggor, 0666);
+        skapad = fd >= 0;
+    }
     if (fd < 0) return open_error(mål, errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return Fel_åtkomst;
     }
-    const bool skrivet = skriv_hela(fd, innehåll) && ::fsync(fd) == 0;
+    std::string gammalt;
+    if (läsbar && !läs_från_början(fd, gammalt)) {
+        ::close(fd);
+        return Fel_enhet;
+    }
+    const bool halvvägs = inj.fel && inj.läge == Felläge::Halvvägs;
+    int fel = 0;
+    if (!skriv_hela(fd, halvvägs ? innehåll.substr(0, innehåll.size() / 2) : innehåll))
+        fel = Fel_enhet;
+    else if (halvvägs)
+        fel = inj.fel;
+    else if (::ftruncate(fd, static_cast<off_t>(innehåll.size())) != 0 || ::fsync(fd) != 0)
+        fel = Fel_enhet;
+    if (fel && skapad) {
+        ::unlink(mål.c_str());
+    } else if (fel && läsbar) {
+        const bool tillbaka = ::lseek(fd, 0, SEEK_SET) == 0 && skriv_hela(fd, gammalt) &&
+                              ::ftruncate(fd, static_cast<off_t>(gammalt.size())) == 0 && ::fsync(fd) == 0;
+        (void)tillbaka;  // the failure stands reported; nothing more can be done here
+    }
     const bool stängd = ::close(fd) == 0;
-    return skrivet && stängd ? 0 : Fel_enhet;
+    return fel ? fel : stängd ? 0 : Fel_enhet;
 }
 
 // 0 when the file at the path may be written, or is missing; 70 when it is
-// write-protected for this user; what the injection says when it fails a write.
-int får_skrivas(std::string_view sökväg, const fs::path& p) {
-    if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
+// write-protected for this user; what the injection answered (`inj`) when it
+// fails the write before it starts.
+int får_skrivas(const Injicerat& inj, const fs::path& p) {
+    if (inj.fel && inj.läge != Felläge::Halvvägs) return inj.fel;
     if (::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) == 0) return 0;
     return errno == EACCES || errno == EPERM || errno == EROFS ? Fel_behörighet : 0;
 }
@@ -540,9 +588,10 @@ int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     if (fanns && !S_ISREG(gammal.st_mode)) return Fel_åtkomst;
     // A rename replaces a file whatever its own rights: a file that may not be
     // written is refused here, as writing into it would be.
-    if (int e = får_skrivas(sökväg, mål)) return e;
+    const Injicerat inj = fråga_injektion(Filoperation::Skriv, sökväg);
+    if (int e = får_skrivas(inj, mål)) return e;
     const int e = ersätt_genom_namnbyte(sökväg, mål, innehåll, fanns ? &gammal : nullptr);
-    return e == Skriv_på_plats ? skriv_på_plats(mål, innehåll) : e;
+    return e == Skriv_på_plats ? skriv_på_plats(mål, innehåll, inj) : e;
 }
 
 int byt_namn(std::string_view från, std::string_view till) {

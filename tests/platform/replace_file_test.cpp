@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -693,6 +694,95 @@ TEST(ErsättFil, LinksInARingAreRefused) {
         }
         EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
     }
+}
+
+// A write in place that fails part-way puts the old bytes back: the file is
+// as it was, the same file with its rights, and the failure is reported; a
+// file made there is removed again. The injection's 70 for the temporary file
+// sends the save to the write in place, which stops half-way through the
+// injection, or at a limit on the size of the files the process may write, as
+// on a disk that fills up. Each save runs in a child process, which alone has
+// the limit.
+TEST(ErsättFil, AWriteInPlaceThatFailsPartWayLeavesTheOldBytes) {
+    struct Fall {
+        const char* namn;
+        const char* gammalt;  // nullptr: no file before
+        std::string nytt;
+        rlim_t gräns;  // the size limit; 0: the injection stops the write half-way
+    };
+    const Fall fall[] = {
+        {"HalfWayOverALongerFile", "gammal och mycket längre\r\n", "ny\r\n", 0},
+        {"HalfWayOverAShorterFile", "gammal\r\n", std::string(40, 'n'), 0},
+        {"HalfWayIntoANewFile", nullptr, "ny\r\n", 0},
+        {"AtTheSizeLimit", "gammal\r\n", std::string(4000, 'n'), 1024},
+    };
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        const std::string sökväg = "C:\\show\\" + namn;
+        const fs::path p = dir.path() / "show" / namn;
+        ino_t före = 0;
+        if (f.gammalt) {
+            dir.write("show/" + namn, f.gammalt);
+            ASSERT_EQ(::chmod(p.c_str(), 0604), 0);
+            före = filstatus(p).st_ino;
+        }
+        const std::string tillfällig = platform::tillfälligt_namn(sökväg);
+        Injektion injektion([&](platform::Filoperation o, std::string_view väg) -> platform::Injicerat {
+            if (o != platform::Filoperation::Skriv) return {};
+            if (väg == tillfällig) return platform::Fel_behörighet;
+            if (väg == sökväg && f.gräns == 0) return {platform::Fel_enhet, platform::Felläge::Halvvägs};
+            return {};
+        });
+        EXPECT_EQ(i_barnprocess([&] {
+                      if (f.gräns) {
+                          const struct rlimit gräns = {f.gräns, f.gräns};
+                          if (::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &gräns) != 0)
+                              return 120;
+                      }
+                      return platform::ersätt_fil(sökväg, f.nytt);
+                  }),
+                  platform::Fel_enhet);
+        if (f.gammalt) {
+            EXPECT_EQ(dir.read("show/" + namn), f.gammalt);
+            EXPECT_EQ(filstatus(p).st_ino, före);
+            EXPECT_EQ(filstatus(p).st_mode & 07777, 0604u);
+        } else {
+            EXPECT_FALSE(fs::exists(p));
+        }
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+    }
+}
+
+// A file this user may write but not read is still written in place, though
+// its old bytes cannot be kept. As root, who may read any file, another
+// account saves it.
+TEST(ErsättFil, AFileThatMayBeWrittenButNotReadIsWrittenInPlace) {
+    constexpr uid_t klubb = 4321;
+    constexpr gid_t klubbens_grupp = 4321;
+    const bool root = ::geteuid() == 0;
+    TempDir dir;
+    dir.write("show/x.txt", "gammal och längre\r\n");
+    const fs::path p = dir.path() / "show" / "x.txt";
+    if (root) {
+        if (const fs::path s = stängd_för_andra(dir.path() / "show"); !s.empty())
+            GTEST_SKIP() << s << " is closed to other accounts";
+        ASSERT_EQ(::chown(p.c_str(), klubb, klubbens_grupp), 0);
+    }
+    ASSERT_EQ(::chmod(p.c_str(), 0200), 0);
+    const ino_t före = filstatus(p).st_ino;
+    const std::string tillfällig = platform::tillfälligt_namn("C:\\show\\x.txt");
+    Injektion injektion([&](platform::Filoperation o, std::string_view väg) {
+        return o == platform::Filoperation::Skriv && väg == tillfällig ? int(platform::Fel_behörighet) : 0;
+    });
+    auto spara = [] { return platform::ersätt_fil("C:\\show\\x.txt", "ny\r\n"); };
+    EXPECT_EQ(root ? som_konto(klubb, klubbens_grupp, {klubbens_grupp}, spara) : spara(), 0);
+    EXPECT_EQ(filstatus(p).st_ino, före);
+    EXPECT_EQ(filstatus(p).st_mode & 07777, 0200u);
+    ASSERT_EQ(::chmod(p.c_str(), 0600), 0);
+    EXPECT_EQ(dir.read("show/x.txt"), "ny\r\n");
 }
 
 }  // namespace
