@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_calls.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -33,6 +34,12 @@ Felinjektion& injektion() {
 Injicerat fråga_injektion(Filoperation op, std::string_view sökväg) {
     const Felinjektion& f = injektion();
     return f ? f(op, sökväg) : Injicerat{};
+}
+
+// The call that sets a new file's permission bits; a test may give another.
+Bitanrop& bitanrop() {
+    static Bitanrop f = ::fchmod;
+    return f;
 }
 
 // The injected failure of an operation that fails only before touching anything.
@@ -93,7 +100,7 @@ int ge_rättigheter(int fd, std::string_view tillfällig, const struct stat& gam
             const int grupp = ::fchown(fd, static_cast<uid_t>(-1), gammal.st_gid);
             (void)grupp;  // not one of this user's groups: the file keeps its own
         }
-        if (::fchmod(fd, gammal.st_mode & 07777) != 0) {
+        if (bitanrop()(fd, gammal.st_mode & 07777) != 0) {
             const int fel = errno;
             const bool vägrad = fel == EPERM || fel == EACCES || fel == ENOSYS || fel == EOPNOTSUPP;
             // A new file that has the old one's bits already is as good.
@@ -627,6 +634,8 @@ std::optional<std::uintmax_t> filstorlek(std::string_view sökväg) {
 }
 
 Felinjektion sätt_felinjektion(Felinjektion f) { return std::exchange(injektion(), std::move(f)); }
+
+Bitanrop sätt_bitanrop(Bitanrop anrop) { return std::exchange(bitanrop(), anrop ? anrop : ::fchmod); }
 
 bool finns_fil(std::string_view sökväg) { return upplös(sökväg).typ == fs::file_type::regular; }
 

@@ -141,7 +141,8 @@ std::vector<std::string> mappar_i_mapp(std::string_view sökväg);
 //   Vid_stängning  the whole text is written, then closing the file fails
 //                  (appends only; for any other operation it fails at once).
 // Rättigheter is the step of a whole-file replace that gives the new file the
-// old one's rights.
+// old one's rights. The system call in that step can be replaced by a test as
+// well (file_calls.h), to give the answers of a file system that refuses it.
 enum class Filoperation { Läs, Skriv, Lägg_till, Byt_namn, Korta, Ta_bort, Kopiera, Rättigheter };
 enum class Felläge { Före, Halvvägs, Vid_stängning };
 struct Injicerat {

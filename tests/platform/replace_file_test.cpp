@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_calls.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 
@@ -783,6 +784,48 @@ TEST(ErsättFil, AFileThatMayBeWrittenButNotReadIsWrittenInPlace) {
     EXPECT_EQ(filstatus(p).st_mode & 07777, 0200u);
     ASSERT_EQ(::chmod(p.c_str(), 0600), 0);
     EXPECT_EQ(dir.read("show/x.txt"), "ny\r\n");
+}
+
+// The answer of the call that sets a new file's bits, in place of ::fchmod:
+// the errno in `bitfel`.
+int bitfel = 0;
+int vägrade_bitar(int, mode_t) {
+    errno = bitfel;
+    return -1;
+}
+
+// A file system that will not set the bits answers the real call with EPERM,
+// EACCES, ENOSYS or EOPNOTSUPP: that is no failure, and the new content is in
+// place with the bits the file system gives. Any other failure (EIO) fails the
+// save, and the old file stays. The old file's bits are not the new file's, so
+// the new file does not have them already.
+TEST(ErsättFil, ASystemThatWillNotSetTheBitsFailsNoSave) {
+    struct Fall {
+        const char* namn;
+        int fel;
+        int svar;
+        const char* efter;
+    };
+    const Fall fall[] = {
+        {"EPERM", EPERM, 0, "ny\r\n"},
+        {"EACCES", EACCES, 0, "ny\r\n"},
+        {"ENOSYS", ENOSYS, 0, "ny\r\n"},
+        {"EOPNOTSUPP", EOPNOTSUPP, 0, "ny\r\n"},
+        {"EIO", EIO, platform::Fel_enhet, "gammal\r\n"},
+    };
+    TempDir dir;
+    const fs::path p = dir.path() / "show" / "x.txt";
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        dir.write("show/x.txt", "gammal\r\n");
+        ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+        bitfel = f.fel;
+        platform::sätt_bitanrop(vägrade_bitar);
+        EXPECT_EQ(platform::ersätt_fil("C:\\show\\x.txt", "ny\r\n"), f.svar);
+        platform::sätt_bitanrop(nullptr);
+        EXPECT_EQ(dir.read("show/x.txt"), f.efter);
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+    }
 }
 
 }  // namespace
