@@ -828,4 +828,141 @@ TEST(ErsättFil, ASystemThatWillNotSetTheBitsFailsNoSave) {
     }
 }
 
+// A temporary file left by a run that stopped half-way is removed before the
+// save, whatever its rights: the save goes on as if it were not there.
+TEST(ErsättFil, ATemporaryFileLeftByAStoppedRunIsRemovedFirst) {
+    struct Fall {
+        const char* namn;
+        bool fanns;   // the file itself stood there
+        mode_t kvar;  // the rights of the temporary file left
+    };
+    const Fall fall[] = {
+        {"BesideTheFile", true, 0644},
+        {"WhereNoFileIs", false, 0644},
+        {"WriteProtected", true, 0444},
+    };
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        if (f.fanns) dir.write("show/" + namn, "gammal\r\n");
+        dir.write("show/" + namn + ".ny", "halv");
+        ASSERT_EQ(::chmod((dir.path() / "show" / (namn + ".ny")).c_str(), f.kvar), 0);
+        EXPECT_EQ(platform::ersätt_fil("C:\\show\\" + namn, "ny\r\n"), 0);
+        EXPECT_EQ(dir.read("show/" + namn), "ny\r\n");
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+    }
+}
+
+// In a shared folder with the sticky bit, a temporary file that another
+// account left (or a link it put at that name, pointing at this user's private
+// file) cannot be removed: the file is written in place instead, and what the
+// other account left stays as it was, as does the file it points to. Only root
+// can make files of other accounts, so the test needs it.
+TEST(ErsättFil, InASharedStickyFolderAnotherAccountsTemporaryFileIsPassedBy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of other accounts";
+    constexpr uid_t klubb = 4321, annan = 4322;
+    constexpr gid_t klubbens_grupp = 4321;
+    TempDir dir;
+    if (const fs::path p = stängd_för_andra(dir.path()); !p.empty())
+        GTEST_SKIP() << p << " is closed to other accounts";
+    fs::create_directories(dir.path() / "show");
+    ASSERT_EQ(::chmod((dir.path() / "show").c_str(), 01777), 0);
+    const fs::path hemma = dir.path() / "hemma";
+    fs::create_directories(hemma);
+    ASSERT_EQ(::chown(hemma.c_str(), klubb, klubbens_grupp), 0);
+    ASSERT_EQ(::chmod(hemma.c_str(), 0700), 0);
+    const fs::path privat = hemma / "privat.txt";
+    dir.write("hemma/privat.txt", "privat\r\n");
+    ASSERT_EQ(::chown(privat.c_str(), klubb, klubbens_grupp), 0);
+    ASSERT_EQ(::chmod(privat.c_str(), 0600), 0);
+    struct Fall {
+        const char* namn;
+        bool länk;  // the other account left a link to the private file, else a file
+    };
+    const Fall fall[] = {{"AFile", false}, {"ALink", true}};
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        const fs::path p = dir.path() / "show" / namn;
+        const fs::path kvar = dir.path() / "show" / (namn + ".ny");
+        dir.write("show/" + namn, "gammal och längre\r\n");
+        ASSERT_EQ(::chown(p.c_str(), klubb, klubbens_grupp), 0);
+        ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+        if (f.länk) {
+            fs::create_symlink(privat, kvar);
+        } else {
+            dir.write("show/" + namn + ".ny", "annans\r\n");
+        }
+        ASSERT_EQ(::lchown(kvar.c_str(), annan, annan), 0);
+        const ino_t före = filstatus(p).st_ino;
+        EXPECT_EQ(som_konto(klubb, klubbens_grupp, {klubbens_grupp},
+                            [&] { return platform::ersätt_fil("C:\\show\\" + namn, "ny\r\n"); }),
+                  0);
+        EXPECT_EQ(dir.read("show/" + namn), "ny\r\n");
+        EXPECT_EQ(filstatus(p).st_ino, före);
+        EXPECT_EQ(filstatus(p).st_mode & 07777, 0640u);
+        EXPECT_EQ(slag(kvar), f.länk ? S_IFLNK : S_IFREG);
+        struct stat st {};
+        EXPECT_EQ(::lstat(kvar.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, annan);
+        if (!f.länk) {
+            EXPECT_EQ(dir.read("show/" + namn + ".ny"), "annans\r\n");
+        }
+        EXPECT_EQ(dir.read("hemma/privat.txt"), "privat\r\n");
+    }
+}
+
+// Where another account may not make a file in the folder, but may write the
+// file there, the file is written in place, keeping its owner and rights; a
+// file it may not write, and a new file, are refused. Only root can set up
+// such a folder and run the save as another account, so the test needs it; a
+// run without root meets the same in its test of a folder of mode 0555.
+TEST(ErsättFil, WhereAnotherAccountMayMakeNoFileItsWritableFileIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of other accounts";
+    constexpr uid_t klubb = 4321, root = 0;
+    constexpr gid_t klubbens_grupp = 4321;
+    TempDir dir;
+    if (const fs::path p = stängd_för_andra(dir.path()); !p.empty())
+        GTEST_SKIP() << p << " is closed to other accounts";
+    fs::create_directories(dir.path() / "show");
+    ASSERT_EQ(::chmod((dir.path() / "show").c_str(), 0755), 0);
+    struct Fall {
+        const char* namn;
+        uid_t ägare;
+        mode_t rättigheter;  // 0: no file
+        int svar;
+    };
+    const Fall fall[] = {
+        {"ItsOwnFile", klubb, 0640, 0},
+        {"RootsFileForEveryone", root, 0666, 0},
+        {"RootsWriteProtectedFile", root, 0644, platform::Fel_behörighet},
+        {"NoFile", root, 0, platform::Fel_behörighet},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const std::string namn = std::string(f.namn) + ".txt";
+        const fs::path p = dir.path() / "show" / namn;
+        if (f.rättigheter) {
+            dir.write("show/" + namn, "gammal och längre\r\n");
+            ASSERT_EQ(::chown(p.c_str(), f.ägare, f.ägare == root ? 0 : klubbens_grupp), 0);
+            ASSERT_EQ(::chmod(p.c_str(), f.rättigheter), 0);
+        }
+        const ino_t före = f.rättigheter ? filstatus(p).st_ino : 0;
+        EXPECT_EQ(som_konto(klubb, klubbens_grupp, {klubbens_grupp},
+                            [&] { return platform::ersätt_fil("C:\\show\\" + namn, "ny\r\n"); }),
+                  f.svar);
+        if (f.rättigheter) {
+            EXPECT_EQ(dir.read("show/" + namn), f.svar == 0 ? "ny\r\n" : "gammal och längre\r\n");
+            EXPECT_EQ(filstatus(p).st_ino, före);
+            EXPECT_EQ(filstatus(p).st_uid, f.ägare);
+            EXPECT_EQ(filstatus(p).st_mode & 07777, f.rättigheter);
+        } else {
+            EXPECT_FALSE(fs::exists(p));
+        }
+        EXPECT_TRUE(tillfälliga(dir.path() / "show").empty());
+    }
+}
+
 }  // namespace
