@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_calls.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -33,6 +34,12 @@ Felinjektion& injektion() {
 Injicerat fråga_injektion(Filoperation op, std::string_view sökväg) {
     const Felinjektion& f = injektion();
     return f ? f(op, sökväg) : Injicerat{};
+}
+
+// The call that sets a new file's permission bits; a test may give another.
+Bitanrop& bitanrop() {
+    static Bitanrop f = ::fchmod;
+    return f;
 }
 
 // The injected failure of an operation that fails only before touching anything.
@@ -93,7 +100,7 @@ int ge_rättigheter(int fd, std::string_view tillfällig, const struct stat& gam
             const int grupp = ::fchown(fd, static_cast<uid_t>(-1), gammal.st_gid);
             (void)grupp;  // not one of this user's groups: the file keeps its own
         }
-        if (::fchmod(fd, gammal.st_mode & 07777) != 0) {
+        if (bitanrop()(fd, gammal.st_mode & 07777) != 0) {
             const int fel = errno;
             const bool vägrad = fel == EPERM || fel == EACCES || fel == ENOSYS || fel == EOPNOTSUPP;
             // A new file that has the old one's bits already is as good.
@@ -105,19 +112,34 @@ int ge_rättigheter(int fd, std::string_view tillfällig, const struct stat& gam
     return e == Fel_behörighet ? 0 : e;
 }
 
+// Whether the system would follow the symbolic link at `länk` (whose own
+// status is `st`): in a folder that has the sticky bit and is writable for
+// others, only a link owned by this user or by the folder's owner, so that
+// another account cannot turn a write in a shared folder onto this user's file.
+bool får_följas(const fs::path& länk, const struct stat& st) {
+    const fs::path mapp = länk.has_parent_path() ? länk.parent_path() : fs::path(".");
+    struct stat m {};
+    if (::stat(mapp.c_str(), &m) != 0) return false;
+    const bool delad = (m.st_mode & S_ISVTX) != 0 && (m.st_mode & S_IWOTH) != 0;
+    return !delad || st.st_uid == ::geteuid() || st.st_uid == m.st_uid;
+}
+
 // The file a path names: a symbolic link followed, through any further links,
-// to the file it points to, which need not exist. None for links that point
-// round in a ring.
-std::optional<fs::path> länkens_mål(fs::path p) {
+// to the file it points to, which need not exist. Each link of the chain is
+// followed only where the system would follow it, judged in its own folder.
+// 0 with `p` the file; 70 for a link the system would not follow; 75 for links
+// that point round in a ring.
+int länkens_mål(fs::path& p) {
     for (int varv = 0; varv < 40; ++varv) {
         struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        if (!får_följas(p, st)) return Fel_behörighet;
         std::error_code ec;
         const fs::path mål = fs::read_symlink(p, ec);
-        if (ec) return p;
+        if (ec) return 0;
         p = mål.is_absolute() ? mål : p.parent_path() / mål;
     }
-    return std::nullopt;
+    return Fel_åtkomst;
 }
 
 // Writes the whole text to an open file; false when the system takes no more.
@@ -175,6 +197,10 @@ int ersätt_genom_namnbyte(std::string_view sökväg, const fs::path& mål, std:
         return Fel_enhet;
     }
     int fel = injicerat(Filoperation::Byt_namn, tillfällig);
+    // Only a plain file, or nothing, is renamed over: a pipe or a device put at
+    // the name meanwhile stays what it is.
+    struct stat nu {};
+    if (fel == 0 && ::lstat(mål.c_str(), &nu) == 0 && !S_ISREG(nu.st_mode)) fel = Fel_åtkomst;
     if (fel == 0 && ::rename(tmp.c_str(), mål.c_str()) != 0)
         fel = vägrat(errno) ? Fel_behörighet : Fel_åtkomst;
     if (fel == 0) return 0;
@@ -182,23 +208,80 @@ int ersätt_genom_namnbyte(std::string_view sökväg, const fs::path& mål, std:
     return fel == Fel_behörighet ? Skriv_på_plats : fel;
 }
 
-// Writes the file in place, as the folder allows nothing else: emptied,
-// written from the start and flushed to the disk. The file keeps its owner and
-// rights. A file that exists is opened without asking to create it, which a
-// shared folder with the sticky bit refuses for another account's file.
-int skriv_på_plats(const fs::path& mål, std::string_view innehåll) {
-    int fd = ::open(mål.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) fd = ::open(mål.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+// The bytes of the file open at `fd`, read from its start; false when a read fails.
+bool läs_från_början(int fd, std::string& innehåll) {
+    char buffert[1 << 14];
+    for (off_t var = 0;;) {
+        const ssize_t n = ::pread(fd, buffert, sizeof buffert, var);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        innehåll.append(buffert, static_cast<std::size_t>(n));
+        var += n;
+    }
+}
+
+// Writes the file in place, as the folder allows nothing else: the new bytes
+// written from the start over the old ones, the file cut to their length and
+// flushed to the disk. The file keeps its owner and rights. The old bytes are
+// read first, through the same open file; when the write, the cut or the flush
+// fails, they are written back and the file cut to its old length, so that it
+// is as it was (a file made here is removed again), and the error is returned.
+// A file this user may write but not read is written without that way back.
+// A file that exists is opened without asking to create it, which a shared
+// folder with the sticky bit refuses for another account's file. It is
+// opened without waiting (a pipe put at its name does not hold the program)
+// and without following a link (the path is the link's target already), and
+// written only when it is a plain file (75 otherwise). `inj` is what the
+// injection answered for the file itself: Halvvägs stops the write half-way.
+int skriv_på_plats(const fs::path& mål, std::string_view innehåll, const Injicerat& inj) {
+    constexpr int flaggor = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    bool läsbar = true;
+    bool skapad = false;
+    int fd = ::open(mål.c_str(), O_RDWR | flaggor);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(mål.c_str(), O_WRONLY | flaggor);
+        läsbar = false;
+    }
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(mål.c_str(), O_RDWR | O_CREAT | O_EXCL | flaggor, 0666);
+        skapad = fd >= 0;
+    }
     if (fd < 0) return open_error(mål, errno);
-    const bool skrivet = skriv_hela(fd, innehåll) && ::fsync(fd) == 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Fel_åtkomst;
+    }
+    std::string gammalt;
+    if (läsbar && !läs_från_början(fd, gammalt)) {
+        ::close(fd);
+        return Fel_enhet;
+    }
+    const bool halvvägs = inj.fel && inj.läge == Felläge::Halvvägs;
+    int fel = 0;
+    if (!skriv_hela(fd, halvvägs ? innehåll.substr(0, innehåll.size() / 2) : innehåll))
+        fel = Fel_enhet;
+    else if (halvvägs)
+        fel = inj.fel;
+    else if (::ftruncate(fd, static_cast<off_t>(innehåll.size())) != 0 || ::fsync(fd) != 0)
+        fel = Fel_enhet;
+    if (fel && skapad) {
+        ::unlink(mål.c_str());
+    } else if (fel && läsbar) {
+        const bool tillbaka = ::lseek(fd, 0, SEEK_SET) == 0 && skriv_hela(fd, gammalt) &&
+                              ::ftruncate(fd, static_cast<off_t>(gammalt.size())) == 0 && ::fsync(fd) == 0;
+        (void)tillbaka;  // the failure stands reported; nothing more can be done here
+    }
     const bool stängd = ::close(fd) == 0;
-    return skrivet && stängd ? 0 : Fel_enhet;
+    return fel ? fel : stängd ? 0 : Fel_enhet;
 }
 
 // 0 when the file at the path may be written, or is missing; 70 when it is
-// write-protected for this user; what the injection says when it fails a write.
-int får_skrivas(std::string_view sökväg, const fs::path& p) {
-    if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
+// write-protected for this user; what the injection answered (`inj`) when it
+// fails the write before it starts.
+int får_skrivas(const Injicerat& inj, const fs::path& p) {
+    if (inj.fel && inj.läge != Felläge::Halvvägs) return inj.fel;
     if (::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) == 0) return 0;
     return errno == EACCES || errno == EPERM || errno == EROFS ? Fel_behörighet : 0;
 }
@@ -504,18 +587,18 @@ std::string tillfälligt_namn(std::string_view sökväg) { return std::string(s�
 
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll) {
     // Through a symbolic link the file it points to is replaced; the link stays.
-    const std::optional<fs::path> länkat = länkens_mål(native_path(sökväg));
-    if (!länkat) return Fel_åtkomst;
-    const fs::path& mål = *länkat;
-    std::error_code ec;
-    if (fs::is_directory(mål, ec)) return Fel_åtkomst;
+    fs::path mål = native_path(sökväg);
+    if (int e = länkens_mål(mål)) return e;
+    // Only a plain file is replaced: a folder, a pipe or a device is not one.
+    struct stat gammal {};
+    const bool fanns = ::lstat(mål.c_str(), &gammal) == 0;
+    if (fanns && !S_ISREG(gammal.st_mode)) return Fel_åtkomst;
     // A rename replaces a file whatever its own rights: a file that may not be
     // written is refused here, as writing into it would be.
-    if (int e = får_skrivas(sökväg, mål)) return e;
-    struct stat gammal {};
-    const bool fanns = ::stat(mål.c_str(), &gammal) == 0 && S_ISREG(gammal.st_mode);
+    const Injicerat inj = fråga_injektion(Filoperation::Skriv, sökväg);
+    if (int e = får_skrivas(inj, mål)) return e;
     const int e = ersätt_genom_namnbyte(sökväg, mål, innehåll, fanns ? &gammal : nullptr);
-    return e == Skriv_på_plats ? skriv_på_plats(mål, innehåll) : e;
+    return e == Skriv_på_plats ? skriv_på_plats(mål, innehåll, inj) : e;
 }
 
 int byt_namn(std::string_view från, std::string_view till) {
@@ -551,6 +634,8 @@ std::optional<std::uintmax_t> filstorlek(std::string_view sökväg) {
 }
 
 Felinjektion sätt_felinjektion(Felinjektion f) { return std::exchange(injektion(), std::move(f)); }
+
+Bitanrop sätt_bitanrop(Bitanrop anrop) { return std::exchange(bitanrop(), anrop ? anrop : ::fchmod); }
 
 bool finns_fil(std::string_view sökväg) { return upplös(sökväg).typ == fs::file_type::regular; }
 

@@ -79,15 +79,29 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // as far as this user may give them; until then nobody else may read it. Where
 // the mount refuses to set bits, the file has the bits the mount gives.
 // A symbolic link stays: the file it points to is replaced, beside itself.
+// Each link is followed only where the system would follow it: in a folder
+// that has the sticky bit and is writable for others, only a link owned by
+// this user or by the folder's owner; another is refused (70). Only a plain
+// file, or a name where nothing is yet, is written: a folder, a pipe or a
+// device at the name or at the end of its links is refused (75), as are links
+// that point round in a ring. A refused file is not written, and any link and
+// what it points to stay as they were.
 // Where the folder lets this user make no file, or not rename over this one
 // (a folder without the right to write, a shared folder with the sticky bit
-// holding another account's file), the file is written in place: emptied,
-// written and flushed, keeping its owner and rights; a failure part-way there
-// is reported and may leave it short.
-// The injection is asked for a write of the file itself, then for the
-// temporary one (tillfälligt_namn: it may fail half-way; 70 is a folder that
-// refuses the new file), its rights (70 is a mount that refuses the bits) and
-// its rename (70 is a folder that refuses the rename).
+// holding another account's file), the file is written in place: its old
+// bytes read first, the new ones written over them, the file cut to their
+// length and flushed, keeping its owner and rights. A failure part-way there
+// writes the old bytes back and cuts the file to its old length (a file made
+// there is removed), and is reported. A file this user may write but not read
+// has no such way back: a failure part-way there is reported and may leave it
+// short. Nothing guards that write against the program being stopped, or the
+// power failing, while it goes on: the file may then be left part-written.
+// The injection is asked for a write of the file itself (it may fail half-way:
+// then the write in place stops there and fails, the old bytes put back; the
+// replace by rename goes on without it), then for the temporary one
+// (tillfälligt_namn: it may fail half-way; 70 is a folder that refuses the new
+// file), its rights (70 is a mount that refuses the bits) and its rename (70 is
+// a folder that refuses the rename).
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll);
 // The name of the temporary file that ersätt_fil writes beside `sökväg`.
 std::string tillfälligt_namn(std::string_view sökväg);
@@ -122,11 +136,13 @@ std::vector<std::string> mappar_i_mapp(std::string_view sökväg);
 // An append or a read can be made to fail later instead, as a disk that fills
 // up or a share that drops does:
 //   Halvvägs       half the text is written (half the file read), then the
-//                  write (read) fails; for ersätt_fil, in its temporary file;
+//                  write (read) fails; for ersätt_fil, in its temporary file,
+//                  or asked for the file itself, in its write in place;
 //   Vid_stängning  the whole text is written, then closing the file fails
 //                  (appends only; for any other operation it fails at once).
 // Rättigheter is the step of a whole-file replace that gives the new file the
-// old one's rights.
+// old one's rights. The system call in that step can be replaced by a test as
+// well (file_calls.h), to give the answers of a file system that refuses it.
 enum class Filoperation { Läs, Skriv, Lägg_till, Byt_namn, Korta, Ta_bort, Kopiera, Rättigheter };
 enum class Felläge { Före, Halvvägs, Vid_stängning };
 struct Injicerat {
