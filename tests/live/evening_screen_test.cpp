@@ -39,6 +39,16 @@ void PrintTo(const Rum& r, std::ostream* os) {
         << (r.listbild ? " with list pictures" : "");
 }
 
+// A picture of one colour, as a JPEG file in a picture folder of drive C:.
+testing::AssertionResult skriv_bild(const TempDir& dir, const std::string& namn, QSize storlek, QColor färg) {
+    QImage b(storlek, QImage::Format_RGB32);
+    b.fill(färg);
+    const std::filesystem::path fil = dir.path() / "ombrasko" / namn;
+    std::filesystem::create_directories(fil.parent_path());
+    if (b.save(QString::fromStdString(fil.string()), "JPG")) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "could not write " << fil;
+}
+
 class Kvällsskärm : public Livefönster, public testing::TestWithParam<Rum> {
 protected:
     Kvällsskärm() {
@@ -67,22 +77,14 @@ protected:
         if (GetParam().rondbild) {
             // A tall picture, as a sponsor's often is: it takes a good part of
             // the clock frame's width.
-            QImage bild(900, 1200, QImage::Format_RGB32);
-            bild.fill(QColor(20, 120, 40));
-            const std::filesystem::path fil = dir.path() / "ombrasko" / "bilder-rond" / "sponsor.jpg";
-            std::filesystem::create_directories(fil.parent_path());
-            EXPECT_TRUE(bild.save(QString::fromStdString(fil.string()), "JPG"));
+            EXPECT_TRUE(skriv_bild(dir, "bilder-rond/sponsor.jpg", QSize(900, 1200), QColor(20, 120, 40)));
             visa.Bildrond = 1;
         }
         visa.ReklamStart = 0;
         if (GetParam().listbild) {
             // As tall as the room beside the lists allows: it stands right under
             // the small clock.
-            QImage bild(400, 1600, QImage::Format_RGB32);
-            bild.fill(QColor(160, 30, 30));
-            const std::filesystem::path fil = dir.path() / "ombrasko" / "bilder-lista" / "lista.jpg";
-            std::filesystem::create_directories(fil.parent_path());
-            EXPECT_TRUE(bild.save(QString::fromStdString(fil.string()), "JPG"));
+            EXPECT_TRUE(skriv_bild(dir, "bilder-lista/lista.jpg", QSize(400, 1600), QColor(160, 30, 30)));
             visa.ReklamStart = 1;
             visa.ReklamStartTid = 20;
             visa.ReklamVisa = 0;
@@ -513,14 +515,6 @@ protected:
                                                               std::to_string(s.height()) + "\r\n[startupp]0\r\n" +
                                                               bildinställningar);
     }
-    // A picture of one colour in a picture folder of drive C:.
-    void bild(const std::string& namn, QSize storlek, QColor färg) {
-        QImage b(storlek, QImage::Format_RGB32);
-        b.fill(färg);
-        const std::filesystem::path fil = dir.path() / "ombrasko" / namn;
-        std::filesystem::create_directories(fil.parent_path());
-        ASSERT_TRUE(b.save(QString::fromStdString(fil.string()), "JPG"));
-    }
     static void förbered(Ombrasko_visa& v, Testskärmar& skärmar) {
         v.Programmapp = "C:\\Program\\Show";
         v.Skärmkälla = &skärmar;
@@ -704,8 +698,8 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
     const Storleksbyte& f = GetParam();
     // Tall pictures, as a sponsor's often are; the list picture comes every third
     // second and is never hidden.
-    ASSERT_NO_FATAL_FAILURE(bild("bilder-rond/sponsor.jpg", QSize(900, 1200), QColor(20, 120, 40)));
-    ASSERT_NO_FATAL_FAILURE(bild("bilder-lista/lista.jpg", QSize(500, 900), QColor(160, 30, 30)));
+    ASSERT_TRUE(skriv_bild(dir, "bilder-rond/sponsor.jpg", QSize(900, 1200), QColor(20, 120, 40)));
+    ASSERT_TRUE(skriv_bild(dir, "bilder-lista/lista.jpg", QSize(500, 900), QColor(160, 30, 30)));
     bildinställningar = "[bildrond]1\r\n[rondtid]60\r\n[rondvisa]50\r\n[reklamstart]1\r\n[reklamstarttid]2\r\n"
                         "[reklamvisa]0\r\n";
     ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
