@@ -425,11 +425,10 @@ private:
     bilder::Bildytor bildytorna() const;
     // screens/: each picture that shows placed for the room it has now, as a
     // picture loaded there is (after a restart at another window size); one
-    // that can no longer be read is hidden until its channel's next show. True
-    // when the list picture moved, which the lists beside it follow.
-    bool placera_bilderna_om(std::string_view proc);
-    // screens/: the list picture beside the lists kept below the small clock's
-    // last line as the clock's lines change (a coffee break adds one).
+    // that can no longer be read is hidden until its channel's next show.
+    void placera_bilderna_om(std::string_view proc);
+    // screens/: the list picture beside the lists moved below the small clock's
+    // last line when the clock grows a line into it (a changeover, a coffee break).
     void följ_småklockan(std::string_view proc);
     void läs_layoutkontroller();
     void tillämpa_layout();

@@ -2,6 +2,7 @@
 // steps that read the scoring program's files, and the short wait in which the
 // operator may open the settings dialog.
 #include <QColor>
+#include <QRect>
 #include <QPalette>
 
 #include "app/Ombrasko_visa.h"
@@ -148,7 +149,9 @@ void Ombrasko_visa::Timer3_Timer() {
         Tidtagare_Mini1->setText(klockan.små[0]);
     });
     // The main page that a restart at a new size finds built is laid out for the
-    // size before the window can draw it, as the first start lays it out.
+    // size before the window can draw it, as the first start lays it out, its
+    // lists beside the list picture as it stands now.
+    const QRect listbild = Image2->isHidden() ? QRect() : Image2->geometry();
     Huvudsida_ny_storlek();
     data.steg(Uppstart_procedur, [&] { ställ_avgiftsraden(); });
     // The clock labels have their boxes for this size now, while a caption may
@@ -166,7 +169,8 @@ void Ombrasko_visa::Timer3_Timer() {
     // is placed for this room before the window can draw it, the list picture
     // under the small clock as just stacked, and the lists and the big clock
     // make room for them as they now stand.
-    if (placera_bilderna_om(Uppstart_procedur)) Huvudsida_ny_storlek();
+    placera_bilderna_om(Uppstart_procedur);
+    if ((Image2->isHidden() ? QRect() : Image2->geometry()) != listbild) Huvudsida_ny_storlek();
     passa_stora_klocktexter(Bilder.klocka, Uppstart_procedur);
 }
 

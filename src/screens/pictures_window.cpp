@@ -165,11 +165,10 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
     });
 }
 
-bool Ombrasko_visa::placera_bilderna_om(std::string_view proc) {
+void Ombrasko_visa::placera_bilderna_om(std::string_view proc) {
     QLabel* const kontroller[4] = {Image3, Image1, Image2, Image4};
     bilder::Bildytor y;
-    if (!data.steg(proc, [&] { y = bildytorna(); })) return false;
-    bool lista_flyttad = false;
+    if (!data.steg(proc, [&] { y = bildytorna(); })) return;
     for (int i = 0; i < 4; ++i) {
         QLabel* bild = kontroller[i];
         const bilder::Visad_bild& v = Bilder.bild.visade[i];
@@ -190,18 +189,18 @@ bool Ombrasko_visa::placera_bilderna_om(std::string_view proc) {
                 bild->setVisible(false);
             }
         });
-        lista_flyttad = lista_flyttad || bild == Image2;
     }
-    return lista_flyttad;
 }
 
 void Ombrasko_visa::följ_småklockan(std::string_view proc) {
     const bilder::Visad_bild& v = Bilder.bild.visade[bilder::kontroll_för(bilder::Lista_bredvid)];
     if (Image2->isHidden() || v.typ != bilder::Lista_bredvid) return;
-    // Fitted again from the size it has, as a picture is never enlarged: it
-    // shrinks where the small clock has grown a line, and never reaches
-    // left over the lists laid out beside it.
     data.steg(proc, [&] {
+        const QLabel* sista = Tidtagare_Mini3->text().isEmpty() ? Tidtagare_Mini2 : Tidtagare_Mini3;
+        if (sista->y() + sista->height() <= Image2->y()) return;
+        // Fitted again from the size it has, as a picture is never enlarged:
+        // it moves down, shrinking where the room no longer holds it, and never
+        // reaches left over the lists laid out beside it.
         const QRect ny = ruta(bilder::passa_bild(v.typ, twips(Image2->width()), twips(Image2->height()),
                                                  bildytorna()));
         if (ny != Image2->geometry()) Image2->setGeometry(ny);

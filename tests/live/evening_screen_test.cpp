@@ -699,7 +699,7 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
     // Tall pictures, as a sponsor's often are; the list picture comes every third
     // second and is never hidden.
     ASSERT_TRUE(skriv_bild(dir, "bilder-rond/sponsor.jpg", QSize(900, 1200), QColor(20, 120, 40)));
-    ASSERT_TRUE(skriv_bild(dir, "bilder-lista/lista.jpg", QSize(500, 900), QColor(160, 30, 30)));
+    ASSERT_TRUE(skriv_bild(dir, "bilder-lista/lista.jpg", QSize(250, 450), QColor(160, 30, 30)));
     bildinställningar = "[bildrond]1\r\n[rondtid]60\r\n[rondvisa]50\r\n[reklamstart]1\r\n[reklamstarttid]2\r\n"
                         "[reklamvisa]0\r\n";
     ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
@@ -758,25 +758,32 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
                 << text(visa.Text_Antal) << " under " << text(granne);
         }
 
-    // The standings and the small clock clear of the list picture.
+    // The standings and the small clock clear of the list picture, at once and
+    // in the seconds after.
     visa.Frame_Show(1);
     EXPECT_TRUE(visa.Frame[1]->rect().contains(lista)) << lista.x() << "," << lista.y() << " " << lista.width();
-    int rader = 0;
-    for (int k = 0; k < skärm::Antal_kolumner; ++k)
-        for (int i = 0; i <= visa.Antal_deltagare; ++i) {
-            const QLabel* l = visa.Etikettrad(static_cast<skärm::Kolumn>(k))[i];
-            if (!l->isVisibleTo(visa.Frame[1]) || l->text().trimmed().isEmpty()) continue;
-            ++rader;
-            EXPECT_FALSE(bläck(l).intersects(QRectF(lista)))
-                << l->objectName().toStdString() << " '" << text(l) << "' under the list picture at " << lista.x();
+    auto inget_under_listbilden = [&](const std::string& när) {
+        SCOPED_TRACE(när);
+        const QRectF bild(visa.Image2->geometry());
+        if (visa.Image2->isHidden()) return;
+        int rader = 0;
+        for (int k = 0; k < skärm::Antal_kolumner; ++k)
+            for (int i = 0; i <= visa.Antal_deltagare; ++i) {
+                const QLabel* l = visa.Etikettrad(static_cast<skärm::Kolumn>(k))[i];
+                if (!l->isVisibleTo(visa.Frame[1]) || l->text().trimmed().isEmpty()) continue;
+                ++rader;
+                EXPECT_FALSE(bläck(l).intersects(bild))
+                    << l->objectName().toStdString() << " '" << text(l) << "' under the list picture at " << bild.x();
+            }
+        EXPECT_GT(rader, 2 * evening.par);
+        for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3}) {
+            EXPECT_TRUE(hel(l, visa.Frame[1], nullptr));
+            if (l->isVisibleTo(visa.Frame[1]) && !l->text().trimmed().isEmpty()) {
+                EXPECT_FALSE(bläck(l).intersects(bild)) << text(l) << " under the list picture";
+            }
         }
-    EXPECT_GT(rader, 2 * evening.par);
-    for (const QLabel* l : {visa.Tidtagare_Mini1, visa.Tidtagare_Mini2, visa.Tidtagare_Mini3}) {
-        EXPECT_TRUE(hel(l, visa.Frame[1], nullptr));
-        if (l->isVisibleTo(visa.Frame[1]) && !l->text().trimmed().isEmpty()) {
-            EXPECT_FALSE(bläck(l).intersects(QRectF(lista))) << text(l) << " under the list picture";
-        }
-    }
+    };
+    inget_under_listbilden("at the end of the start-up");
 
     // A picture loaded now, at the new size, stands where each stood.
     visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
@@ -785,6 +792,10 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
     visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-lista\\";
     visa.Get_Reklambild(bilder::Lista_bredvid);
     EXPECT_EQ(visa.Image2->geometry(), lista);
+    for (int s = 1; s <= 5; ++s) {
+        sekund();
+        inget_under_listbilden(std::to_string(s) + " s after the restart");
+    }
     EXPECT_EQ(data.Felräknare, 0);
 }
 
