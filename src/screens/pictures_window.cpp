@@ -109,6 +109,12 @@ Läst_bild läs_bild(const std::string& sökväg, int16 typ, const bilder::Bildy
     return l;
 }
 
+// The image control of a kind's control number (bilder::kontroll_för).
+QLabel* bildkontroll(const Ombrasko_visa& v, int nr) {
+    QLabel* const kontroller[4] = {v.Image3, v.Image1, v.Image2, v.Image4};
+    return kontroller[nr];
+}
+
 QRect ruta(const bilder::Bildplats& p) {
     return QRect(px(p.left), px(p.top), std::max(1, px(p.width)), std::max(1, px(p.height)));
 }
@@ -117,9 +123,8 @@ QRect ruta(const bilder::Bildplats& p) {
 
 void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
     const std::string proc = "Get_Reklambild(" + std::to_string(Bildtyp) + ")";
-    QLabel* const kontroller[5] = {Image3, Image1, Image2, Image2, Image4};
     if (Bildtyp < 0 || Bildtyp > 4) return;
-    QLabel* bild = kontroller[Bildtyp];
+    QLabel* bild = bildkontroll(*this, bilder::kontroll_för(Bildtyp));
     bilder::Bildläge& b = Bilder.bild;
 
     std::vector<std::string> filer;
@@ -166,11 +171,10 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
 }
 
 void Ombrasko_visa::placera_bilderna_om(std::string_view proc) {
-    QLabel* const kontroller[4] = {Image3, Image1, Image2, Image4};
     bilder::Bildytor y;
     if (!data.steg(proc, [&] { y = bildytorna(); })) return;
     for (int i = 0; i < 4; ++i) {
-        QLabel* bild = kontroller[i];
+        QLabel* bild = bildkontroll(*this, i);
         const bilder::Visad_bild& v = Bilder.bild.visade[i];
         if (bild->isHidden() || v.typ < 0) continue;
         if (ruta(bilder::passa_bild(v.typ, v.bredd, v.höjd, y)) == bild->geometry()) continue;
@@ -228,11 +232,10 @@ void Ombrasko_visa::Timer6_Timer() {
 
     const std::vector<bilder::Kanalsteg> steg =
         bilder::kanaltick(Bilder.bild.kanaler, s, l, Reklam_Räknare, ReklamVisa_Räknare);
-    QLabel* const kontroller[5] = {Image3, Image1, Image2, Image2, Image4};
     for (const bilder::Kanalsteg& st : steg) {
         data.steg(proc, [&] {
             switch (st.vad) {
-                case bilder::Kanalsteg::Dölj_bild: kontroller[st.nr]->setVisible(false); break;
+                case bilder::Kanalsteg::Dölj_bild: bildkontroll(*this, bilder::kontroll_för(st.nr))->setVisible(false); break;
                 case bilder::Kanalsteg::Hämta_bild:
                     Bilder.bild.Bildmapp = std::string(st.mapp);
                     Get_Reklambild(st.nr);
