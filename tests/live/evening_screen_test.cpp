@@ -546,6 +546,41 @@ protected:
         starta(visa);
         ASSERT_NO_FATAL_FAILURE(till_startlistan(visa));
     }
+    // One second: the main loop's pass, and with `bildtimer` the picture timer's
+    // tick after it.
+    void sekund(bool bildtimer) {
+        host.gå_fram_ms(1000 - host.tid.millisekund);
+        visa.Timer1_Timer();
+        if (!bildtimer) return;
+        visa.Timer6.stop();
+        visa.Timer6_Timer();
+    }
+    bool spelar(int rond) const { return visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == rond; }
+    // From the start list, with the countdown and the changeover short as on
+    // the demo evening: round 1, its results in, and `sekunder` seconds into
+    // round 2.
+    void till_rond_2(bool bildtimer, int sekunder) {
+        visa.Tid->setText("3");
+        visa.Tid_byte = 3;
+        for (int s = 0; s < 30 && !spelar(1); ++s) sekund(bildtimer);
+        ASSERT_TRUE(spelar(1)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
+        // Round 1's results come in: the clock ends the round and starts round 2.
+        std::string fel;
+        ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
+        for (int s = 0; s < 60 && !spelar(2); ++s) sekund(bildtimer);
+        ASSERT_TRUE(spelar(2)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
+        for (int s = 0; s < sekunder; ++s) sekund(bildtimer);
+    }
+    // The settings dialog saved the size `s`: the main loop's pass runs the
+    // restart's load; the club-root watcher, then the start-up tick.
+    void omstart_vid(QSize s) {
+        storlek(s);
+        visa.Omstart = true;
+        sekund(false);
+        visa.Timer7_Timer();
+        visa.Timer3_Timer();
+        visa.Timer8.stop();
+    }
     kväll::Kväll evening;
     Testskärmar skärmar;
     const kväll::Klubbmappar mappar{dir.path() / "ombrasko", dir.path() / "ombrasko_tvl"};
@@ -627,22 +662,8 @@ TEST_P(Omstart, TheWindowShowsAtOnceWhatAFirstStartAtTheNewSizeShows) {
 TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     const Storleksbyte& f = GetParam();
     ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
-    // The countdown to the tables and the changeover short, as on the demo evening.
-    visa.Tid->setText("3");
-    visa.Tid_byte = 3;
-    auto sekund = [&] {
-        host.gå_fram_ms(1000 - host.tid.millisekund);
-        visa.Timer1_Timer();
-    };
-    auto spelar = [&](int rond) { return visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == rond; };
-    for (int s = 0; s < 30 && !spelar(1); ++s) sekund();
-    ASSERT_TRUE(spelar(1)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
-    // Round 1's results come in: the clock ends the round and starts round 2.
-    std::string fel;
-    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
-    for (int s = 0; s < 60 && !spelar(2); ++s) sekund();
-    ASSERT_TRUE(spelar(2)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
-    for (int s = 0; s < 3; ++s) sekund();
+    ASSERT_NO_FATAL_FAILURE(till_rond_2(false, 3));
+    auto sekund = [&] { Omstart::sekund(false); };
     auto utestående = [&] {
         int n = 0;
         for (int b = 0; b <= 100; ++b) n += visa.Resultat_kvar[b][2];
@@ -656,12 +677,7 @@ TEST_P(Omstart, ARestartInARoundKeepsTheRoundsOutstandingResults) {
     const std::string avgiftsrad = text(visa.Label_Fel);
     ASSERT_NE(priser[0], "30");  // the competition's own fee, not the one before any competition
 
-    storlek(f.till);
-    visa.Omstart = true;
-    sekund();
-    visa.Timer7_Timer();
-    visa.Timer3_Timer();
-    visa.Timer8.stop();
+    omstart_vid(f.till);
     ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
     EXPECT_EQ(utestående(), kvar);
     // A payment is charged at the competition's prices, which the fee line shows.
@@ -703,34 +719,12 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
     bildinställningar = "[bildrond]1\r\n[rondtid]60\r\n[rondvisa]50\r\n[reklamstart]1\r\n[reklamstarttid]2\r\n"
                         "[reklamvisa]0\r\n";
     ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
-    visa.Tid->setText("3");
-    visa.Tid_byte = 3;
-    // The main loop's pass, then the picture timer's tick.
-    auto sekund = [&] {
-        host.gå_fram_ms(1000 - host.tid.millisekund);
-        visa.Timer1_Timer();
-        visa.Timer6.stop();
-        visa.Timer6_Timer();
-    };
-    auto spelar = [&](int rond) { return visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == rond; };
-    for (int s = 0; s < 30 && !spelar(1); ++s) sekund();
-    ASSERT_TRUE(spelar(1)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
-    std::string fel;
-    ASSERT_TRUE(kväll::skriv_rond(mappar, evening, 1, ++räknare, fel)) << fel;
-    for (int s = 0; s < 60 && !spelar(2); ++s) sekund();
-    ASSERT_TRUE(spelar(2)) << "round " << visa.Aktuell_rond << ", clock state " << visa.Klockläge;
-    for (int s = 0; s < 4; ++s) sekund();
+    ASSERT_NO_FATAL_FAILURE(till_rond_2(true, 4));
     ASSERT_NE(visa.Resultat_finns, 0);
     ASSERT_FALSE(visa.Image4->isHidden());
     ASSERT_FALSE(visa.Image2->isHidden());
 
-    storlek(f.till);
-    visa.Omstart = true;
-    host.gå_fram_ms(1000 - host.tid.millisekund);
-    visa.Timer1_Timer();
-    visa.Timer7_Timer();
-    visa.Timer3_Timer();
-    visa.Timer8.stop();
+    omstart_vid(f.till);
     ASSERT_EQ(visa.Frame[1]->width(), f.till.width());
     ASSERT_FALSE(visa.Image4->isHidden());
     ASSERT_FALSE(visa.Image2->isHidden());
@@ -793,9 +787,30 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
     visa.Get_Reklambild(bilder::Lista_bredvid);
     EXPECT_EQ(visa.Image2->geometry(), lista);
     for (int s = 1; s <= 5; ++s) {
-        sekund();
+        sekund(true);
         inget_under_listbilden(std::to_string(s) + " s after the restart");
     }
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+// A picture whose file is gone when a restart at a new size places it again
+// is hidden until its channel's next show, with nothing reported, and the big
+// clock takes the room it leaves.
+TEST_P(Omstart, APictureGoneBeforeTheRestartIsHiddenUntilItsNextShow) {
+    const Storleksbyte& f = GetParam();
+    ASSERT_TRUE(skriv_bild(dir, "bilder-rond/sponsor.jpg", QSize(900, 1200), QColor(20, 120, 40)));
+    bildinställningar = "[bildrond]1\r\n[rondtid]60\r\n[rondvisa]50\r\n";
+    ASSERT_NO_FATAL_FAILURE(startlistan_vid(f.från));
+    ASSERT_NO_FATAL_FAILURE(till_rond_2(true, 4));
+    ASSERT_FALSE(visa.Image4->isHidden());
+    std::filesystem::remove(dir.path() / "ombrasko" / "bilder-rond" / "sponsor.jpg");
+
+    omstart_vid(f.till);
+    ASSERT_EQ(visa.Frame[2]->width(), f.till.width());
+    EXPECT_TRUE(visa.Image4->isHidden());
+    visa.Frame_Show(2);
+    EXPECT_TRUE(hel(visa.Tidtagare, visa.Frame[2], nullptr));
+    EXPECT_NEAR(visa.Tidtagare->geometry().center().x(), visa.Frame[2]->width() / 2, 2);
     EXPECT_EQ(data.Felräknare, 0);
 }
 
