@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -56,21 +55,50 @@ int open_error(const fs::path& p, int saved_errno) {
     return Fel_åtkomst;
 }
 
+// Writes the whole text to an open file; false when the system takes no more.
+bool skriv_hela(int fd, std::string_view text) {
+    for (std::size_t skrivet = 0; skrivet < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + skrivet, text.size() - skrivet);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        skrivet += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Opens a plain file for writing (`flaggor`: the access and how to open it),
+// without waiting and without taking a terminal: a pipe or a device at the
+// path, or at the end of its links, is not a file to write, and must not hold
+// the program until something reads it (75). The descriptor, or -1 with the
+// error number in `fel`.
+int öppna_för_skrivning(const fs::path& p, int flaggor, int& fel) {
+    const int fd = ::open(p.c_str(), flaggor | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int e = errno;
+        fel = e == ENOENT ? Fel_sökväg_saknas : open_error(p, e);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fel = Fel_åtkomst;
+        return -1;
+    }
+    return fd;
+}
+
 int write_file(std::string_view sökväg, std::string_view data) {
     if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
     const Upplöst u = upplös(sökväg);
     const fs::path& p = u.väg;
-    if (u.typ == fs::file_type::directory) return Fel_åtkomst;
-    errno = 0;
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        const int e = errno;
-        if (e == ENOENT) return Fel_sökväg_saknas;
-        return open_error(p, e);
-    }
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    return out ? 0 : Fel_enhet;
+    // Only a plain file is written: a folder, a pipe or a device is not one.
+    if (u.typ != fs::file_type::not_found && u.typ != fs::file_type::regular) return Fel_åtkomst;
+    int fel = 0;
+    const int fd = öppna_för_skrivning(p, O_WRONLY | O_CREAT | O_TRUNC, fel);
+    if (fd < 0) return fel;
+    const bool skrivet = skriv_hela(fd, data);
+    const bool stängd = ::close(fd) == 0;
+    return skrivet && stängd ? 0 : Fel_enhet;
 }
 
 std::vector<std::string> list(std::string_view sökväg, bool folders) {
@@ -140,17 +168,6 @@ int länkens_mål(fs::path& p) {
         p = mål.is_absolute() ? mål : p.parent_path() / mål;
     }
     return Fel_åtkomst;
-}
-
-// Writes the whole text to an open file; false when the system takes no more.
-bool skriv_hela(int fd, std::string_view text) {
-    for (std::size_t skrivet = 0; skrivet < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + skrivet, text.size() - skrivet);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        skrivet += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // What the replace by rename answers when this folder lets no new file be
@@ -572,15 +589,12 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll) {
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return write_file(sökväg, innehåll);
     if (int e = injicerat(Filoperation::Skriv, sökväg)) return e;
-    {
-        std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out);
-        if (!out) return write_file(sökväg, innehåll);  // not open for reading: the plain way
-        out.write(innehåll.data(), static_cast<std::streamsize>(innehåll.size()));
-        out.close();
-        if (!out) return Fel_enhet;
-    }
-    fs::resize_file(p, innehåll.size(), ec);
-    return ec ? Fel_enhet : 0;
+    int fel = 0;
+    const int fd = öppna_för_skrivning(p, O_RDWR, fel);
+    if (fd < 0) return write_file(sökväg, innehåll);  // not open for reading: the plain way
+    const bool skrivet = skriv_hela(fd, innehåll) && ::ftruncate(fd, static_cast<off_t>(innehåll.size())) == 0;
+    const bool stängd = ::close(fd) == 0;
+    return skrivet && stängd ? 0 : Fel_enhet;
 }
 
 std::string tillfälligt_namn(std::string_view sökväg) { return std::string(sökväg) + ".ny"; }

@@ -62,7 +62,10 @@ private:
 int lägg_till(std::string_view sökväg, std::string_view text);
 // Appends text and CR LF in one append.
 int lägg_till_rad(std::string_view sökväg, std::string_view rad);
-// Writes the lines, each followed by CR LF, replacing the file.
+// Writes the lines, each followed by CR LF, replacing the file. Only a plain
+// file, or a name where nothing is yet, is written: a folder, a pipe or a
+// device at the path or at the end of its links is refused (75) without
+// waiting, as are these two below. Links are followed by the system's own rules.
 int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader);
 // Writes the bytes as they are, replacing the file.
 int skriv_allt(std::string_view sökväg, std::string_view innehåll);

@@ -597,6 +597,63 @@ TEST(ErsättFil, WhatIsNoPlainFileIsNotWrittenThrough) {
     }
 }
 
+// The writers that write a file where it stands (the heartbeat's counter file,
+// the Slaves' copies of the register) write no pipe, device or folder at the
+// name or at the end of its link: 75 at once, and what is there stays as it
+// was. A pipe that nobody reads would hold the write for good, so each write
+// runs in a child process with a bound.
+TEST(SkrivFil, WhatIsNoPlainFileIsNotWrittenAndHoldsNothing) {
+    using Skrivare = int (*)(std::string_view, std::string_view);
+    const std::pair<const char*, Skrivare> skrivare[] = {
+        {"WholeText", platform::skriv_allt},
+        {"WrittenOver", platform::skriv_över},
+        {"Lines", [](std::string_view s, std::string_view t) {
+             return platform::skriv_rader(s, {std::string(t)});
+         }},
+    };
+    enum class Vad { Rör, Länk_till_rör, Länk_till_mapp, Länk_till_enhet };
+    const std::pair<const char*, Vad> fall[] = {{"APipe", Vad::Rör},
+                                                {"ALinkToAPipe", Vad::Länk_till_rör},
+                                                {"ALinkToAFolder", Vad::Länk_till_mapp},
+                                                {"ALinkToADevice", Vad::Länk_till_enhet}};
+    TempDir dir;
+    fs::create_directories(dir.path() / "show");
+    fs::create_directories(dir.path() / "annan");
+    for (const auto& [skrivarnamn, skriv] : skrivare)
+        for (const auto& [fallnamn, vad] : fall) {
+            const std::string namn = std::string(skrivarnamn) + "-" + fallnamn + ".txt";
+            SCOPED_TRACE(namn);
+            const fs::path vid_namnet = dir.path() / "show" / namn;
+            fs::path mål = dir.path() / "annan" / namn;
+            if (vad == Vad::Rör) mål = vid_namnet;
+            if (vad == Vad::Länk_till_enhet) mål = "/dev/null";
+            if (vad == Vad::Länk_till_mapp) fs::create_directories(mål);
+            if (vad == Vad::Rör || vad == Vad::Länk_till_rör) {
+                ASSERT_EQ(::mkfifo(mål.c_str(), 0666), 0);
+            }
+            if (vad != Vad::Rör) fs::create_symlink(mål, vid_namnet);
+            const struct stat före = filstatus(mål);
+            const Skrivare s = skriv;
+            EXPECT_EQ(i_barnprocess([&] { return s("C:\\show\\" + namn, "ny\r\n"); }), platform::Fel_åtkomst);
+            const struct stat efter = filstatus(mål);
+            EXPECT_EQ(efter.st_mode & S_IFMT, före.st_mode & S_IFMT);
+            EXPECT_EQ(efter.st_ino, före.st_ino);
+            if (vad != Vad::Rör) {
+                EXPECT_TRUE(fs::is_symlink(vid_namnet));
+            }
+            if (vad == Vad::Länk_till_mapp) {
+                EXPECT_TRUE(fs::is_empty(mål));
+            }
+        }
+    // A plain file is still written, over its old bytes.
+    dir.write("show/vanlig.txt", "gammal och lång\r\n");
+    for (const auto& [skrivarnamn, skriv] : skrivare) {
+        SCOPED_TRACE(skrivarnamn);
+        EXPECT_EQ(skriv("C:\\show\\vanlig.txt", "ny"), 0);
+        EXPECT_EQ(dir.read("show/vanlig.txt"), std::string(skrivarnamn) == "Lines" ? "ny\r\n" : "ny");
+    }
+}
+
 // As root, who could rename over a device node, a link to one is not written
 // through: the node stays the same device, with no file in its place.
 TEST(ErsättFil, ALinkToADeviceNodeLeavesTheNode) {
