@@ -453,13 +453,13 @@ mode_t slag(const fs::path& p) {
     return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
-// A link in a shared folder with the sticky bit is followed only where the
-// system would follow it: when this user or the folder's owner owns it. One
-// that another account planted there, pointing at this user's private file, is
-// refused (70) and nothing is written; each link of a chain counts in its own
-// folder. The rule is the program's own, whatever the system's setting. Only
-// root can make links of other accounts, so the test needs it.
-TEST(ErsättFil, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheSystemWould) {
+// A link in a folder that another account may write (sticky or not) is
+// followed only when this user or root owns it. One that another account
+// planted there, pointing at this user's private file, is refused (70) and
+// nothing is written; each link of a chain counts in its own folder. The rule
+// is the program's own, whatever the system's setting. Only root can make
+// links of other accounts, so the test needs it.
+TEST(ErsättFil, ALinkInASharedFolderIsFollowedOnlyWhenThisUserOrRootOwnsIt) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to make links of other accounts";
     constexpr uid_t klubb = 4321, annan = 4322, root = 0;
     constexpr gid_t klubbens_grupp = 4321;
@@ -498,7 +498,7 @@ TEST(ErsättFil, ALinkInASharedStickyFolderIsFollowedOnlyWhereTheSystemWould) {
         {"AnotherAccountsLinkFurtherOn", {{"show", klubb}, {"delad", annan}}, klubb,
          platform::Fel_behörighet},
         {"AnotherAccountsLinkWhereOnlyRootWrites", {{"skyddad", annan}}, klubb, 0},
-        {"AnotherAccountsLinkWithoutTheStickyBit", {{"vanlig", annan}}, klubb, 0},
+        {"AnotherAccountsLinkWithoutTheStickyBit", {{"vanlig", annan}}, klubb, platform::Fel_behörighet},
         {"ThenAnotherAccountsLinkInASharedFolder", {{"vanlig", annan}, {"show", annan}}, klubb,
          platform::Fel_behörighet},
     };

@@ -1,0 +1,274 @@
+#include "platform/file_walk.h"
+
+#include <cerrno>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+bool Fd::stäng() {
+    if (fd_ < 0) return true;
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) == 0;
+}
+
+namespace {
+
+constexpr int Mappflaggor = O_PATH | O_DIRECTORY | O_CLOEXEC;
+// The system's own bound on the links of one path.
+constexpr int Största_antal_länkar = 40;
+// How often an open is tried again when what stands at the name changed
+// between the walk and the open (a rename by another account).
+constexpr int Försök = 4;
+
+// The walk's answer for a name it must look at again: a link followed, or
+// something that changed under it.
+constexpr int Igen = Ändrad_plats;
+
+// Whether a folder (its status) is one an account other than this user and
+// root may write: writable by its group or by all, or owned by another
+// account, who may give itself the right at any time.
+bool delad(const struct stat& mapp) {
+    const uid_t jag = ::geteuid();
+    if (mapp.st_uid != jag && mapp.st_uid != 0) return true;
+    return (mapp.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+class Vandring {
+public:
+    explicit Vandring(bool följ_sista) : följ_sista_(följ_sista) {}
+
+    int gå(const std::string& väg, Plats& ut) {
+        mapp_ = Fd(::open(!väg.empty() && väg[0] == '/' ? "/" : ".", Mappflaggor));
+        if (!mapp_.öppen()) return errno == EACCES ? Fel_behörighet : Fel_åtkomst;
+        lägg_först(väg);
+        while (!kvar_.empty()) {
+            std::string namn = std::move(kvar_.back());
+            kvar_.pop_back();
+            const bool sista = kvar_.empty();
+            if (namn.empty() || namn == "." || namn == "..") {
+                if (namn == ".." && !byt_mapp(::openat(mapp_.get(), "..", Mappflaggor))) return Fel_åtkomst;
+                if (sista) return mappen_själv(ut);
+                continue;
+            }
+            const int e = sista ? sista_namnet(namn, ut) : mapp_på_vägen(namn);
+            if (e == Igen) continue;
+            if (e != 0 || sista) return e;
+        }
+        return mappen_själv(ut);
+    }
+
+private:
+    // Puts a path's names before those left to walk.
+    void lägg_först(const std::string& väg) {
+        std::vector<std::string> namn;
+        std::size_t start = 0;
+        while (start <= väg.size()) {
+            std::size_t slut = väg.find('/', start);
+            if (slut == std::string::npos) slut = väg.size();
+            if (slut > start) namn.emplace_back(väg, start, slut - start);
+            start = slut + 1;
+        }
+        // A path that ends in "/" names a folder: kept as a last "." .
+        if (!väg.empty() && väg.back() == '/' && !namn.empty()) namn.emplace_back(".");
+        for (std::size_t i = namn.size(); i-- > 0;) kvar_.push_back(std::move(namn[i]));
+    }
+
+    bool byt_mapp(int fd) {
+        if (fd < 0) return false;
+        mapp_ = Fd(fd);
+        mappens_status_.reset();
+        return true;
+    }
+
+    const struct stat* mappens_status() {
+        if (!mappens_status_) {
+            struct stat st {};
+            if (::fstat(mapp_.get(), &st) != 0) return nullptr;
+            mappens_status_ = st;
+        }
+        return &*mappens_status_;
+    }
+
+    // The path ends at a folder: no file to read or write.
+    int mappen_själv(Plats& ut) {
+        const struct stat* st = mappens_status();
+        if (!st) return Fel_åtkomst;
+        ut.st = *st;
+        ut.finns = true;
+        ut.namn = ".";
+        ut.delad_mapp = false;
+        ut.mapp = std::move(mapp_);
+        return 0;
+    }
+
+    // A folder on the way: opened from the one before, never through a link
+    // that is not judged first.
+    int mapp_på_vägen(const std::string& namn) {
+        if (byt_mapp(::openat(mapp_.get(), namn.c_str(), Mappflaggor | O_NOFOLLOW))) return 0;
+        const int fel = errno;
+        if (fel == ENOENT) return Fel_sökväg_saknas;
+        if (fel == EACCES || fel == EPERM) return Fel_behörighet;
+        if (fel != ENOTDIR && fel != ELOOP) return Fel_åtkomst;
+        struct stat st {};
+        if (::fstatat(mapp_.get(), namn.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno == ENOENT ? Fel_sökväg_saknas : Fel_åtkomst;
+        if (S_ISLNK(st.st_mode)) return följ(namn, st);
+        // A folder again (swapped back meanwhile): tried once more, as a link would be.
+        if (S_ISDIR(st.st_mode) && ++länkar_ <= Största_antal_länkar) {
+            kvar_.push_back(namn);
+            return Igen;
+        }
+        return Fel_sökväg_saknas;  // a file where a folder should be
+    }
+
+    int sista_namnet(const std::string& namn, Plats& ut) {
+        struct stat st {};
+        if (::fstatat(mapp_.get(), namn.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int fel = errno;
+            if (fel == EACCES || fel == EPERM) return Fel_behörighet;
+            if (fel != ENOENT) return Fel_åtkomst;
+            ut.finns = false;
+            ut.st = {};
+        } else if (S_ISLNK(st.st_mode) && följ_sista_) {
+            return följ(namn, st);
+        } else {
+            ut.finns = true;
+            ut.st = st;
+        }
+        const struct stat* m = mappens_status();
+        if (!m) return Fel_åtkomst;
+        ut.delad_mapp = delad(*m);
+        ut.namn = namn;
+        ut.mapp = std::move(mapp_);
+        return 0;
+    }
+
+    // A link in the present folder: followed when this user or root owns it,
+    // or when no other account may write the folder; its target's names are
+    // walked next, from the root for an absolute one.
+    int följ(const std::string& namn, const struct stat& länk) {
+        if (++länkar_ > Största_antal_länkar) return Fel_åtkomst;
+        const uid_t ägare = länk.st_uid;
+        if (ägare != ::geteuid() && ägare != 0) {
+            const struct stat* m = mappens_status();
+            if (!m || delad(*m)) return Fel_behörighet;
+        }
+        std::string mål(länk.st_size > 0 ? static_cast<std::size_t>(länk.st_size) + 1 : 256, '\0');
+        for (;;) {
+            const ssize_t n = ::readlinkat(mapp_.get(), namn.c_str(), mål.data(), mål.size());
+            if (n < 0) return errno == ENOENT ? Igen_efter_byte(namn) : Fel_åtkomst;
+            if (static_cast<std::size_t>(n) < mål.size()) {
+                mål.resize(static_cast<std::size_t>(n));
+                break;
+            }
+            mål.resize(mål.size() * 2);
+        }
+        if (mål.empty()) return Fel_fil_saknas;
+        if (mål[0] == '/' && !byt_mapp(::open("/", Mappflaggor))) return Fel_åtkomst;
+        // The link's target stands in for its name.
+        lägg_först(mål);
+        return Igen;
+    }
+
+    // The link went away between its look and its reading: the name is looked
+    // at again.
+    int Igen_efter_byte(const std::string& namn) {
+        kvar_.push_back(namn);
+        return Igen;
+    }
+
+    bool följ_sista_;
+    Fd mapp_;
+    std::optional<struct stat> mappens_status_;
+    std::vector<std::string> kvar_;  // the names left, the next one last
+    int länkar_ = 0;
+};
+
+}  // namespace
+
+int hitta(std::string_view sökväg, Plats& plats, bool följ_sista) {
+    const Native_väg väg(sökväg);
+    int e = Vandring(följ_sista).gå(väg.som_given(), plats);
+    // Nothing there as given: a name may stand in another case, as Windows finds it.
+    if (e == Fel_sökväg_saknas || (e == 0 && !plats.finns)) {
+        const std::string annan = väg.efter_miss();
+        if (annan != väg.som_given()) {
+            plats = Plats{};
+            return Vandring(följ_sista).gå(annan, plats);
+        }
+    }
+    return e;
+}
+
+int får_användas(const Plats& plats) {
+    return plats.delad_mapp && S_ISREG(plats.st.st_mode) && plats.st.st_nlink > 1 ? Fel_behörighet : 0;
+}
+
+int öppna_på_plats(Plats& plats, Öppningssätt sätt, Fd& fd, bool& skapad) {
+    constexpr int flaggor = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    skapad = false;
+    if (!plats.finns) {
+        if (!sätt.skapa) return Fel_fil_saknas;
+        fd = Fd(::openat(plats.mapp.get(), plats.namn.c_str(), sätt.åtkomst | O_CREAT | O_EXCL | flaggor, 0666));
+        if (!fd.öppen()) {
+            const int fel = errno;
+            if (fel == EEXIST) return Igen;  // made meanwhile
+            if (fel == EACCES || fel == EPERM || fel == EROFS) return Fel_behörighet;
+            if (fel == ENOENT) return Fel_sökväg_saknas;  // the folder went away
+            return Fel_åtkomst;
+        }
+        skapad = true;
+        if (::fstat(fd.get(), &plats.st) != 0) plats.st = {};
+        plats.finns = true;
+        return 0;
+    }
+    if (!S_ISREG(plats.st.st_mode)) return Fel_åtkomst;
+    if (int e = får_användas(plats)) return e;
+    fd = Fd(::openat(plats.mapp.get(), plats.namn.c_str(), sätt.åtkomst | flaggor));
+    if (!fd.öppen()) {
+        const int fel = errno;
+        if (fel == ELOOP || fel == ENOENT) return Igen;  // swapped for a link, or gone
+        if (fel == EACCES || fel == EPERM || fel == EROFS) return Fel_behörighet;
+        return Fel_åtkomst;  // a lease (EWOULDBLOCK), a pipe without a reader (ENXIO), ...
+    }
+    struct stat nu {};
+    if (::fstat(fd.get(), &nu) != 0 || !S_ISREG(nu.st_mode) || nu.st_dev != plats.st.st_dev ||
+        nu.st_ino != plats.st.st_ino) {
+        fd.stäng();
+        return Igen;
+    }
+    plats.st = nu;
+    if (int e = får_användas(plats)) {
+        fd.stäng();
+        return e;
+    }
+    return 0;
+}
+
+int öppna_fil(std::string_view sökväg, Öppningssätt sätt, Öppen_fil& fil) {
+    for (int försök = 0; försök < Försök; ++försök) {
+        Plats plats;
+        if (int e = hitta(sökväg, plats)) return e;
+        Fd fd;
+        bool skapad = false;
+        const int e = öppna_på_plats(plats, sätt, fd, skapad);
+        if (e == Igen) continue;
+        if (e != 0) return e;
+        fil.fd = std::move(fd);
+        fil.plats = std::move(plats);
+        fil.skapad = skapad;
+        return 0;
+    }
+    // What stands at the name keeps changing: no file to open now.
+    return Fel_åtkomst;
+}
+
+}  // namespace platform
