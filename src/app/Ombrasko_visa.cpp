@@ -27,12 +27,17 @@ void skapa_om_saknas(const std::string& mapp) {
     if (int e = platform::skapa_mapp(mapp)) throw Körfel(e);
 }
 
+// The heartbeat file holds the one line the program writes there: a file far
+// larger (another account's, in a shared folder) is not read.
+constexpr std::uint64_t Största_räknarfil = 16 * 1024;
+
 // The heartbeat file's content; empty when the file is missing.
 std::string läs_räknarfil(const std::string& fil, bool& finns) {
-    finns = platform::finns_fil(fil);
+    platform::Läsfil f(fil);
+    finns = f.finns();
     std::string innehåll;
     if (finns)
-        if (int e = platform::läs_allt(fil, innehåll)) throw Körfel(e);
+        if (int e = f.läs_allt(innehåll, Största_räknarfil)) throw Körfel(e, platform::filfel(e, fil));
     return innehåll;
 }
 
@@ -236,11 +241,14 @@ void Ombrasko_visa::Timer4_Timer() {
     });
     Räknarvärde = app::nästa_räknarvärde(Räknarvärde);
     steg([&] {
-        if (int e = platform::skriv_rader(Räknarfil, {Räknarvärde})) throw Körfel(e);
+        if (int e = platform::skriv_rader(Räknarfil, {Räknarvärde})) throw Körfel(e, platform::filfel(e, Räknarfil));
     });
     if (!fel.empty() && !Räknarfil_fel) {
         Räknarfil_fel = true;
-        for (const Körfel& e : fel) data.rapportera(proc, e);
+        // The read and the write refused for one cause (a link, a pipe) say it once.
+        for (std::size_t i = 0; i < fel.size(); ++i)
+            if (i == 0 || fel[i].nummer() != fel[i - 1].nummer() || fel[i].beskrivning() != fel[i - 1].beskrivning())
+                data.rapportera(proc, fel[i]);
     } else if (fel.empty() && Räknarfil_fel) {
         Räknarfil_fel = false;
         std::string text = std::string(proc) + " - 0 - Heartbeat file " + Räknarfil + " written again";

@@ -14,7 +14,7 @@ namespace {
 bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, std::vector<std::string>& rader) {
     if (int e = platform::läs_rader(sökväg, rader)) {
         // A file that is there but cannot be read is reported once and taken as missing.
-        d.rapportera(procedur, e, platform::felbeskrivning(e));
+        d.rapportera(procedur, e, platform::filfel(e, sökväg));
         return false;
     }
     return true;
@@ -178,7 +178,7 @@ bool Hämta_klubbild(Data& d, std::string_view procedur, const std::function<voi
     else if (d.Mode == "1") kopia = "C:\\ombrasko\\show\\klubb_bild.jpg";
     if (!kopia.empty()) {
         d.Logga("Start-up:Copy picture from file " + sökväg + " to file " + kopia);
-        if (int e = platform::kopiera_fil(sökväg, kopia)) d.rapportera(procedur, e, platform::felbeskrivning(e));
+        if (int e = platform::kopiera_fil(sökväg, kopia)) d.rapportera(procedur, e, platform::filfel(e, kopia));
     }
     return true;
 }

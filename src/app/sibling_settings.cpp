@@ -1,11 +1,14 @@
 // Steps 3 to 5 of the start-up: the scoring program's settings and the mode
 // folders, its weekly schedule, the club picture and the welcome texts.
+#include <QFile>
 #include <QPixmap>
 
 #include "app/Ombrasko_visa.h"
 #include "app/sibling_files.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/qt/qt_files.h"
 #include "platform/qt/qstring_text.h"
 
 void Ombrasko_visa::Läs_Ombraskoinställningar() { ::Läs_ombraskoinställningar(data, Uppstart_procedur, Klubb); }
@@ -16,9 +19,11 @@ void Ombrasko_visa::Läs_Startuppbild() {
     // The picture control takes the picture's own size; the layout pass then
     // stretches it to the room below the club name, keeping its proportions.
     Hämta_klubbild(data, Uppstart_procedur, [&](const std::string& sökväg) {
+        // Opened the program's own way and handed to the reader open.
+        QFile fil;
+        if (const int e = platform::öppna_för_qt(sökväg, fil)) throw platform::Körfel(e, platform::filfel(e, sökväg));
         QPixmap bild;
-        if (!bild.load(QString::fromStdString(platform::native_path(sökväg).string())))
-            throw platform::Körfel(481, "Invalid picture");
+        if (!bild.loadFromData(fil.readAll())) throw platform::Körfel(481, "Invalid picture");
         Image5->setPixmap(bild);
         if (!Layout.Image5_stretch) Image5->resize(bild.size());
     });

@@ -184,7 +184,7 @@ void Ombrasko_visa::läs_egen_inställningsfil() {
         std::vector<std::string> rader;
         if (int e = platform::läs_rader(fil, rader)) {
             // A file that cannot be read is reported once; the defaults stay.
-            data.rapportera(Uppstart_procedur, e, platform::felbeskrivning(e));
+            data.rapportera(Uppstart_procedur, e, platform::filfel(e, fil));
             return;
         }
         const auto färg = läs_egna_inställningar(rader, *this, data, Uppstart_procedur);

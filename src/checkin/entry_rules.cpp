@@ -517,7 +517,7 @@ void Hanterare::skriv() {
     if (!läge.osparad) return;
     Osparad& s = *läge.osparad;
     if (const int e = platform::lägg_till_rad(s.sökväg, s.rad)) {
-        if (!s.rapporterad) data.rapportera(Proc, e, platform::felbeskrivning(e));
+        if (!s.rapporterad) data.rapportera(Proc, e, platform::filfel(e, s.sökväg));
         s.rapporterad = true;
         o.Inmatat = Osparat_läge;
         steg([&] { vy.text_rad(w("Anmälan är INTE sparad!")); });

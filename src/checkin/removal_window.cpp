@@ -183,7 +183,7 @@ void Form_Parbort::Knapp_bort_Click() {
     data.steg(proc, [&] { data.Logga(parbort::loggrad(sökväg, Parnummer, p)); });
     if (const int fel = parbort::skriv_borttagning(data.Mode, data.Mapp_Dator, Parnummer)) {
         // Not removed: said here, and the panel stays for another try.
-        data.rapportera(proc, fel, platform::felbeskrivning(fel));
+        data.rapportera(proc, fel, platform::filfel(fel, sökväg));
         Label2->setText(qs(w("Kunde inte spara! Paret är INTE borttaget. Försök igen med \"Tar bort par\".")));
         färga(Label2, Röd);
         return;

@@ -205,7 +205,7 @@ void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,
     for (const std::string& rad : rader) n += rad.size() + 2;
     text.reserve(n);
     for (const std::string& rad : rader) text.append(rad).append("\r\n");
-    if (int e = platform::ersätt_fil(sökväg, text)) rapportera(procedur, e, platform::felbeskrivning(e));
+    if (int e = platform::ersätt_fil(sökväg, text)) rapportera(procedur, e, platform::filfel(e, sökväg));
 }
 
 void Data::Rensa_Allt() {

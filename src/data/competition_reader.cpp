@@ -965,7 +965,7 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     // A file that cannot be read is reported once; what was read stays.
     std::string& eget = tävlingsbytes_;
     if (fil) {
-        if (int e = fil->läs_allt(eget)) rapportera(kProc, e, platform::felbeskrivning(e));
+        if (int e = fil->läs_allt(eget)) rapportera(kProc, e, platform::filfel(e, sökväg));
     }
     const std::string_view innehåll = fil ? std::string_view(eget) : läst;
     läsare.läs(innehåll);

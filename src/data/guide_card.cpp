@@ -109,7 +109,7 @@ void Data::Hämta_Guide(int16&) {
     Läsning läsning(*this, väg);
     std::vector<std::string> rader;
     if (const int fel = platform::läs_rader(väg, rader)) {
-        rapportera(proc, fel, platform::felbeskrivning(fel));
+        rapportera(proc, fel, platform::filfel(fel, väg));
         return;
     }
 

@@ -26,7 +26,7 @@ bool är_mode(const Data& d, std::string_view m) { return d.Mode == m; }
 // The whole file, or none with the failure reported once.
 bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, std::string& innehåll) {
     if (int e = platform::läs_allt(sökväg, innehåll)) {
-        d.rapportera(procedur, e, platform::felbeskrivning(e));
+        d.rapportera(procedur, e, platform::filfel(e, sökväg));
         return false;
     }
     return true;
@@ -90,7 +90,7 @@ void skriv_radkopia(Data& d, std::string_view procedur, const std::string& kopia
         });
         e = platform::skriv_över(kopia, text);
     }
-    if (e) d.rapportera(procedur, e, platform::felbeskrivning(e));
+    if (e) d.rapportera(procedur, e, platform::filfel(e, kopia));
 }
 
 // Room for the texts of one line (the line without its TABs, with at most "52"

@@ -75,7 +75,7 @@ void Ombrasko_visa::Guidesteg() {
     std::vector<std::string> rader;
     if (int e = platform::läs_rader(kort, rader)) {
         // Found but unreadable: as missing, reported once (the name is taken).
-        data.rapportera(kProc, e, platform::felbeskrivning(e));
+        data.rapportera(kProc, e, platform::filfel(e, kort));
         return;
     }
     std::vector<std::string> kopia;

@@ -277,7 +277,14 @@ int fil_vid_namnet(std::string_view sökväg, Plats& plats) {
 // a call that asked for more, is at its end without another call to say so.
 // The buffer's earlier bytes are written over, not cleared first: a buffer kept
 // from one read to the next is not filled with zeros each time.
-int läs_och_stäng(int fd, std::uint64_t storlek, std::string& innehåll) {
+// A file larger than `gräns` bytes is not read (75): nothing of it is kept,
+// and a file that grows past it while it is read stops the read there.
+int läs_och_stäng(int fd, std::uint64_t storlek, std::string& innehåll, std::uint64_t gräns = Ingen_gräns) {
+    if (storlek > gräns) {
+        ::close(fd);
+        innehåll.clear();
+        return Fel_åtkomst;
+    }
     innehåll.resize(static_cast<std::size_t>(storlek) + 1);
     std::size_t läst = 0;
     int fel = 0;
@@ -288,6 +295,11 @@ int läs_och_stäng(int fd, std::uint64_t storlek, std::string& innehåll) {
         if (n < 0) fel = Fel_enhet;
         if (n <= 0) break;
         läst += static_cast<std::size_t>(n);
+        if (läst > gräns) {
+            fel = Fel_åtkomst;
+            läst = 0;
+            break;
+        }
         if (storlek > 0 && läst == storlek) break;
     }
     ::close(fd);
@@ -322,12 +334,12 @@ std::uint64_t filens_storlek(const struct stat& st) { return st.st_size > 0 ? st
 
 }  // namespace
 
-int läs_allt(std::string_view sökväg, std::string& innehåll) {
+int läs_allt(std::string_view sökväg, std::string& innehåll, std::uint64_t gräns) {
     const Injicerat inj = fråga_injektion(Filoperation::Läs, sökväg);
     if (inj.fel && inj.läge != Felläge::Halvvägs) return inj.fel;
     Öppen_fil f;
     if (int e = öppna_fil(sökväg, {O_RDONLY}, f)) return e;
-    const int e = läs_och_stäng(f.fd.släpp(), filens_storlek(f.plats.st), innehåll);
+    const int e = läs_och_stäng(f.fd.släpp(), filens_storlek(f.plats.st), innehåll, gräns);
     return e ? e : avbruten_läsning(inj, innehåll);
 }
 
@@ -368,7 +380,7 @@ Läsfil::~Läsfil() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-int Läsfil::läs_allt(std::string& innehåll) {
+int Läsfil::läs_allt(std::string& innehåll, std::uint64_t gräns) {
     // The text is written over, not emptied first: a text kept from the read
     // of a file of about this size already has the length, and is not filled
     // again before the read.
@@ -380,14 +392,14 @@ int Läsfil::läs_allt(std::string& innehåll) {
         return e;
     }
     const int fd = std::exchange(fd_, -1);
-    e = läs_och_stäng(fd, storlek_, innehåll);
+    e = läs_och_stäng(fd, storlek_, innehåll, gräns);
     return e ? e : avbruten_läsning(inj, innehåll);
 }
 
-int Läsfil::läs_rader(std::vector<std::string>& rader) {
+int Läsfil::läs_rader(std::vector<std::string>& rader, std::uint64_t gräns) {
     std::string all;
     rader.clear();
-    if (int e = läs_allt(all)) return e;
+    if (int e = läs_allt(all, gräns)) return e;
     dela_i_rader(all, rader);
     return 0;
 }
@@ -480,6 +492,10 @@ int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader
 int skriv_allt(std::string_view sökväg, std::string_view innehåll) { return skriv_fil(sökväg, innehåll, false); }
 
 int skriv_över(std::string_view sökväg, std::string_view innehåll) { return skriv_fil(sökväg, innehåll, true); }
+
+std::string filfel(int fel, std::string_view sökväg) {
+    return felbeskrivning(fel) + " (" + std::string(sökväg) + ")";
+}
 
 std::string tillfälligt_namn(std::string_view sökväg) { return std::string(sökväg) + ".ny"; }
 

@@ -3,6 +3,13 @@
 // one call. Every path is a path text (see paths.h). Functions return 0 or the
 // run-time error number of what went wrong (53 file not found, 76 path not
 // found, 70 permission denied, 75 path/file access error, 57 device I/O error).
+//
+// Every file is opened the one way of file_walk.h, which never waits: a link
+// in a folder that another account may write is followed only when this user
+// or root owns it, on every step of the path (70 otherwise); a file with more
+// than one name there is refused too (70); only a plain file is read or
+// written (75 for a folder, a pipe, a device, or a file under another
+// program's lease). A refused file is not touched, nor is any link on its way.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,8 +26,12 @@ int läs_rader(std::string_view sökväg, std::vector<std::string>& rader);
 // bytes, `rader` holds the lines that were read whole (ended by their line end)
 // before the failure, and the error number is returned.
 int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader);
-// The file's bytes.
-int läs_allt(std::string_view sökväg, std::string& innehåll);
+// No bound on the size of a file read.
+inline constexpr std::uint64_t Ingen_gräns = UINT64_MAX;
+// The file's bytes. A file larger than `gräns` is not read (75, nothing kept):
+// a reader of a file the program writes itself, in a folder others may write,
+// reads no more than the program would write there.
+int läs_allt(std::string_view sökväg, std::string& innehåll, std::uint64_t gräns = Ingen_gräns);
 // One file read on one look-up of its path: what finns_fil and then läs_allt
 // (or läs_rader) do on the same path, without the file vanishing or turning
 // into a folder between the two. Opening asks nothing of the failure injection;
@@ -31,20 +42,20 @@ public:
     ~Läsfil();
     Läsfil(const Läsfil&) = delete;
     Läsfil& operator=(const Läsfil&) = delete;
-    // As finns_fil: a file (not a folder) lies at the path.
+    // As finns_fil: a file (not a folder, a pipe or a device) lies at the
+    // path, also one that may not be read (no right to it, a link or a name
+    // refused, a lease): its read then gives the error.
     bool finns() const { return finns_; }
     // The file's size in bytes when it was opened (0 when unknown).
     std::uint64_t storlek() const { return storlek_; }
-    // As läs_allt and läs_rader, with the same error numbers.
-    int läs_allt(std::string& innehåll);
-    int läs_rader(std::vector<std::string>& rader);
+    // As läs_allt and läs_rader, with the same error numbers and bound.
+    int läs_allt(std::string& innehåll, std::uint64_t gräns = Ingen_gräns);
+    int läs_rader(std::vector<std::string>& rader, std::uint64_t gräns = Ingen_gräns);
 
 private:
     std::string sökväg_;
     int fd_ = -1;
     int fel_ = 0;
-    int systemfel_ = 0;
-    std::string väg_;  // the native path where nothing could be opened
     bool finns_ = false;
     std::uint64_t storlek_ = 0;
 };
@@ -63,9 +74,7 @@ int lägg_till(std::string_view sökväg, std::string_view text);
 // Appends text and CR LF in one append.
 int lägg_till_rad(std::string_view sökväg, std::string_view rad);
 // Writes the lines, each followed by CR LF, replacing the file. Only a plain
-// file, or a name where nothing is yet, is written: a folder, a pipe or a
-// device at the path or at the end of its links is refused (75) without
-// waiting, as are these two below. Links are followed by the system's own rules.
+// file, or a name where nothing is yet, is written, as by the two below.
 int skriv_rader(std::string_view sökväg, const std::vector<std::string>& rader);
 // Writes the bytes as they are, replacing the file.
 int skriv_allt(std::string_view sökväg, std::string_view innehåll);
@@ -82,18 +91,15 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // as far as this user may give them; until then nobody else may read it. Where
 // the mount refuses to set bits, the file has the bits the mount gives.
 // A symbolic link stays: the file it points to is replaced, beside itself.
-// Each link is followed only where the system would follow it: in a folder
-// that has the sticky bit and is writable for others, only a link owned by
-// this user or by the folder's owner; another is refused (70). Only a plain
-// file, or a name where nothing is yet, is written: a folder, a pipe or a
-// device at the name or at the end of its links is refused (75), as are links
-// that point round in a ring. A refused file is not written, and any link and
-// what it points to stay as they were.
+// Links are judged as for every file (see the top); links that point round in
+// a ring are refused (75).
 // Where the folder lets this user make no file, or not rename over this one
 // (a folder without the right to write, a shared folder with the sticky bit
 // holding another account's file), the file is written in place: its old
 // bytes read first, the new ones written over them, the file cut to their
-// length and flushed, keeping its owner and rights. A failure part-way there
+// length and flushed, keeping its owner and rights. A file there larger than
+// the program writes (4 MB, or twice the new bytes when they are more) is
+// refused (75) and left as it is, its bytes not read. A failure part-way there
 // writes the old bytes back and cuts the file to its old length (a file made
 // there is removed), and is reported. A file this user may write but not read
 // has no such way back: a failure part-way there is reported and may leave it
@@ -106,6 +112,10 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // file), its rights (70 is a mount that refuses the bits) and its rename (70 is
 // a folder that refuses the rename).
 int ersätt_fil(std::string_view sökväg, std::string_view innehåll);
+// The text of a report of a file that could not be read or written: the
+// error's description and the file's path text.
+std::string filfel(int fel, std::string_view sökväg);
+
 // The name of the temporary file that ersätt_fil writes beside `sökväg`.
 std::string tillfälligt_namn(std::string_view sökväg);
 

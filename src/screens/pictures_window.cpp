@@ -1,5 +1,6 @@
 // The picture channels on the main window: the image controls, the picture
 // timer's tick and the loading of one picture.
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/qt/qt_files.h"
 #include "screens/pictures_widgets.h"
 
 using skärm::px;
@@ -88,7 +90,11 @@ struct Läst_bild {
 
 Läst_bild läs_bild(const std::string& sökväg, int16 typ, const bilder::Bildytor& y) {
     Läst_bild l;
-    QImageReader läsare(QString::fromStdString(platform::native_path(sökväg).string()));
+    // Opened the program's own way (through judged links only, a plain file
+    // only, without waiting) and handed to the reader open.
+    QFile fil;
+    if (const int e = platform::öppna_för_qt(sökväg, fil)) throw platform::Körfel(e, platform::filfel(e, sökväg));
+    QImageReader läsare(&fil);
     QSize storlek = läsare.size();
     if (!storlek.isValid()) {
         // The size is not in the file's header: the whole picture tells it.

@@ -800,7 +800,7 @@ void Show_Inst::Knapp_spara_Click() {
     const std::string fil = inställningsfilens_sökväg(visa.Show_Mapp);
     const int e = platform::ersätt_fil(fil, inställningsfilens_innehåll(ny.inställningar, ny.data));
     if (e) {
-        data.rapportera(kSpara, e, platform::felbeskrivning(e));
+        data.rapportera(kSpara, e, platform::filfel(e, fil));
         host().meddelande(platform::w("Inställningarna kunde inte sparas i '") + fil +
                               platform::w("'.\r\nInget är ändrat. Kontrollera mappen och spara igen."),
                           platform::w("Ombrasko - Inställningar ej sparade"), platform::Ikon::Fel,
