@@ -243,8 +243,13 @@ void Ombrasko_visa::Timer4_Timer() {
     steg([&] {
         if (int e = platform::skriv_rader(Räknarfil, {Räknarvärde})) throw Körfel(e, platform::filfel(e, Räknarfil));
     });
-    if (!fel.empty() && !Räknarfil_fel) {
+    // A failure at the first ticks, before the start-up has read whether the
+    // error report is kept, is said again once it is: said then, it was only
+    // counted.
+    const bool rapport_förs = platform::tal(data.Felrapportflagga) > 0;
+    if (!fel.empty() && (!Räknarfil_fel || (!Räknarfil_fel_skrivet && rapport_förs))) {
         Räknarfil_fel = true;
+        Räknarfil_fel_skrivet = rapport_förs;
         // The read and the write refused for one cause (a link, a pipe) say it once.
         for (std::size_t i = 0; i < fel.size(); ++i)
             if (i == 0 || fel[i].nummer() != fel[i - 1].nummer() || fel[i].beskrivning() != fel[i - 1].beskrivning())

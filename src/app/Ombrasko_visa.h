@@ -204,6 +204,8 @@ public:
     // The heartbeat file could not be read or written at the last tick: reported
     // when the fault begins and when it ends, not at every tick.
     bool Räknarfil_fel = false;
+    // ... and its report was written (the error report was on then).
+    bool Räknarfil_fel_skrivet = false;
 
     // ---- Shared between the subsystems --------------------------------------------
     // Each group is owned by the folder it names: that folder defines the

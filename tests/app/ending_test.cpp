@@ -3,6 +3,8 @@
 // as a real box's event loop does.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -208,6 +210,30 @@ TEST_F(Avslut, AHeartbeatFileThatCannotBeWrittenIsReportedWhenItFailsAndWhenItWo
     dir.write("ombrasko/show", "");
     for (int i = 0; i < 5; ++i) visa.Timer4_Timer();
     EXPECT_EQ(data.Felräknare, 3);
+}
+
+// A fault of the heartbeat file from the first ticks, before the start-up has
+// read that the error report is kept, is only counted then: it is written
+// once the report is on, naming the file, and not again while it lasts. A
+// pipe at the file's name holds no tick.
+TEST_F(Avslut, AHeartbeatFaultFromBeforeTheSettingsIsWrittenOnceTheReportIsOn) {
+    visa.Form_Load();
+    fs::create_directories(dir.path() / "ombrasko/show/logg");
+    const fs::path räknare = dir.path() / "ombrasko/show/Ombrasko_Show_Counter.txt";
+    fs::remove(räknare);
+    ASSERT_EQ(::mkfifo(räknare.c_str(), 0600), 0);
+    data.Felrapportflagga = "";
+    for (int i = 0; i < 5; ++i) visa.Timer4_Timer();
+    EXPECT_EQ(data.Felräknare, 1);
+    EXPECT_FALSE(dir.exists("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"));
+    data.Felrapportflagga = "1";
+    for (int i = 0; i < 50; ++i) visa.Timer4_Timer();
+    EXPECT_EQ(data.Felräknare, 2);
+    const std::string r = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_NE(r.find("!FEL ( 2) Ombrasko_visa:Timer4_Timer -  75 - Path/File access error "
+                     "(C:\\ombrasko\\show\\Ombrasko_Show_Counter.txt)"),
+              std::string::npos)
+        << r;
 }
 
 }  // namespace
