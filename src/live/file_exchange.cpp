@@ -108,7 +108,7 @@ void Ombrasko_visa::läs_larmfil() {
         return;
     }
     std::vector<std::string> rader;
-    if (int e = larm.läs_rader(rader)) {
+    if (int e = larm.läs_rader(rader, live::Största_larmfil)) {
         säg_en_gång(e, platform::felbeskrivning(e) + " (" + fil + ")");
         return;
     }

@@ -89,7 +89,7 @@ void Ombrasko_visa::Statusfil_läs() {
     const bool för_stor = storlek && *storlek > live::Största_statusfil;
     const int e = !platform::finns_fil(fil) ? int(platform::Fel_fil_saknas)
                   : för_stor                ? int(platform::Fel_åtkomst)
-                                            : platform::läs_rader_så_långt(fil, rader);
+                                            : platform::läs_rader_så_långt(fil, rader, live::Största_statusfil);
     if (e != 0) {
         // The Slave keeps what it has and says so once, not every second.
         if (e != Status.läsfel) {

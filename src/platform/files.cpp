@@ -351,10 +351,10 @@ int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
     return 0;
 }
 
-int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader) {
+int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader, std::uint64_t gräns) {
     std::string all;
     rader.clear();
-    const int e = läs_allt(sökväg, all);
+    const int e = läs_allt(sökväg, all, gräns);
     // After a failure only the lines that were read to their end count.
     if (e) all.resize(all.rfind('\n') == std::string::npos ? 0 : all.rfind('\n') + 1);
     dela_i_rader(all, rader);

@@ -20,14 +20,17 @@
 
 namespace platform {
 
+// No bound on the size of a file read.
+inline constexpr std::uint64_t Ingen_gräns = UINT64_MAX;
+
 // The file's lines, without their ends; lines end in CR LF or LF.
 int läs_rader(std::string_view sökväg, std::vector<std::string>& rader);
 // The same, for a file that may fail part-way: when the read fails after some
 // bytes, `rader` holds the lines that were read whole (ended by their line end)
-// before the failure, and the error number is returned.
-int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader);
-// No bound on the size of a file read.
-inline constexpr std::uint64_t Ingen_gräns = UINT64_MAX;
+// before the failure, and the error number is returned. A file larger than
+// `gräns` gives no lines (75), as läs_allt.
+int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader,
+                       std::uint64_t gräns = Ingen_gräns);
 // The file's bytes. A file larger than `gräns` is not read (75, nothing kept):
 // a reader of a file the program writes itself, in a folder others may write,
 // reads no more than the program would write there.

@@ -413,6 +413,29 @@ TEST(Files, EveryReadAsksTheInjectionAndOnlyTheRead) {
     EXPECT_EQ(frågor, (Frågor{{Filoperation::Läs, fil}}));
 }
 
+// A read with a bound takes a file of up to that many bytes whole; a larger
+// one is not read at all (75), and nothing of it is kept, by every reader.
+TEST(Files, AReadWithABoundTakesNoLargerFile) {
+    TempDir d;
+    const std::string rad = "0123456789\r\n";  // 12 bytes
+    d.write("f.txt", rad + rad);
+    for (const std::uint64_t gräns : {std::uint64_t{24}, std::uint64_t{1000}}) {
+        std::string innehåll;
+        EXPECT_EQ(läs_allt("C:\\f.txt", innehåll, gräns), 0) << gräns;
+        EXPECT_EQ(innehåll, rad + rad);
+    }
+    std::string innehåll = "gammalt";
+    EXPECT_EQ(läs_allt("C:\\f.txt", innehåll, 23), Fel_åtkomst);
+    EXPECT_EQ(innehåll, "");
+    std::vector<std::string> rader{"gammal"};
+    EXPECT_EQ(läs_rader_så_långt("C:\\f.txt", rader, 23), Fel_åtkomst);
+    EXPECT_TRUE(rader.empty());
+    Läsfil fil("C:\\f.txt");
+    ASSERT_TRUE(fil.finns());
+    EXPECT_EQ(fil.läs_rader(rader, 12), Fel_åtkomst);
+    EXPECT_TRUE(rader.empty());
+}
+
 TEST(Files, WritesFindTheirFolderInAnotherCaseAndRefuseAFolder) {
     TempDir d;
     fs::create_directories(d.path() / "Ombrasko" / "Show" / "logg");
