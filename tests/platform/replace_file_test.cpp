@@ -20,6 +20,7 @@
 #include "platform/errors.h"
 #include "platform/file_calls.h"
 #include "platform/files.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -124,45 +125,6 @@ TEST(ErsättFil, TheNewFileHasTheRightsOfTheOldOne) {
         EXPECT_EQ(dir.read("show/" + namn), "ny\r\n");
         EXPECT_EQ(filstatus(p).st_mode & 07777, f.efter);
     }
-}
-
-// Runs `steg` in a child process and gives its exit code (-1 when it did not
-// end by itself). The child has a generous bound of 3000 looks 10 ms apart: one
-// still running then (a write held by a pipe) is killed, and the test fails.
-int i_barnprocess(const std::function<int()>& steg) {
-    const pid_t barn = ::fork();
-    if (barn == 0) ::_exit(steg());
-    if (barn < 0) return -1;
-    int st = 0;
-    for (int varv = 0; varv < 3000; ++varv) {
-        const pid_t r = ::waitpid(barn, &st, WNOHANG);
-        if (r == barn) return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        if (r < 0 && errno != EINTR) return -1;
-        ::usleep(10000);
-    }
-    ::kill(barn, SIGKILL);
-    ::waitpid(barn, &st, 0);
-    ADD_FAILURE() << "the step did not end and was stopped";
-    return -1;
-}
-
-// Runs `steg` in a child process as another account and gives its exit code
-// (-1 when it did not end by itself), with the bound of i_barnprocess.
-int som_konto(uid_t uid, gid_t gid, const std::vector<gid_t>& grupper, const std::function<int()>& steg) {
-    return i_barnprocess([&] {
-        ::umask(022);
-        if (::setgroups(grupper.size(), grupper.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-            return 120;
-        return steg();
-    });
-}
-
-// The first folder from the test's folder up that another account may not
-// pass through; empty when each one lets it (a private TMPDIR does not).
-fs::path stängd_för_andra(const fs::path& mapp) {
-    for (fs::path p = mapp; p != p.root_path(); p = p.parent_path())
-        if ((filstatus(p).st_mode & S_IXOTH) == 0) return p;
-    return {};
 }
 
 // Two accounts of the club share the settings file, the one through rights

@@ -1,0 +1,53 @@
+#include "support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+int i_barnprocess(const std::function<int()>& steg) {
+    const pid_t barn = ::fork();
+    if (barn == 0) {
+        int svar = 121;
+        try {
+            svar = steg();
+        } catch (...) {
+        }
+        ::_exit(svar);
+    }
+    if (barn < 0) return -1;
+    int st = 0;
+    for (int varv = 0; varv < 3000; ++varv) {
+        const pid_t r = ::waitpid(barn, &st, WNOHANG);
+        if (r == barn) return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        if (r < 0 && errno != EINTR) return -1;
+        ::usleep(10000);
+    }
+    ::kill(barn, SIGKILL);
+    ::waitpid(barn, &st, 0);
+    ADD_FAILURE() << "the step did not end and was stopped";
+    return -1;
+}
+
+int som_konto(uid_t uid, gid_t gid, const std::vector<gid_t>& grupper, const std::function<int()>& steg) {
+    return i_barnprocess([&] {
+        ::umask(022);
+        if (::setgroups(grupper.size(), grupper.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            return 120;
+        return steg();
+    });
+}
+
+std::filesystem::path stängd_för_andra(const std::filesystem::path& mapp) {
+    for (std::filesystem::path p = mapp; p != p.root_path(); p = p.parent_path()) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        if ((st.st_mode & S_IXOTH) == 0) return p;
+    }
+    return {};
+}
