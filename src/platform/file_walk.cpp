@@ -261,7 +261,10 @@ int öppna_fil(std::string_view sökväg, Öppningssätt sätt, Öppen_fil& fil)
         bool skapad = false;
         const int e = öppna_på_plats(plats, sätt, fd, skapad);
         if (e == Igen) continue;
-        if (e != 0) return e;
+        if (e != 0) {
+            fil.plats = std::move(plats);  // what stands there, for the caller to tell
+            return e;
+        }
         fil.fd = std::move(fd);
         fil.plats = std::move(plats);
         fil.skapad = skapad;

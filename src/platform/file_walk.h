@@ -89,7 +89,8 @@ struct Öppen_fil {
 };
 
 // The one open. 0 with `fil` open, or the error number with nothing open and
-// nothing made. Where the file is opened may change under it (another
+// nothing made (`fil.plats` then tells what stands at the name, when the walk
+// reached it). Where the file is opened may change under it (another
 // account's rename): the open is tried again a few times, never waited on.
 int öppna_fil(std::string_view sökväg, Öppningssätt sätt, Öppen_fil& fil);
 

@@ -394,6 +394,15 @@ TEST(DeladMapp, AFileUnderAnotherProcesssLeaseAnswersAtOnce) {
                              << std::strerror(lease.fel);
             ASSERT_EQ(lease.fel, 0) << std::strerror(lease.fel);
             EXPECT_EQ(i_barnprocess([&] { return utför(n.anrop, sökväg(n.väg)); }), platform::Fel_åtkomst);
+            // A file stands there that cannot be read now: said so, not taken as missing.
+            if (n.anrop == Anrop::Läs_allt) {
+                EXPECT_EQ(i_barnprocess([&] {
+                              platform::Läsfil läsfil(sökväg(n.väg));
+                              std::string text;
+                              return läsfil.finns() ? läsfil.läs_allt(text) : platform::Fel_fil_saknas;
+                          }),
+                          platform::Fel_åtkomst);
+            }
         }
         // Looked at once the lease is given up: the look opens the file too.
         EXPECT_EQ(dir.read(n.väg), Innehåll);
