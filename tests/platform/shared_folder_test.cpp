@@ -26,6 +26,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 
@@ -513,6 +514,36 @@ TEST(DeladMapp, AHugeFileAtTheStatusFilesNameTakesNoMemory) {
         EXPECT_EQ(tillfälliga(dir.path()), std::vector<std::string>{});
     }
     ::munmap(växt, sizeof(long));
+}
+
+// The club's own set-ups keep working where others may write: drive C: a link
+// that this user made in a folder writable by all with the sticky bit (as
+// /tmp is), and in the shared show folder a settings file that is this user's
+// link to a file of its own elsewhere. Read, saved and appended to through
+// them, the links staying as they were.
+TEST(DeladMapp, ThisUsersOwnLinksAreFollowedWhereOthersMayWrite) {
+    TempDir dir;
+    const fs::path delad = dir.path() / "delad";
+    const fs::path show = dir.path() / "klubben" / "ombrasko" / "show";
+    fs::create_directories(delad);
+    fs::create_directories(show);
+    ASSERT_EQ(::chmod(delad.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(show.c_str(), 01777), 0);
+    dir.write("egna/inst.txt", Innehåll);
+    fs::create_symlink(dir.path() / "klubben", delad / "C");
+    fs::create_symlink(dir.path() / "egna" / "inst.txt", show / "Ombrasko_Show_inst.txt");
+    platform::sätt_enhet('C', delad / "C");
+
+    const std::string inst = "C:\\ombrasko\\show\\Ombrasko_Show_inst.txt";
+    std::string text;
+    EXPECT_EQ(platform::läs_allt(inst, text), 0);
+    EXPECT_EQ(text, Innehåll);
+    EXPECT_EQ(platform::ersätt_fil(inst, "ny\r\n"), 0);
+    EXPECT_EQ(dir.read("egna/inst.txt"), "ny\r\n");
+    EXPECT_EQ(fs::read_symlink(show / "Ombrasko_Show_inst.txt"), dir.path() / "egna" / "inst.txt");
+    EXPECT_EQ(platform::lägg_till_rad("C:\\ombrasko\\show\\Bridgeenter.txt", "rad"), 0);
+    EXPECT_EQ(dir.read("klubben/ombrasko/show/Bridgeenter.txt"), "rad\r\n");
+    EXPECT_EQ(tillfälliga(dir.path()), std::vector<std::string>{});
 }
 
 }  // namespace
