@@ -516,6 +516,47 @@ TEST(DeladMapp, AHugeFileAtTheStatusFilesNameTakesNoMemory) {
     ::munmap(växt, sizeof(long));
 }
 
+// A file with a second name in a folder that others may write (another
+// account may have made that name for a file of this user's) is neither read
+// nor written through it (70), and the file keeps its bytes. In a folder only
+// this user may write, the same two names are one file as ever. A replace does
+// not go through the name at all: the new file takes the name's place, and the
+// file it stood for stays as it was.
+TEST(DeladMapp, AFileWithASecondNameWhereOthersMayWriteIsRefused) {
+    struct Fall {
+        const char* namn;
+        mode_t mapp;  // the rights of the folder the second name stands in
+        int svar;
+    };
+    const Fall fall[] = {
+        {"WritableForAll", 0777, platform::Fel_behörighet},
+        {"WritableForAllWithTheStickyBit", 01777, platform::Fel_behörighet},
+        {"WritableForTheGroup", 0775, platform::Fel_behörighet},
+        {"WritableForThisUserAlone", 0755, 0},
+    };
+    for (const Fall& f : fall)
+        for (const Anrop a : {Anrop::Läs_allt, Anrop::Skriv_rader, Anrop::Lägg_till_rad, Anrop::Skriv_över}) {
+            SCOPED_TRACE(std::string(f.namn) + " " + anropets_namn(a));
+            TempDir dir;
+            dir.write("egna/privat.txt", Innehåll);
+            const fs::path show = dir.path() / "ombrasko" / "show";
+            fs::create_directories(show);
+            ASSERT_EQ(::link((dir.path() / "egna" / "privat.txt").c_str(), (show / "obmedlem.txt").c_str()), 0);
+            ASSERT_EQ(::chmod(show.c_str(), f.mapp), 0);
+            EXPECT_EQ(utför(a, sökväg("ombrasko/show/obmedlem.txt")), f.svar);
+            EXPECT_EQ(dir.read("egna/privat.txt"), f.svar == 0 ? efter_anropet(a) : Innehåll);
+        }
+    TempDir dir;
+    dir.write("egna/privat.txt", Innehåll);
+    const fs::path show = dir.path() / "ombrasko" / "show";
+    fs::create_directories(show);
+    ASSERT_EQ(::link((dir.path() / "egna" / "privat.txt").c_str(), (show / "Ombrasko_Show.txt").c_str()), 0);
+    ASSERT_EQ(::chmod(show.c_str(), 0777), 0);
+    EXPECT_EQ(utför(Anrop::Ersätt_fil, sökväg("ombrasko/show/Ombrasko_Show.txt")), 0);
+    EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show.txt"), "ny\r\n");
+    EXPECT_EQ(dir.read("egna/privat.txt"), Innehåll);
+}
+
 // The club's own set-ups keep working where others may write: drive C: a link
 // that this user made in a folder writable by all with the sticky bit (as
 // /tmp is), and in the shared show folder a settings file that is this user's
