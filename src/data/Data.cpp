@@ -1,5 +1,6 @@
 #include "data/Data.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -193,6 +194,21 @@ void Data::rapportera(std::string_view procedur, int nummer, std::string_view be
         if (!l->släpp(procedur, nummer, beskrivning)) return;
     std::string text = std::string(procedur) + " - " + str_tal(nummer) + " - " + std::string(beskrivning);
     Felrapport(text, "0");
+}
+
+bool Data::rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg, std::string_view tillägg) {
+    if (fil_rapporterad(sökväg)) return false;
+    felande_filer_.push_back(sökväg);
+    rapportera(procedur, fel, platform::felbeskrivning(fel) + " (" + sökväg + std::string(tillägg) + ")");
+    return true;
+}
+
+void Data::fil_gick_bra(const std::string& sökväg) {
+    std::erase(felande_filer_, sökväg);
+}
+
+bool Data::fil_rapporterad(const std::string& sökväg) const {
+    return std::find(felande_filer_.begin(), felande_filer_.end(), sökväg) != felande_filer_.end();
 }
 
 void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,

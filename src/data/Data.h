@@ -91,6 +91,20 @@ public:
     };
     static constexpr int Rapporter_per_slag = 3;
 
+    // A file that could not be read or written (refused, not a plain file,
+    // larger than its kind of file is, failing): reported once under
+    // `procedur` as "<description> (<file><tillägg>)", whatever the failure and
+    // however often it changes, until fil_gick_bra says the file was read or
+    // written again. So nothing another account puts at a name, and swaps
+    // between kinds of refusal, can drive the reporter's count. Returns whether
+    // it reported now.
+    bool rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg,
+                        std::string_view tillägg = {});
+    // The file was read or written: its next failure is reported again.
+    void fil_gick_bra(const std::string& sökväg);
+    // Whether a failure of the file stands reported.
+    bool fil_rapporterad(const std::string& sökväg) const;
+
     // Runs one step of a procedure under its guard: a failing step is reported and
     // skipped. Returns whether the step ran to its end.
     // Writes the lines of a copy for Slave shows, reporting a failure under `procedur`.
@@ -207,6 +221,7 @@ private:
     bool loggen_skrivs_inte_ = false, felrapporten_skrivs_inte_ = false;
     bool filbox_visad_ = false;  // the box of a log or report that cannot be written
     Läsning* läsning_ = nullptr;  // the innermost read in progress
+    std::vector<std::string> felande_filer_;  // files whose failure stands reported
     // The bytes of the competition file while it is read. Only the memory is
     // kept from one reload to the next: each read writes the file's bytes over
     // it, and a reload of a file of about the same size neither allocates nor

@@ -315,8 +315,26 @@ int avbruten_läsning(const Injicerat& inj, std::string& innehåll) {
     return inj.fel;
 }
 
-// The lines of a text, without their ends; lines end in CR LF or LF.
+// The most lines a file read as lines under a bound of `gräns` bytes may
+// hold. Every line costs a text of its own (32 bytes here) besides its bytes,
+// so a file of nothing but line ends would cost 32 times its size: a file of
+// more lines than one of 8 bytes a line at its bound is taken as one over its
+// bound. The program's files of lines have longer lines than that on average,
+// and none comes near its bound.
+std::uint64_t största_antal_rader(std::uint64_t gräns) { return gräns == Ingen_gräns ? gräns : gräns / 8 + 16; }
+
+// Whether a text holds more lines than a file under the bound may.
+bool för_många_rader(const std::string& all, std::uint64_t gräns) {
+    const std::uint64_t högst = största_antal_rader(gräns);
+    if (högst >= all.size()) return false;
+    return static_cast<std::uint64_t>(std::count(all.begin(), all.end(), '\n')) > högst;
+}
+
+// The lines of a text, without their ends; lines end in CR LF or LF. The
+// list is made at its size at once: no list grown by doubling holds twice
+// the lines for a while.
 void dela_i_rader(const std::string& all, std::vector<std::string>& rader) {
+    rader.reserve(rader.size() + static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < all.size()) {
         std::size_t end = all.find('\n', start);
@@ -343,12 +361,39 @@ int läs_allt(std::string_view sökväg, std::string& innehåll, std::uint64_t g
     return e ? e : avbruten_läsning(inj, innehåll);
 }
 
-int läs_rader(std::string_view sökväg, std::vector<std::string>& rader) {
+int läs_rader(std::string_view sökväg, std::vector<std::string>& rader, std::uint64_t gräns) {
     std::string all;
     rader.clear();
-    if (int e = läs_allt(sökväg, all)) return e;
+    if (int e = läs_allt(sökväg, all, gräns)) return e;
+    if (för_många_rader(all, gräns)) return Fel_åtkomst;
     dela_i_rader(all, rader);
     return 0;
+}
+
+int läs_slutet(std::string_view sökväg, std::uint64_t antal, std::string& innehåll, std::uint64_t& storlek) {
+    innehåll.clear();
+    storlek = 0;
+    const Injicerat inj = fråga_injektion(Filoperation::Läs, sökväg);
+    if (inj.fel && inj.läge != Felläge::Halvvägs) return inj.fel;
+    Öppen_fil f;
+    if (int e = öppna_fil(sökväg, {O_RDONLY}, f)) return e;
+    storlek = filens_storlek(f.plats.st);
+    const std::uint64_t från = storlek > antal ? storlek - antal : 0;
+    innehåll.resize(static_cast<std::size_t>(storlek - från));
+    std::size_t läst = 0;
+    while (läst < innehåll.size()) {
+        const ssize_t n = ::pread(f.fd.get(), innehåll.data() + läst, innehåll.size() - läst,
+                                  static_cast<off_t>(från + läst));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            innehåll.clear();
+            return Fel_enhet;
+        }
+        if (n == 0) break;  // cut meanwhile
+        läst += static_cast<std::size_t>(n);
+    }
+    innehåll.resize(läst);
+    return avbruten_läsning(inj, innehåll);
 }
 
 int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& rader, std::uint64_t gräns) {
@@ -357,6 +402,7 @@ int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& r
     const int e = läs_allt(sökväg, all, gräns);
     // After a failure only the lines that were read to their end count.
     if (e) all.resize(all.rfind('\n') == std::string::npos ? 0 : all.rfind('\n') + 1);
+    if (för_många_rader(all, gräns)) return Fel_åtkomst;
     dela_i_rader(all, rader);
     return e;
 }
@@ -400,6 +446,7 @@ int Läsfil::läs_rader(std::vector<std::string>& rader, std::uint64_t gräns) {
     std::string all;
     rader.clear();
     if (int e = läs_allt(all, gräns)) return e;
+    if (för_många_rader(all, gräns)) return Fel_åtkomst;
     dela_i_rader(all, rader);
     return 0;
 }

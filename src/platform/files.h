@@ -23,8 +23,11 @@ namespace platform {
 // No bound on the size of a file read.
 inline constexpr std::uint64_t Ingen_gräns = UINT64_MAX;
 
-// The file's lines, without their ends; lines end in CR LF or LF.
-int läs_rader(std::string_view sökväg, std::vector<std::string>& rader);
+// The file's lines, without their ends; lines end in CR LF or LF. A file
+// larger than `gräns` gives no lines (75), as läs_allt; so does one of more
+// lines than a file of that bound holds of real lines (on average
+// fewer than 8 bytes a line), whose lines would cost tens of times its size.
+int läs_rader(std::string_view sökväg, std::vector<std::string>& rader, std::uint64_t gräns = Ingen_gräns);
 // The same, for a file that may fail part-way: when the read fails after some
 // bytes, `rader` holds the lines that were read whole (ended by their line end)
 // before the failure, and the error number is returned. A file larger than
@@ -35,6 +38,10 @@ int läs_rader_så_långt(std::string_view sökväg, std::vector<std::string>& r
 // a reader of a file the program writes itself, in a folder others may write,
 // reads no more than the program would write there.
 int läs_allt(std::string_view sökväg, std::string& innehåll, std::uint64_t gräns = Ingen_gräns);
+// The last `antal` bytes of the file (all of it when it is shorter), and its
+// size in `storlek`: for a look at the end of a file of any length that reads
+// no more than that end.
+int läs_slutet(std::string_view sökväg, std::uint64_t antal, std::string& innehåll, std::uint64_t& storlek);
 // One file read on one look-up of its path: what finns_fil and then läs_allt
 // (or läs_rader) do on the same path, without the file vanishing or turning
 // into a folder between the two. Opening asks nothing of the failure injection;
