@@ -592,9 +592,20 @@ Felinjektion sätt_felinjektion(Felinjektion f) { return std::exchange(injektion
 
 Bitanrop sätt_bitanrop(Bitanrop anrop) { return std::exchange(bitanrop(), anrop ? anrop : ::fchmod); }
 
-bool finns_fil(std::string_view sökväg) { return upplös(sökväg).typ == fs::file_type::regular; }
+Vid_namnet vid_namnet(std::string_view sökväg) {
+    Plats plats;
+    const int e = hitta(sökväg, plats);
+    if (e == Fel_fil_saknas || e == Fel_sökväg_saknas || (e == 0 && !plats.finns)) return Vid_namnet::Inget;
+    if (e == Fel_behörighet) return Vid_namnet::Vägrad;
+    if (e != 0) return Vid_namnet::Annat;
+    if (S_ISDIR(plats.st.st_mode)) return Vid_namnet::Mapp;
+    if (!S_ISREG(plats.st.st_mode)) return Vid_namnet::Annat;
+    return får_användas(plats) == 0 ? Vid_namnet::Fil : Vid_namnet::Vägrad;
+}
 
-bool finns_mapp(std::string_view sökväg) { return upplös(sökväg).typ == fs::file_type::directory; }
+bool finns_fil(std::string_view sökväg) { return vid_namnet(sökväg) == Vid_namnet::Fil; }
+
+bool finns_mapp(std::string_view sökväg) { return vid_namnet(sökväg) == Vid_namnet::Mapp; }
 
 int skapa_mapp(std::string_view sökväg) {
     Plats plats;

@@ -137,7 +137,20 @@ int korta_fil(std::string_view sökväg, std::uintmax_t längd);
 // The file's size in bytes; none when it is missing.
 std::optional<std::uintmax_t> filstorlek(std::string_view sökväg);
 
+// What stands at a path, judged as the one open judges it (see the top): a
+// link is followed only where it may be, and a look never goes where the open
+// would not.
+enum class Vid_namnet {
+    Inget,   // nothing (nor a folder on the way)
+    Fil,     // a plain file that may be read or written
+    Mapp,    // a folder
+    Annat,   // a pipe, a device, a socket, links in a ring: no file to read
+    Vägrad,  // a link or a name refused, or no right to look
+};
+Vid_namnet vid_namnet(std::string_view sökväg);
+// A plain file that may be used stands at the path (vid_namnet is Fil).
 bool finns_fil(std::string_view sökväg);
+// A folder stands at the path (vid_namnet is Mapp).
 bool finns_mapp(std::string_view sökväg);
 // Makes one folder (its parent must exist); 75 when it exists already.
 int skapa_mapp(std::string_view sökväg);
