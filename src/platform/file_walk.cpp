@@ -118,9 +118,9 @@ private:
         if (fel == EACCES || fel == EPERM) return Fel_behörighet;
         if (fel != ENOTDIR && fel != ELOOP) return Fel_åtkomst;
         struct stat st {};
-        if (::fstatat(mapp_.get(), namn.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? Fel_sökväg_saknas : Fel_åtkomst;
-        if (S_ISLNK(st.st_mode)) return följ(namn, st);
+        Fd vid_namnet = öppna_namnet(namn, st);
+        if (!vid_namnet.öppen()) return errno == ENOENT ? Fel_sökväg_saknas : Fel_åtkomst;
+        if (S_ISLNK(st.st_mode)) return följ(vid_namnet, st);
         // A folder again (swapped back meanwhile): tried once more, as a link would be.
         if (S_ISDIR(st.st_mode) && ++länkar_ <= Största_antal_länkar) {
             kvar_.push_back(namn);
@@ -138,7 +138,12 @@ private:
             ut.finns = false;
             ut.st = {};
         } else if (S_ISLNK(st.st_mode) && följ_sista_) {
-            return följ(namn, st);
+            // The link is judged and read on what was opened, not by its name
+            // again: a name another account may swap between the two.
+            Fd länk = öppna_namnet(namn, st);
+            if (!länk.öppen()) return errno == ENOENT ? Igen_efter_byte(namn) : Fel_åtkomst;
+            if (!S_ISLNK(st.st_mode)) return Igen_efter_byte(namn);  // swapped meanwhile
+            return följ(länk, st);
         } else {
             ut.finns = true;
             ut.st = st;
@@ -151,10 +156,24 @@ private:
         return 0;
     }
 
-    // A link in the present folder: followed when this user or root owns it,
-    // or when no other account may write the folder; its target's names are
-    // walked next, from the root for an absolute one.
-    int följ(const std::string& namn, const struct stat& länk) {
+    // What stands at a name in the present folder, opened as itself (a link
+    // not followed, nothing waited on), and its status from that opening.
+    Fd öppna_namnet(const std::string& namn, struct stat& st) {
+        Fd fd(::openat(mapp_.get(), namn.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.öppen() && ::fstat(fd.get(), &st) != 0) {
+            const int fel = errno;
+            fd.stäng();
+            errno = fel;
+        }
+        return fd;
+    }
+
+    // A link in the present folder, open at `fd` with its status `länk` from
+    // that descriptor: followed when this user or root owns it, or when no
+    // other account may write the folder; its target's names are walked next,
+    // from the root for an absolute one. The owner judged and the target read
+    // are the same link's: both come from the descriptor.
+    int följ(const Fd& fd, const struct stat& länk) {
         if (++länkar_ > Största_antal_länkar) return Fel_åtkomst;
         const uid_t ägare = länk.st_uid;
         if (ägare != ::geteuid() && ägare != 0) {
@@ -163,8 +182,8 @@ private:
         }
         std::string mål(länk.st_size > 0 ? static_cast<std::size_t>(länk.st_size) + 1 : 256, '\0');
         for (;;) {
-            const ssize_t n = ::readlinkat(mapp_.get(), namn.c_str(), mål.data(), mål.size());
-            if (n < 0) return errno == ENOENT ? Igen_efter_byte(namn) : Fel_åtkomst;
+            const ssize_t n = ::readlinkat(fd.get(), "", mål.data(), mål.size());
+            if (n < 0) return Fel_åtkomst;
             if (static_cast<std::size_t>(n) < mål.size()) {
                 mål.resize(static_cast<std::size_t>(n));
                 break;
@@ -178,9 +197,11 @@ private:
         return Igen;
     }
 
-    // The link went away between its look and its reading: the name is looked
-    // at again.
+    // What stood at the name changed between its look and its opening: the
+    // name is looked at again, as often as links may be followed on one path
+    // (a name swapped on and on answers as links in a ring).
     int Igen_efter_byte(const std::string& namn) {
+        if (++länkar_ > Största_antal_länkar) return Fel_åtkomst;
         kvar_.push_back(namn);
         return Igen;
     }

@@ -77,18 +77,21 @@ std::vector<std::string> list(std::string_view sökväg, bool folders) {
 // refuses to set them: that is no failure, the file keeps the bits the mount
 // gives it. The injection is asked with the temporary file's path text.
 int ge_rättigheter(int fd, std::string_view tillfällig, const struct stat& gammal) {
+    // Never the set-user-ID, set-group-ID or sticky bit: a file the program
+    // writes is no program to run as its owner.
+    const mode_t bitar = gammal.st_mode & 0777;
     int e = injicerat(Filoperation::Rättigheter, tillfällig);
     if (e == 0) {
         if (::fchown(fd, gammal.st_uid, gammal.st_gid) != 0) {
             const int grupp = ::fchown(fd, static_cast<uid_t>(-1), gammal.st_gid);
             (void)grupp;  // not one of this user's groups: the file keeps its own
         }
-        if (bitanrop()(fd, gammal.st_mode & 07777) != 0) {
+        if (bitanrop()(fd, bitar) != 0) {
             const int fel = errno;
             const bool vägrad = fel == EPERM || fel == EACCES || fel == ENOSYS || fel == EOPNOTSUPP;
             // A new file that has the old one's bits already is as good.
             struct stat ny {};
-            const bool samma = ::fstat(fd, &ny) == 0 && (ny.st_mode & 07777) == (gammal.st_mode & 07777);
+            const bool samma = ::fstat(fd, &ny) == 0 && (ny.st_mode & 07777) == bitar;
             e = vägrad || samma ? Fel_behörighet : Fel_enhet;
         }
     }
@@ -111,7 +114,15 @@ int ersätt_genom_namnbyte(std::string_view sökväg, const Plats& plats, std::s
     const std::string tillfällig = tillfälligt_namn(sökväg);
     const int mapp = plats.mapp.get();
     const std::string tmp = plats.namn + ".ny";
-    const struct stat* gammal = plats.finns ? &plats.st : nullptr;
+    // The rights are taken from the file replaced only when they are this
+    // user's own to give: in a folder another account may write, from a plain
+    // file of this user's with one name, as another account may have put any
+    // file there, with any bits, or a second name for a private file of this
+    // user's. Any other file gets the rights a new file gets.
+    const bool egna_rättigheter = plats.finns && (!plats.delad_mapp || (S_ISREG(plats.st.st_mode) &&
+                                                                          plats.st.st_uid == ::geteuid() &&
+                                                                          plats.st.st_nlink == 1));
+    const struct stat* gammal = egna_rättigheter ? &plats.st : nullptr;
     const Injicerat inj = fråga_injektion(Filoperation::Skriv, tillfällig);
     if (inj.fel && inj.läge != Felläge::Halvvägs) return inj.fel == Fel_behörighet ? Skriv_på_plats : inj.fel;
     // One left by an earlier run that stopped half-way goes first.

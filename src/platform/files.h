@@ -97,9 +97,15 @@ int skriv_över(std::string_view sökväg, std::string_view innehåll);
 // is flushed to the disk and then renamed over the file. On any failure the
 // temporary file is removed and the file keeps its former content. A file that
 // may not be written (write-protected) is not replaced: 70, nothing written.
-// The new file has the replaced one's permission bits, and its owner and group
-// as far as this user may give them; until then nobody else may read it. Where
-// the mount refuses to set bits, the file has the bits the mount gives.
+// The new file has the replaced one's permission bits (never a set-user-ID,
+// set-group-ID or sticky bit), and its owner and group as far as this user may
+// give them; until then nobody else may read it. In a folder another account
+// may write, those are taken only from a plain file of this user's own with one
+// name: any other file there is replaced by one with the rights of a new file
+// (0666 less the process's mask). Where the mount refuses to set bits, the
+// file has the bits the mount gives. A file with a second name is not refused
+// here (as it is for a read or a write into it): a new file takes its name's
+// place, and the other name keeps the old bytes.
 // A symbolic link stays: the file it points to is replaced, beside itself.
 // Links are judged as for every file (see the top); links that point round in
 // a ring are refused (75).

@@ -127,10 +127,13 @@ TEST(ErsättFil, TheNewFileHasTheRightsOfTheOldOne) {
     }
 }
 
-// Two accounts of the club share the settings file, the one through rights
-// for everyone, the other through their common group: after one account has
-// saved it, the other can still save it. Only root can set up a file of
-// another account, so the test needs it.
+// Two accounts of the club share the settings file through their common group,
+// in a folder of that group (set-group-ID, so that a new file there is the
+// group's), each with a mask that leaves the group the right to write (002):
+// after one account has saved it, the other can still save it. A file that
+// was not the saving account's own gets the rights of a new file, not those
+// of the file it replaced, whoever had given them. Only root can set up a file
+// of another account, so the test needs it.
 TEST(ErsättFil, AFileSavedByOneAccountCanStillBeSavedByTheOther) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of other accounts";
     constexpr uid_t klubb = 4321, annan = 4322;
@@ -148,35 +151,45 @@ TEST(ErsättFil, AFileSavedByOneAccountCanStillBeSavedByTheOther) {
     // Both accounts reach the folder and may make files in it.
     if (const fs::path p = stängd_för_andra(dir.path()); !p.empty())
         GTEST_SKIP() << p << " is closed to other accounts";
-    fs::create_directories(dir.path() / "show");
-    ASSERT_EQ(::chmod((dir.path() / "show").c_str(), 0777), 0);
+    const fs::path show = dir.path() / "show";
+    fs::create_directories(show);
+    ASSERT_EQ(::chown(show.c_str(), 0, delad), 0);
+    ASSERT_EQ(::chmod(show.c_str(), 02775), 0);
+    auto spara = [](const std::string& sökväg, const std::string& text) {
+        return [=] {
+            ::umask(002);
+            return platform::ersätt_fil(sökväg, text);
+        };
+    };
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
         const std::string namn = std::string(f.namn) + ".txt";
         const std::string sökväg = "C:\\show\\" + namn;
-        const fs::path p = dir.path() / "show" / namn;
+        const fs::path p = show / namn;
         dir.write("show/" + namn, "klubben\r\n");
         ASSERT_EQ(::chown(p.c_str(), klubb, f.grupp), 0);
         ASSERT_EQ(::chmod(p.c_str(), f.rättigheter), 0);
 
-        EXPECT_EQ(som_konto(annan, egen_grupp, {egen_grupp, delad},
-                            [&] { return platform::ersätt_fil(sökväg, "annan\r\n"); }),
-                  0);
+        EXPECT_EQ(som_konto(annan, egen_grupp, {egen_grupp, delad}, spara(sökväg, "annan\r\n")), 0);
         EXPECT_EQ(dir.read("show/" + namn), "annan\r\n");
-        EXPECT_EQ(filstatus(p).st_mode & 07777, f.rättigheter);
+        EXPECT_EQ(filstatus(p).st_mode & 07777, 0664u);
         EXPECT_EQ(filstatus(p).st_uid, annan);  // an account cannot give a file away
+        EXPECT_EQ(filstatus(p).st_gid, delad);
 
-        EXPECT_EQ(som_konto(klubb, klubbens_grupp, {klubbens_grupp, delad},
-                            [&] { return platform::ersätt_fil(sökväg, "klubben igen\r\n"); }),
-                  0);
+        EXPECT_EQ(som_konto(klubb, klubbens_grupp, {klubbens_grupp, delad}, spara(sökväg, "klubben igen\r\n")), 0);
         EXPECT_EQ(dir.read("show/" + namn), "klubben igen\r\n");
+        EXPECT_EQ(filstatus(p).st_uid, klubb);
 
-        // Root, who may, keeps the owner and the group too.
+        // Root, who may, keeps the owner and the group too, in a folder that
+        // root alone may write.
+        ASSERT_EQ(::chmod(show.c_str(), 0755), 0);
         ASSERT_EQ(::chown(p.c_str(), annan, delad), 0);
+        ASSERT_EQ(::chmod(p.c_str(), f.rättigheter), 0);
         ASSERT_EQ(platform::ersätt_fil(sökväg, "root\r\n"), 0);
         EXPECT_EQ(filstatus(p).st_uid, annan);
         EXPECT_EQ(filstatus(p).st_gid, delad);
         EXPECT_EQ(filstatus(p).st_mode & 07777, f.rättigheter);
+        ASSERT_EQ(::chmod(show.c_str(), 02775), 0);
     }
 }
 
