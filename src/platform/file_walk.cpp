@@ -45,20 +45,33 @@ class Vandring {
 public:
     explicit Vandring(bool följ_sista) : följ_sista_(följ_sista) {}
 
-    int gå(const std::string& väg, Plats& ut) {
+    // Walks the path; names that begin at or after byte `vikbar_från` and are
+    // not there as given are looked for in another case.
+    int gå(const std::string& väg, std::size_t vikbar_från, Plats& ut) {
         mapp_ = Fd(::open(!väg.empty() && väg[0] == '/' ? "/" : ".", Mappflaggor));
         if (!mapp_.öppen()) return errno == EACCES ? Fel_behörighet : Fel_åtkomst;
-        lägg_först(väg);
+        lägg_först(väg, vikbar_från);
         while (!kvar_.empty()) {
-            std::string namn = std::move(kvar_.back());
+            Namn n = std::move(kvar_.back());
             kvar_.pop_back();
+            const std::string& namn = n.namn;
             const bool sista = kvar_.empty();
             if (namn.empty() || namn == "." || namn == "..") {
                 if (namn == ".." && !byt_mapp(::openat(mapp_.get(), "..", Mappflaggor))) return Fel_åtkomst;
                 if (sista) return mappen_själv(ut);
                 continue;
             }
-            const int e = sista ? sista_namnet(namn, ut) : mapp_på_vägen(namn);
+            int e = sista ? sista_namnet(namn, ut) : mapp_på_vägen(namn);
+            // Not there as given: the name in another case, when the folder has one.
+            const bool saknas = sista ? e == 0 && !ut.finns : e == Fel_sökväg_saknas;
+            if (saknas && n.vikbar) {
+                if (sista) byt_mapp(ut.mapp.släpp());  // the walk goes on in the folder
+                if (std::optional<std::string> annat = i_annat_skiftläge(namn)) {
+                    kvar_.push_back({std::move(*annat), false});
+                    continue;
+                }
+            }
+            if (saknas && n.vikbar && sista) return sista_namnet(namn, ut);
             if (e == Igen) continue;
             if (e != 0 || sista) return e;
         }
@@ -66,19 +79,33 @@ public:
     }
 
 private:
+    struct Namn {
+        std::string namn;
+        bool vikbar;  // may be found in another case
+    };
+
     // Puts a path's names before those left to walk.
-    void lägg_först(const std::string& väg) {
-        std::vector<std::string> namn;
+    void lägg_först(const std::string& väg, std::size_t vikbar_från = std::string::npos) {
+        std::vector<Namn> namn;
         std::size_t start = 0;
         while (start <= väg.size()) {
             std::size_t slut = väg.find('/', start);
             if (slut == std::string::npos) slut = väg.size();
-            if (slut > start) namn.emplace_back(väg, start, slut - start);
+            if (slut > start) namn.push_back({väg.substr(start, slut - start), start >= vikbar_från});
             start = slut + 1;
         }
         // A path that ends in "/" names a folder: kept as a last "." .
-        if (!väg.empty() && väg.back() == '/' && !namn.empty()) namn.emplace_back(".");
+        if (!väg.empty() && väg.back() == '/' && !namn.empty()) namn.push_back({".", false});
         for (std::size_t i = namn.size(); i-- > 0;) kvar_.push_back(std::move(namn[i]));
+    }
+
+    // The entry of the present folder that is `namn` in another case.
+    std::optional<std::string> i_annat_skiftläge(const std::string& namn) {
+        const int fd = ::openat(mapp_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return std::nullopt;
+        std::optional<std::string> träff = namn_i_annat_skiftläge(fd, namn);
+        if (träff && *träff == namn) return std::nullopt;
+        return träff;
     }
 
     bool byt_mapp(int fd) {
@@ -123,7 +150,7 @@ private:
         if (S_ISLNK(st.st_mode)) return följ(vid_namnet, st);
         // A folder again (swapped back meanwhile): tried once more, as a link would be.
         if (S_ISDIR(st.st_mode) && ++länkar_ <= Största_antal_länkar) {
-            kvar_.push_back(namn);
+            kvar_.push_back({namn, false});
             return Igen;
         }
         return Fel_sökväg_saknas;  // a file where a folder should be
@@ -202,14 +229,14 @@ private:
     // (a name swapped on and on answers as links in a ring).
     int Igen_efter_byte(const std::string& namn) {
         if (++länkar_ > Största_antal_länkar) return Fel_åtkomst;
-        kvar_.push_back(namn);
+        kvar_.push_back({namn, false});
         return Igen;
     }
 
     bool följ_sista_;
     Fd mapp_;
     std::optional<struct stat> mappens_status_;
-    std::vector<std::string> kvar_;  // the names left, the next one last
+    std::vector<Namn> kvar_;  // the names left, the next one last
     int länkar_ = 0;
 };
 
@@ -217,16 +244,7 @@ private:
 
 int hitta(std::string_view sökväg, Plats& plats, bool följ_sista) {
     const Native_väg väg(sökväg);
-    int e = Vandring(följ_sista).gå(väg.som_given(), plats);
-    // Nothing there as given: a name may stand in another case, as Windows finds it.
-    if (e == Fel_sökväg_saknas || (e == 0 && !plats.finns)) {
-        const std::string annan = väg.efter_miss();
-        if (annan != väg.som_given()) {
-            plats = Plats{};
-            return Vandring(följ_sista).gå(annan, plats);
-        }
-    }
-    return e;
+    return Vandring(följ_sista).gå(väg.som_given(), väg.fast_del(), plats);
 }
 
 int får_användas(const Plats& plats) {

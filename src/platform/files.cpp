@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,14 +57,55 @@ bool skriv_hela(int fd, std::string_view text) {
     return true;
 }
 
+bool vägrat(int fel);
+
+// The folder at a path, opened for listing: walked to as every file is (a
+// link followed only where it may be), and opened only when it is still the
+// folder the walk found. 0, or the error number (53 when nothing is there or
+// it is no folder).
+int öppna_mapp(std::string_view sökväg, Fd& fd) {
+    Plats plats;
+    if (int e = hitta(sökväg, plats)) return e;
+    if (!plats.finns || !S_ISDIR(plats.st.st_mode)) return Fel_fil_saknas;
+    fd = Fd(::openat(plats.mapp.get(), plats.namn.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.öppen()) return vägrat(errno) ? Fel_behörighet : errno == ENOENT ? Fel_fil_saknas : Fel_åtkomst;
+    struct stat nu {};
+    if (::fstat(fd.get(), &nu) != 0 || nu.st_dev != plats.st.st_dev || nu.st_ino != plats.st.st_ino) {
+        fd.stäng();
+        return Fel_åtkomst;
+    }
+    return 0;
+}
+
+// The names of a folder's files, or of its folders. An entry that is a link
+// counts as what it leads to, where the program would follow it; a link it
+// would not follow, a pipe or a device is neither.
 std::vector<std::string> list(std::string_view sökväg, bool folders) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(native_path(sökväg), ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code e2;
-        if (it->is_directory(e2) == folders)
-            names.push_back(cp1252_from_utf8(it->path().filename().string()));
+    Fd mapp;
+    if (öppna_mapp(sökväg, mapp) != 0) return names;
+    DIR* dir = ::fdopendir(mapp.get());
+    if (!dir) return names;
+    mapp.släpp();
+    while (const struct dirent* d = ::readdir(dir)) {
+        const std::string_view namn = d->d_name;
+        if (namn == "." || namn == "..") continue;
+        unsigned char typ = d->d_type;
+        if (typ == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            typ = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_FIFO;
+        }
+        std::string text = cp1252_from_utf8(namn);
+        Vid_namnet slag = typ == DT_DIR ? Vid_namnet::Mapp : typ == DT_REG ? Vid_namnet::Fil : Vid_namnet::Annat;
+        if (typ == DT_LNK) {
+            std::string väg(sökväg);
+            if (!väg.empty() && väg.back() != '\\' && väg.back() != '/') väg += '\\';
+            slag = vid_namnet(väg + text);
+        }
+        if (slag == (folders ? Vid_namnet::Mapp : Vid_namnet::Fil)) names.push_back(std::move(text));
     }
+    ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -591,12 +633,10 @@ int korta_fil(std::string_view sökväg, std::uintmax_t längd) {
 }
 
 std::optional<std::uintmax_t> filstorlek(std::string_view sökväg) {
-    std::error_code ec;
-    const fs::path p = native_path(sökväg);
-    if (!fs::is_regular_file(p, ec)) return std::nullopt;
-    const auto n = fs::file_size(p, ec);
-    if (ec) return std::nullopt;
-    return n;
+    Plats plats;
+    if (hitta(sökväg, plats) != 0 || !plats.finns || !S_ISREG(plats.st.st_mode) || får_användas(plats) != 0)
+        return std::nullopt;
+    return static_cast<std::uintmax_t>(plats.st.st_size);
 }
 
 Felinjektion sätt_felinjektion(Felinjektion f) { return std::exchange(injektion(), std::move(f)); }
@@ -643,23 +683,20 @@ int ta_bort_fil(std::string_view sökväg) {
 }
 
 std::optional<std::int64_t> ändringstid(std::string_view sökväg) {
-    std::error_code ec;
-    const auto t = fs::last_write_time(native_path(sökväg), ec);
-    if (ec) return std::nullopt;
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+    Plats plats;
+    if (hitta(sökväg, plats) != 0 || !plats.finns || får_användas(plats) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(plats.st.st_mtim.tv_sec) * 1000000000 + plats.st.st_mtim.tv_nsec;
 }
 
 std::vector<std::string> filer_i_mapp(std::string_view sökväg) { return list(sökväg, false); }
 std::vector<std::string> mappar_i_mapp(std::string_view sökväg) { return list(sökväg, true); }
 
 Mapplistning första_namn(std::string_view mapp) {
-    const fs::path p = native_path(mapp);
-    std::error_code ec;
-    fs::directory_iterator it(p, ec);
-    if (!ec) return {".", 0};
-    if (ec == std::errc::no_such_file_or_directory) return {};
-    if (ec == std::errc::not_a_directory) return {};
-    if (ec == std::errc::permission_denied) return {{}, Fel_behörighet};
+    Fd fd;
+    const int e = öppna_mapp(mapp, fd);
+    if (e == 0) return {".", 0};
+    if (e == Fel_fil_saknas || e == Fel_sökväg_saknas) return {};
+    if (e == Fel_behörighet) return {{}, Fel_behörighet};
     return {{}, Fel_enhet};
 }
 

@@ -477,6 +477,11 @@ private:
 
 }  // namespace
 
+std::optional<std::string> namn_i_annat_skiftläge(int mapp, std::string_view namn) {
+    Sökning s = sök_och_stäng(mapp, namn);
+    return s.listad ? s.träff : std::nullopt;
+}
+
 fs::path enhetsmapp(char bokstav) {
     std::string s;
     lägg_enhetsmapp(bokstav, s);

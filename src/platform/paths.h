@@ -18,6 +18,7 @@
 // base directory rules say). A user with no home has no default folders: they
 // are then taken as lying under /nonexistent, which is never there.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,12 +48,23 @@ public:
     explicit Native_väg(std::string_view text);
     const std::string& som_given() const { return väg_; }
     std::string efter_miss() const;
+    // The first bytes of som_given() that are the drive's or share's folder (or
+    // the working folder's "."): names there are taken as given; a name after
+    // them that is not there as given may be found in another case. For a
+    // native path text, all of it.
+    std::size_t fast_del() const { return som_den_står_ ? väg_.size() : bas_; }
 
 private:
     std::string väg_;
     std::size_t bas_ = 0;         // the first bas_ bytes are the drive's or share's folder
     bool som_den_står_ = false;  // a native path, taken as it stands
 };
+
+// The name in the open folder `mapp` that equals `namn` (UTF-8) without
+// regard to case, as Windows finds a name; none when no entry does or the
+// folder cannot be listed. The folder is listed from its start and `mapp`
+// closed.
+std::optional<std::string> namn_i_annat_skiftläge(int mapp, std::string_view namn);
 
 // A path text from a file (the club's settings, a competition file) as the
 // Windows path it is: "/" is a separator as "\" is, and a path that starts at a
