@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,67 @@ TEST(PlanteradFil, ALinkExchangedWhileItIsJudgedLeadsNoCallToThePrivateFile) {
         EXPECT_EQ(filstatus(privat).st_mode & 07777, 0600u);
         EXPECT_EQ(filstatus(privat).st_nlink, 1u);
         EXPECT_EQ(läs(egen).rfind("egen\r\n", 0), 0u);
+    }
+}
+
+// The other account's links in the club's group folder, at a file's name and at
+// a folder's, pointing at a private file and folder of the club's account: a
+// look at the file (its size, its time, whether it is there) and a listing of
+// the folder (also reached by a name in another case) follow them no more than
+// an open does. The same links of the club's own account are followed.
+TEST(PlanteradFil, LooksAndListingsFollowNoLinkTheOpenRefuses) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make links of other accounts";
+    struct Fall {
+        const char* namn;
+        uid_t länkägare;
+        bool följs;
+    };
+    const Fall fall[] = {
+        {"AnotherAccountsLinks", konto_b, false},
+        {"TheClubsOwnLinks", konto_a, true},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        Klubbmappar k;
+        if (!k.öppen) GTEST_SKIP() << "the temporary folder is closed to other accounts";
+        const fs::path privat = k.hemma / "privat";
+        fs::create_directory(privat);
+        ASSERT_NO_FATAL_FAILURE(ge(privat, konto_a, grupp_a, 0700));
+        const fs::path hemlig = privat / "hemlig.txt";
+        skriv(hemlig, std::string(78142, 'x'));
+        ASSERT_NO_FATAL_FAILURE(ge(hemlig, konto_a, grupp_a, 0600));
+        fs::create_directory(privat / "undermapp");
+        fs::create_symlink(hemlig, k.show / "Ombrasko_Show.txt");
+        fs::create_symlink(privat, k.show / "bilder");
+        ASSERT_NO_FATAL_FAILURE(ge(k.show / "Ombrasko_Show.txt", f.länkägare, grupp_b, 0));
+        ASSERT_NO_FATAL_FAILURE(ge(k.show / "bilder", f.länkägare, grupp_b, 0));
+
+        // Each look as the club's account: 0 when all answer as they must,
+        // else the number of the first that does not.
+        const int svar = som_klubben([&] {
+            const std::string fil = "C:\\ombrasko\\show\\Ombrasko_Show.txt";
+            const std::string mapp = "C:\\ombrasko\\show\\bilder";
+            const auto storlek = platform::filstorlek(fil);
+            if (storlek != (f.följs ? std::optional<std::uintmax_t>(78142) : std::nullopt)) return 1;
+            if (platform::ändringstid(fil).has_value() != f.följs) return 2;
+            if (platform::finns_fil(fil) != f.följs) return 3;
+            if (platform::vid_namnet(fil) != (f.följs ? platform::Vid_namnet::Fil : platform::Vid_namnet::Vägrad))
+                return 4;
+            if (platform::filer_i_mapp(mapp) != (f.följs ? std::vector<std::string>{"hemlig.txt"}
+                                                         : std::vector<std::string>{}))
+                return 5;
+            if (platform::mappar_i_mapp(mapp) != (f.följs ? std::vector<std::string>{"undermapp"}
+                                                          : std::vector<std::string>{}))
+                return 6;
+            const platform::Mapplistning första = platform::första_namn(mapp);
+            if (f.följs ? första.namn != "." : första.fel != platform::Fel_behörighet) return 7;
+            if (platform::finns_mapp(mapp) != f.följs) return 8;
+            // The same names in another case, found by listing the folders.
+            if (platform::finns_fil("C:\\OMBRASKO\\Show\\BILDER\\Hemlig.TXT") != f.följs) return 9;
+            if (platform::filer_i_mapp("C:\\ombrasko\\SHOW\\Bilder").empty() == f.följs) return 10;
+            return 0;
+        });
+        EXPECT_EQ(svar, 0);
     }
 }
 
