@@ -2,6 +2,8 @@
 // The system calls of the file layer (files.h) that a test may put another
 // call in place of, so that the real call path meets an answer the system
 // gives only on some file systems. Only tests include this header.
+#include <string_view>
+
 #include <sys/types.h>
 
 namespace platform {
@@ -10,5 +12,12 @@ namespace platform {
 // (::fchmod). Sets the call and returns the one before; nullptr puts ::fchmod back.
 using Bitanrop = int (*)(int fd, mode_t bitar);
 Bitanrop sätt_bitanrop(Bitanrop anrop);
+
+// Called by the append after a close that failed, before it opens the file
+// again by its name to see whether the text stands at its end: a test may
+// change what stands at the name there. Sets the call and returns the one
+// before; nullptr calls nothing.
+using Krok_efter_stängning = void (*)(std::string_view sökväg);
+Krok_efter_stängning sätt_krok_efter_stängning(Krok_efter_stängning krok);
 
 }  // namespace platform

@@ -247,6 +247,27 @@ int hitta(std::string_view sökväg, Plats& plats, bool följ_sista) {
     return Vandring(följ_sista).gå(väg.som_given(), väg.fast_del(), plats);
 }
 
+namespace {
+
+// Whether the name a file was opened by has been taken away since: the
+// system then shows the opening's path with " (deleted)" after it, and keeps
+// showing it so, whatever name is made there later. In a folder another
+// account may write, a second name of a file of this user's may be put at a
+// name and taken away again between the opening and the look at the file's
+// names, which then counts one; the name the file was opened by, gone, tells
+// it. False where the system does not show it (no /proc).
+bool namnet_borta(int fd) {
+    const std::string länk = "/proc/self/fd/" + std::to_string(fd);
+    char väg[4096];
+    const ssize_t n = ::readlink(länk.c_str(), väg, sizeof väg);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof väg) return false;
+    constexpr std::string_view borta = " (deleted)";
+    const std::string_view v(väg, static_cast<std::size_t>(n));
+    return v.size() >= borta.size() && v.substr(v.size() - borta.size()) == borta;
+}
+
+}  // namespace
+
 int får_användas(const Plats& plats) {
     return plats.delad_mapp && S_ISREG(plats.st.st_mode) && plats.st.st_nlink > 1 ? Fel_behörighet : 0;
 }
@@ -288,6 +309,10 @@ int öppna_på_plats(Plats& plats, Öppningssätt sätt, Fd& fd, bool& skapad) {
     if (int e = får_användas(plats)) {
         fd.stäng();
         return e;
+    }
+    if (plats.delad_mapp && namnet_borta(fd.get())) {
+        fd.stäng();
+        return Igen;
     }
     return 0;
 }

@@ -43,6 +43,11 @@ Bitanrop& bitanrop() {
     return f;
 }
 
+Krok_efter_stängning& krok_efter_stängning() {
+    static Krok_efter_stängning f = nullptr;
+    return f;
+}
+
 // The injected failure of an operation that fails only before touching anything.
 int injicerat(Filoperation op, std::string_view sökväg) { return fråga_injektion(op, sökväg).fel; }
 
@@ -557,13 +562,35 @@ int lägg_till(std::string_view sökväg, std::string_view text) {
     if (stängd) return 0;
     // Every byte was handed over but the close failed (a network share can say
     // so only now): the file itself tells whether the text stands at its end.
-    const std::size_t från = static_cast<std::size_t>(före);
+    // Only its end is read: from where the text began, and no more bytes than
+    // the text and one, so that a file that grew meanwhile to any size costs
+    // no more than the text.
+    if (Krok_efter_stängning krok = krok_efter_stängning()) krok(sökväg);
     std::string innehåll;
     Fd läsning = öppna_igen(O_RDONLY);
-    const bool läst = läsning.öppen() && läs_och_stäng(läsning.släpp(), 0, innehåll) == 0;
-    if (läst && innehåll.size() == från + text.size() && innehåll.compare(från, text.size(), text) == 0) return 0;
+    bool läst = läsning.öppen();
+    if (läst) {
+        struct stat nu {};
+        läst = ::fstat(läsning.get(), &nu) == 0;
+        const std::uint64_t storlek = läst && nu.st_size > 0 ? static_cast<std::uint64_t>(nu.st_size) : 0;
+        const std::uint64_t början = static_cast<std::uint64_t>(före);
+        innehåll.resize(storlek > början ? static_cast<std::size_t>(std::min<std::uint64_t>(storlek - början, text.size())) : 0);
+        std::size_t n = 0;
+        while (läst && n < innehåll.size()) {
+            const ssize_t r = ::pread(läsning.get(), innehåll.data() + n, innehåll.size() - n, static_cast<off_t>(början + n));
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) läst = false;
+            if (r <= 0) break;
+            n += static_cast<std::size_t>(r);
+        }
+        innehåll.resize(n);
+        // More bytes past the text's end: it is not the file's end.
+        if (läst && storlek > början + text.size()) innehåll.push_back('\0');
+    }
+    läsning.stäng();
+    if (läst && innehåll == text) return 0;
     // Not there whole: what of it landed is taken away.
-    if (f.skapad || !läst || innehåll.size() > från) {
+    if (f.skapad || !läst || !innehåll.empty()) {
         struct stat nu {};
         Fd ingen;
         if (f.skapad || (::fstatat(mapp, namn.c_str(), &nu, AT_SYMLINK_NOFOLLOW) == 0 && nu.st_size > före))
@@ -642,6 +669,10 @@ std::optional<std::uintmax_t> filstorlek(std::string_view sökväg) {
 Felinjektion sätt_felinjektion(Felinjektion f) { return std::exchange(injektion(), std::move(f)); }
 
 Bitanrop sätt_bitanrop(Bitanrop anrop) { return std::exchange(bitanrop(), anrop ? anrop : ::fchmod); }
+
+Krok_efter_stängning sätt_krok_efter_stängning(Krok_efter_stängning krok) {
+    return std::exchange(krok_efter_stängning(), krok);
+}
 
 Vid_namnet vid_namnet(std::string_view sökväg) {
     Plats plats;

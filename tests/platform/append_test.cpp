@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "platform/errors.h"
+#include "platform/file_calls.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 
@@ -140,6 +141,31 @@ TEST(Läsning, AReadThatFailsPartWayKeepsTheWholeLinesReadBefore) {
     platform::sätt_felinjektion({});
     EXPECT_EQ(platform::läs_rader_så_långt("C:\\show\\s.txt", rader), 0);
     EXPECT_EQ(rader.size(), 5u);
+}
+
+// A close that fails, after which another file is renamed onto the name (as
+// another account sharing the folder may): the look at whether the text
+// stands at the file's end, and the cut back, touch only the file written,
+// never the one that stands at the name now.
+TEST(Tillägg, AfterAFailedCloseAFileRenamedOntoTheNameIsNotCut) {
+    TempDir dir;
+    dir.write("txt/Bridgeenter.txt", "1-rad\r\n");
+    dir.write("txt/annan.txt", std::string(100, 'a'));
+    static fs::path mapp;
+    mapp = dir.path() / "txt";
+    platform::sätt_felinjektion([](Filoperation op, std::string_view) -> platform::Injicerat {
+        return op == Filoperation::Lägg_till ? platform::Injicerat{platform::Fel_enhet, Felläge::Vid_stängning}
+                                             : platform::Injicerat{};
+    });
+    platform::sätt_krok_efter_stängning([](std::string_view) {
+        fs::rename(mapp / "Bridgeenter.txt", mapp / "skrivna.txt");
+        fs::rename(mapp / "annan.txt", mapp / "Bridgeenter.txt");
+    });
+    const int e = platform::lägg_till(Fil, Rad);
+    platform::sätt_krok_efter_stängning(nullptr);
+    platform::sätt_felinjektion({});
+    EXPECT_NE(e, 0);
+    EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), std::string(100, 'a'));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 using namespace platform;
@@ -262,8 +263,10 @@ TEST(Files, AFolderOnTheWayThatCannotBeOpenedEndsTheLook) {
     fs::create_symlink("ring", d.path() / "Klubb" / "ring");
     for (const std::string text : {"C:\\Klubb\\ring\\x\\fil.txt", "C:\\KLUBB\\ring\\x\\fil.txt"}) {
         EXPECT_EQ(native_path(text), d.path() / "Klubb" / "ring" / "x" / "fil.txt") << text;
-        EXPECT_FALSE(finns_fil(text)) << text;
-        EXPECT_FALSE(Läsfil(text).finns()) << text;
+        // The walk follows the ring only as often as links may be followed on
+        // one path: in a child process, so that a walk round it for good
+        // fails the test rather than holding it.
+        EXPECT_EQ(i_barnprocess([&] { return finns_fil(text) || Läsfil(text).finns() ? 1 : 0; }), 0) << text;
     }
 }
 
@@ -288,6 +291,19 @@ TEST(Files, AFileThatChangesSizeBeforeItsReadIsReadToItsEnd) {
         EXPECT_EQ(fil.läs_allt(innehåll), 0);
         EXPECT_EQ(innehåll, "1234");
     }
+}
+
+// A read with a bound holds it while the file grows: a file opened small and
+// grown past the bound before its read gives 75 and no bytes.
+TEST(Files, AReadWithABoundStopsAtItWhileTheFileGrows) {
+    TempDir d;
+    d.write("f.txt", "1234567890");
+    Läsfil fil("C:\\f.txt");
+    ASSERT_TRUE(fil.finns());
+    fs::resize_file(d.path() / "f.txt", 1 << 20);
+    std::string innehåll = "gammalt";
+    EXPECT_EQ(fil.läs_allt(innehåll, 16 * 1024), Fel_åtkomst);
+    EXPECT_EQ(innehåll, "");
 }
 
 TEST(Files, FilesOfEverySizeAreReadWhole) {

@@ -320,4 +320,113 @@ TEST(PlanteradFil, LooksAndListingsFollowNoLinkTheOpenRefuses) {
     }
 }
 
+// Root, standing in for another account, puts a second name of a private file
+// of the club's account, and a pipe, at a name where nothing stands, and takes
+// them away again, round after round, while the program makes a file there
+// (a write of a file that is missing, an append to one): a file is made only
+// where nothing stood when it is made, so the private file is never written.
+TEST(PlanteradFil, ANameTakenMeanwhileIsNotTheFileTheProgramMakes) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two accounts";
+    Klubbmappar k;
+    if (!k.öppen) GTEST_SKIP() << "the temporary folder is closed to other accounts";
+    const fs::path privat = k.hemma / "privat.txt";
+    skriv(privat, "privat\r\n");
+    ASSERT_NO_FATAL_FAILURE(ge(privat, konto_a, grupp_a, 0600));
+    const fs::path namn = k.show / "Ombrasko_Show_Counter.txt";
+
+    int redo[2];
+    ASSERT_EQ(::pipe(redo), 0);
+    const pid_t byte = ::fork();
+    if (byte == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(redo[0]);
+        for (long varv = 0;; ++varv) {
+            if (::link(privat.c_str(), namn.c_str()) == 0) ::unlink(namn.c_str());
+            if (::mkfifo(namn.c_str(), 0666) == 0) ::unlink(namn.c_str());
+            if (varv == 0) {
+                const ssize_t skrivet = ::write(redo[1], "x", 1);
+                (void)skrivet;
+                ::close(redo[1]);
+            }
+        }
+    }
+    ASSERT_GT(byte, 0);
+    ::close(redo[1]);
+    char tecken = 0;
+    const bool igång = ::read(redo[0], &tecken, 1) == 1;
+    ::close(redo[0]);
+    int svar = -1;
+    if (igång) {
+        svar = som_klubben([&] {
+            const std::string sökväg = "C:\\ombrasko\\show\\Ombrasko_Show_Counter.txt";
+            for (int varv = 0; varv < 4000; ++varv) {
+                platform::ta_bort_fil(sökväg);
+                if (varv % 2 == 0) platform::skriv_rader(sökväg, {"1"});
+                else platform::lägg_till_rad(sökväg, "1");
+            }
+            return 0;
+        });
+    }
+    ::kill(byte, SIGKILL);
+    int st = 0;
+    ::waitpid(byte, &st, 0);
+    ASSERT_TRUE(igång) << "the plants did not start";
+    EXPECT_EQ(svar, 0);
+    EXPECT_EQ(läs(privat), "privat\r\n");
+    EXPECT_EQ(filstatus(privat).st_mode & 07777, 0600u);
+}
+
+// What the other account put at the name of the replace's temporary file, in
+// a folder of the club's group that has the sticky bit and that others than
+// the group may not write (3775): there the system's own protection of links
+// does not act, so only the program's own opening keeps the temporary file
+// from being what stood there. A link to a private file of the club's account
+// or a file of the other account's: the replace writes neither and makes
+// neither the club's file, which holds the new bytes.
+TEST(PlanteradFil, WhatStandsAtTheTemporaryNameIsNeverTheNewFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two accounts";
+    enum class Vad { Länk, Fil };
+    struct Fall {
+        const char* namn;
+        Vad vad;
+    };
+    const Fall fall[] = {
+        {"ALinkToAPrivateFile", Vad::Länk},
+        {"AFileOfTheOtherAccounts", Vad::Fil},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        Klubbmappar k;
+        if (!k.öppen) GTEST_SKIP() << "the temporary folder is closed to other accounts";
+        ASSERT_NO_FATAL_FAILURE(ge(k.show, 0, klubbgrupp, 03775));
+        const fs::path privat = k.hemma / "privat.txt";
+        skriv(privat, "privat\r\n");
+        ASSERT_NO_FATAL_FAILURE(ge(privat, konto_a, grupp_a, 0600));
+        const fs::path fil = k.show / "Ombrasko_Show.txt";
+        skriv(fil, "gammal\r\n");
+        ASSERT_NO_FATAL_FAILURE(ge(fil, konto_a, grupp_a, 0644));
+        const fs::path tillfällig = k.show / "Ombrasko_Show.txt.ny";
+        if (f.vad == Vad::Länk) {
+            fs::create_symlink(privat, tillfällig);
+            ASSERT_NO_FATAL_FAILURE(ge(tillfällig, konto_b, grupp_b, 0));
+        } else {
+            skriv(tillfällig, "annans\r\n");
+            ASSERT_NO_FATAL_FAILURE(ge(tillfällig, konto_b, grupp_b, 0666));
+        }
+
+        EXPECT_EQ(som_klubben([] { return platform::ersätt_fil("C:\\ombrasko\\show\\Ombrasko_Show.txt", "ny\r\n"); }),
+                  0);
+        EXPECT_EQ(läs(fil), "ny\r\n");
+        EXPECT_FALSE(fs::is_symlink(fil));
+        EXPECT_EQ(filstatus(fil).st_uid, konto_a);
+        EXPECT_EQ(läs(privat), "privat\r\n");
+        EXPECT_EQ(filstatus(privat).st_mode & 07777, 0600u);
+        if (f.vad == Vad::Länk) {
+            EXPECT_EQ(fs::read_symlink(tillfällig), privat);
+        } else {
+            EXPECT_EQ(läs(tillfällig), "annans\r\n");
+        }
+    }
+}
+
 }  // namespace

@@ -719,7 +719,11 @@ TEST(ErsättFil, LinksInARingAreRefused) {
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
         for (const auto& [länk, mål] : f.länkar) fs::create_symlink(mål, dir.path() / "show" / länk);
-        EXPECT_EQ(platform::ersätt_fil(std::string("C:\\show\\") + f.länkar[0].first, "ny\r\n"),
+        // In a child process, so that a walk round the ring for good fails the
+        // test rather than holding it.
+        EXPECT_EQ(i_barnprocess([&] {
+                      return platform::ersätt_fil(std::string("C:\\show\\") + f.länkar[0].first, "ny\r\n");
+                  }),
                   platform::Fel_åtkomst);
         for (const auto& [länk, mål] : f.länkar) {
             std::error_code ec;
