@@ -303,7 +303,7 @@ TEST(Files, AReadWithABoundStopsAtItWhileTheFileGrows) {
     fs::resize_file(d.path() / "f.txt", 1 << 20);
     std::string innehåll = "gammalt";
     EXPECT_EQ(fil.läs_allt(innehåll, 16 * 1024), Fel_åtkomst);
-    EXPECT_EQ(innehåll, "");
+    EXPECT_TRUE(innehåll.empty()) << innehåll.size() << " bytes kept";
 }
 
 TEST(Files, FilesOfEverySizeAreReadWhole) {
