@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -646,8 +647,12 @@ int byt_namn(std::string_view från, std::string_view till) {
     if (int e = fil_vid_namnet(från, källa)) return e;
     if (int e = hitta(till, mål, false)) return e;
     if (mål.finns) return Fel_åtkomst;
-    if (::renameat(källa.mapp.get(), källa.namn.c_str(), mål.mapp.get(), mål.namn.c_str()) != 0)
-        return vägrat(errno) ? Fel_behörighet : Fel_åtkomst;
+    // Never over a file put at the new name since the look: the system's own
+    // check, where the file system has it.
+    int r = ::renameat2(källa.mapp.get(), källa.namn.c_str(), mål.mapp.get(), mål.namn.c_str(), RENAME_NOREPLACE);
+    if (r != 0 && (errno == EINVAL || errno == ENOSYS))
+        r = ::renameat(källa.mapp.get(), källa.namn.c_str(), mål.mapp.get(), mål.namn.c_str());
+    if (r != 0) return vägrat(errno) ? Fel_behörighet : Fel_åtkomst;
     return 0;
 }
 
