@@ -212,6 +212,23 @@ TEST_F(Avslut, AHeartbeatFileThatCannotBeWrittenIsReportedWhenItFailsAndWhenItWo
     EXPECT_EQ(data.Felräknare, 3);
 }
 
+// A heartbeat file far larger than the one line the program writes there
+// (another account's, in a shared folder) is not read: its last line is not
+// taken as the count, and the fault is reported.
+TEST_F(Avslut, AHeartbeatFileLargerThanItsBoundIsNotRead) {
+    visa.Form_Load();
+    data.Felrapportflagga = "1";
+    fs::create_directories(dir.path() / "ombrasko/show/logg");
+    const double före = data.Felräknare;
+    dir.write("ombrasko/show/Ombrasko_Show_Counter.txt", std::string(20 * 1024, '\n') + "777\r\n");
+    visa.Timer4_Timer();
+    EXPECT_NE(dir.read("ombrasko/show/Ombrasko_Show_Counter.txt"), "778\r\n");
+    EXPECT_GT(data.Felräknare, före);
+    const std::string r = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_NE(r.find("75 - Path/File access error (C:\\ombrasko\\show\\Ombrasko_Show_Counter.txt)"), std::string::npos)
+        << r;
+}
+
 // A fault of the heartbeat file from the first ticks, before the start-up has
 // read that the error report is kept, is only counted then: it is written
 // once the report is on, naming the file, and not again while it lasts. A

@@ -258,6 +258,27 @@ TEST_P(Trasigbild, ABrokenPictureIsSaidOnceAndPassedOver) {
     EXPECT_EQ(data.Felräknare, 2);
 }
 
+// A picture in a folder others may write (the club's group's) that has a
+// second name elsewhere, as another account may make for a picture of this
+// user's: it is looked at and opened as every file is, so it is refused,
+// never shown.
+TEST_P(Trasigbild, APictureWithASecondNameInASharedFolderIsNotShown) {
+    skapa_bild(mapp("bilder-rond") / "sponsor.jpg", 400, 300, QColor(200, 20, 20), "Privat");
+    std::filesystem::create_directories(dir.path() / "annat");
+    std::filesystem::create_hard_link(mapp("bilder-rond") / "sponsor.jpg", dir.path() / "annat" / "privat.jpg");
+    std::filesystem::permissions(mapp("bilder-rond"), std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
+    visa->Bildrond = 1;
+    visa->Rondvisa = 0;
+    visa->Rondtid = 1;
+    visa->Klockläge = 2;
+    visa->Frame_Show(2);
+    for (int i = 0; i < 6; ++i) {
+        visa->Timer6_Timer();
+        EXPECT_TRUE(visa->Image4->isHidden()) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skärmar, Trasigbild, testing::Values(QSize(800, 600)),
                          [](const testing::TestParamInfo<QSize>& i) {
                              return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
