@@ -30,7 +30,9 @@ Fd unnamed_fil() {
     const QByteArray mapp = QFile::encodeName(QDir::tempPath());
     // O_EXCL: the file can never be given a name afterwards.
     Fd fd(::open(mapp.constData(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
-    if (!fd.öppen()) fd = Fd(::memfd_create("ombrasko-show-copy", MFD_CLOEXEC));
+    if (fd.öppen()) return fd;
+    fd = Fd(::memfd_create("ombrasko-show-copy", MFD_CLOEXEC));
+    if (fd.öppen() && ::fchmod(fd.get(), 0600) != 0) return Fd();
     return fd;
 }
 

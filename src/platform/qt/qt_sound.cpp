@@ -16,7 +16,6 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
-#include "platform/qt/qt_files.h"
 
 namespace platform {
 namespace {
@@ -27,6 +26,10 @@ constexpr std::uint64_t Största_ljudfil = 64u << 20;
 
 }  // namespace
 
+int kopiera_ljud(std::string_view sökväg, Privat_kopia& kopia) {
+    return kopiera_för_qt(sökväg, Största_ljudfil, kopia);
+}
+
 Uppspelning QtLjudutgång::spela_wav(std::string_view sökväg) {
     if (!finns_fil(sökväg)) return Uppspelning::Ingen_fil;
     if (QMediaDevices::audioOutputs().isEmpty()) return Uppspelning::Ingen_enhet;
@@ -36,7 +39,7 @@ Uppspelning QtLjudutgång::spela_wav(std::string_view sökväg) {
     // (qt_files.h), which Qt's player opens; the copy goes away with `kopia`,
     // and with the program however it ends.
     Privat_kopia kopia;
-    if (kopiera_för_qt(sökväg, Största_ljudfil, kopia) != 0) return Uppspelning::Ingen_fil;
+    if (kopiera_ljud(sökväg, kopia) != 0) return Uppspelning::Ingen_fil;
     QSoundEffect ljud;
     ljud.setSource(QUrl::fromLocalFile(kopia.namn()));
     // Loading and playing run on Qt's side; the caller waits with events running.

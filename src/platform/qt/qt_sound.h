@@ -2,6 +2,7 @@
 // WAV playback through Qt Multimedia.
 #include <QString>
 
+#include "platform/qt/qt_files.h"
 #include "platform/sound.h"
 
 namespace platform {
@@ -10,6 +11,10 @@ class QtLjudutgång : public Ljudutgång {
 public:
     Uppspelning spela_wav(std::string_view sökväg) override;
 };
+
+// The copy spela_wav plays from (qt_files.h): a sound file over 64 MB is not
+// copied (75), nor played. 0, or the error number.
+int kopiera_ljud(std::string_view sökväg, Privat_kopia& kopia);
 
 // The program played a sound from a named copy in the temporary folder
 // ("ombrasko-show-XXXXXX.wav") in earlier versions, and one that ended during
