@@ -179,6 +179,8 @@ struct Slut {
     int signal;  // 0: the program's own end
 };
 
+void PrintTo(const Slut& s, std::ostream* os) { *os << s.namn; }
+
 class Ljudkopia_vid_slut : public ::testing::TestWithParam<Slut> {};
 
 // A program (a child process) holds a copy of a sound open, as a play does,
@@ -334,6 +336,8 @@ struct Kvar {
     mode_t mapp;  // the temporary folder's rights
     bool tas_bort;
 };
+
+void PrintTo(const Kvar& k, std::ostream* os) { *os << k.namn; }
 
 class Kvarlämnade_ljudkopior : public ::testing::TestWithParam<Kvar> {};
 
