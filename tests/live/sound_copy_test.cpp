@@ -65,9 +65,12 @@ std::string wav(std::uint32_t samples) {
     return b;
 }
 
+// The files in a folder (Qt's audio may make a folder of its own in the
+// temporary folder).
 std::vector<std::string> innehåll(const fs::path& mapp) {
     std::vector<std::string> namn;
-    for (const auto& e : fs::directory_iterator(mapp)) namn.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(mapp))
+        if (!e.is_directory()) namn.push_back(e.path().filename().string());
     return namn;
 }
 
