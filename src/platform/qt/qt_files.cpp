@@ -26,7 +26,7 @@ namespace {
 // An unnamed file of this user's, for reading and writing: in the temporary
 // folder, or in memory where that folder cannot hold one (a file system
 // without unnamed files, a folder that is not there).
-Fd unnamed_fil() {
+Fd namnlös_fil() {
     const QByteArray mapp = QFile::encodeName(QDir::tempPath());
     // O_EXCL: the file can never be given a name afterwards.
     Fd fd(::open(mapp.constData(), O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600));
@@ -59,7 +59,7 @@ int kopiera_för_qt(std::string_view sökväg, std::uint64_t gräns, Privat_kopi
     Öppen_fil f;
     if (int e = öppna_fil(sökväg, {O_RDONLY}, f)) return e;
     if (static_cast<std::uint64_t>(f.plats.st.st_size) > gräns) return Fel_åtkomst;
-    Fd ut = unnamed_fil();
+    Fd ut = namnlös_fil();
     if (!ut.öppen()) return Fel_enhet;
     // A file that grows while it is copied is still copied no further than
     // the bound.
