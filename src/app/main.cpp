@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <iostream>
 
 #include "app/program_start.h"
@@ -6,6 +7,7 @@
 #include "data/Data.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_sound.h"
 
 int main(int argc, char** argv) {
     // --help, a mistake on the command line and a user without a home are
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     platform::QtHost host;
     platform::sätt_host(&host);
     platform::installera_typsnittsersättningar();
+    platform::ta_bort_kvarlämnade_ljudkopior(QDir::tempPath());
     Data data;
     const app::Start start = app::starta(argc, argv, QCoreApplication::applicationDirPath().toStdString(),
                                          data, std::cout, std::cerr);
