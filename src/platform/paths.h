@@ -27,7 +27,10 @@ namespace platform {
 // The native path of a path text (Windows-1252). Texts that are already native
 // absolute paths ("/...") are taken as they are. A ".." component never reaches
 // above the drive's folder or the share's ("C:\..\etc" is C:\etc), nor above
-// the working folder for a relative text.
+// the working folder for a relative text. It looks for a name in another case
+// following any link on the way: the program reads, writes, looks at and lists
+// files only through the walk of file_walk.h, which judges every link, and
+// uses this for the mapping of texts alone.
 std::filesystem::path native_path(std::string_view text);
 
 // native_path and what lies there, from the same look: the kind of file
