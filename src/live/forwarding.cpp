@@ -32,15 +32,18 @@ std::string som_rader(const std::string& innehåll) {
     return ut;
 }
 
+// Room for lines that another writer may have appended to the target after
+// the claimed lines, before they are looked for there.
+constexpr std::uint64_t Rader_efteråt = 64 * 1024;
+
 // True when the target holds exactly these lines from byte `från` on. Only the
-// target's end is read: the lines, and room for as many bytes again written
-// after them; a target that grew by more since is taken as not holding them.
+// target's end is read: the lines and the room after them; a target that grew
+// by more since is taken as not holding them.
 bool har_rader_vid(const std::string& mål, std::uintmax_t från, const std::string& rader) {
     if (rader.empty()) return false;
     std::string slutet;
     std::uint64_t storlek = 0;
-    if (platform::läs_slutet(mål, rader.size() + filgränser::Största_vidarebefordran, slutet, storlek) != 0)
-        return false;
+    if (platform::läs_slutet(mål, rader.size() + Rader_efteråt, slutet, storlek) != 0) return false;
     if (från > storlek || storlek - från > slutet.size() || storlek - från < rader.size()) return false;
     const std::size_t vid = slutet.size() - static_cast<std::size_t>(storlek - från);
     return slutet.compare(vid, rader.size(), rader) == 0;

@@ -275,14 +275,18 @@ TEST(BegränsadeLäsningar, AHugeFileAtAReadNameIsNotReadAndIsReportedOnce) {
             ut->växt = högsta_minne() - innan;
             return 0;
         });
-        ASSERT_EQ(kod, 0) << "the reader did not end with its answer\n" << fönster.rapport();
+        EXPECT_EQ(kod, 0) << "the reader did not end with its answer\n" << fönster.rapport();
+        if (kod != 0) continue;
         EXPECT_GE(ut->växt, 0);
         EXPECT_LT(ut->växt, 4L << 10) << "kilobytes the reader took";
-        EXPECT_EQ(fs::file_size(fönster.dir.path() / f.fil), std::uintmax_t{2} << 30);
+        // Left where it is, whole.
+        std::error_code ec;
+        EXPECT_EQ(fs::file_size(fönster.dir.path() / f.fil, ec), std::uintmax_t{2} << 30) << ec.message();
         if (f.rapporterar) {
             EXPECT_EQ(ut->svar, 0);
             const std::vector<std::string> rader = fönster.rader_om(f.väg);
-            ASSERT_EQ(rader.size(), 1u) << fönster.rapport();
+            EXPECT_EQ(rader.size(), 1u) << fönster.rapport();
+            if (rader.size() != 1) continue;
             EXPECT_NE(rader[0].find("75 - Path/File access error"), std::string::npos) << rader[0];
         } else {
             EXPECT_EQ(ut->svar, platform::Fel_åtkomst);
@@ -316,8 +320,9 @@ TEST(BegränsadeLäsningar, AnOddThingAtAReadNameIsReportedNotTakenAsMissing) {
             (void)svar;
             const std::vector<std::string> rader = fönster.rader_om(f.väg);
             if (f.rapporterar) {
-                ASSERT_EQ(kod, 0) << fönster.rapport();
-                ASSERT_EQ(rader.size(), 1u) << fönster.rapport();
+                EXPECT_EQ(kod, 0) << fönster.rapport();
+                EXPECT_EQ(rader.size(), 1u) << fönster.rapport();
+                if (kod != 0 || rader.size() != 1) continue;
                 const bool känt_fel = rader[0].find("75 - Path/File access error") != std::string::npos ||
                                       rader[0].find("70 - Permission denied") != std::string::npos;
                 EXPECT_TRUE(känt_fel) << rader[0];
