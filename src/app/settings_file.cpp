@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -194,7 +195,7 @@ std::int32_t färgtal(std::string_view värde) { return platform::till_int32(str
 
 std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::string>& rader,
                                                    Visningsinställningar& s, Data& d,
-                                                   std::string_view procedur) {
+                                                   std::string_view procedur, std::string_view fil) {
     std::optional<std::int32_t> färg;
     std::string nyckel;  // lower case; a line without a key keeps the one before
     for (const std::string& rad : rader) {
@@ -204,7 +205,8 @@ std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::stri
             // No key can be cut out of the line: its text is a value of the key
             // of the line before.
             d.rapportera(procedur, platform::Fel_ogiltigt_anrop,
-                         platform::felbeskrivning(platform::Fel_ogiltigt_anrop));
+                         fil.empty() ? platform::felbeskrivning(platform::Fel_ogiltigt_anrop)
+                                     : platform::filfel(platform::Fel_ogiltigt_anrop, fil));
             värde = p == std::string::npos ? rad : rad.substr(1);
         } else {
             nyckel = platform::to_lower(std::string_view(rad).substr(1, p - 1));

@@ -157,6 +157,7 @@ bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde);
 // account computer, and fails är_datornamn is reported (error 52) and not taken
 // (the member keeps the name it had): it never reaches a path.
 // Returns the colour of the picture frame when a [framebild] value converted.
+// A line without a key is reported naming `fil`, the file the lines come from.
 std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::string>& rader,
                                                    Visningsinställningar& s, Data& d,
-                                                   std::string_view procedur);
+                                                   std::string_view procedur, std::string_view fil = {});

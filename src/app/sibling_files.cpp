@@ -1,5 +1,6 @@
 #include "app/sibling_files.h"
 
+#include "data/file_bounds.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -11,9 +12,11 @@ using platform::w;
 
 namespace {
 
-bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, std::vector<std::string>& rader) {
-    if (int e = platform::läs_rader(sökväg, rader)) {
-        // A file that is there but cannot be read is reported once and taken as missing.
+bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, std::vector<std::string>& rader,
+             std::uint64_t gräns) {
+    if (int e = platform::läs_rader(sökväg, rader, gräns)) {
+        // A file that is there but cannot be read (larger than its kind of file
+        // is, refused, a folder or a pipe) is reported once and taken as missing.
         d.rapportera(procedur, e, platform::filfel(e, sökväg));
         return false;
     }
@@ -94,14 +97,15 @@ void Läs_ombraskoinställningar(Data& d, std::string_view procedur, std::string
              : d.Mode == "1" ? "Start-up:Mastermode "
                              : "Start-up:Slavemode ") +
             sökväg + " (Preset)");
-    if (!platform::finns_fil(sökväg)) {
+    // Only nothing at the name is a missing file; anything else is read.
+    if (platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget) {
         d.Logga("Start-up:**** No Open file " + sökväg + " for Input found ***");
         return;
     }
     d.Logga("Start-up:Open file " + sökväg + " for Input (Reading settings)");
     Data::Läsning läsning(d, sökväg);
     std::vector<std::string> rader;
-    if (!läs_fil(d, procedur, sökväg, rader)) return;
+    if (!läs_fil(d, procedur, sökväg, rader, filgränser::Största_ombraskoinställningar)) return;
     if (d.Mode != "2") {
         const std::string kopia = d.Show_Mapp + "\\ombrasko_inst.txt";
         d.Logga("Start-up:Open file " + kopia + " for Output (Saving settings-Master mode");
@@ -144,7 +148,7 @@ void Läs_tävlingsschema(Data& d, std::string_view procedur, Schematabell& sche
     // Emptied first, so that a restart keeps nothing of an earlier, longer schedule.
     schema.töm();
     const std::string sökväg = Ombraskofil(d, "ombrasko_tvl.txt");
-    if (!platform::finns_fil(sökväg)) {
+    if (platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget) {
         d.Logga("Start-up:*** No Open file " + sökväg + " for Input found *** (Default turnaments)");
         Standardschema(schema);
         return;
@@ -152,7 +156,7 @@ void Läs_tävlingsschema(Data& d, std::string_view procedur, Schematabell& sche
     d.Logga("Start-up:Open file " + sökväg + " for Input (Reading turnaments)");
     Data::Läsning läsning(d, sökväg);
     std::vector<std::string> rader;
-    if (!läs_fil(d, procedur, sökväg, rader)) {
+    if (!läs_fil(d, procedur, sökväg, rader, filgränser::Största_tävlingsschema)) {
         // Reported once and taken as missing: the default week rather than none.
         Standardschema(schema);
         return;
@@ -167,8 +171,17 @@ void Läs_tävlingsschema(Data& d, std::string_view procedur, Schematabell& sche
 
 bool Hämta_klubbild(Data& d, std::string_view procedur, const std::function<void(const std::string&)>& ladda) {
     const std::string sökväg = Ombraskofil(d, "klubb_bild.jpg");
-    if (!platform::finns_fil(sökväg)) {
+    if (platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget) {
         d.Logga("Start-up:*** No picture from file " + sökväg + " found ***");
+        return false;
+    }
+    // The picture's bytes, for its copy: a file larger than a picture is, a
+    // refused name, a folder or a pipe is reported and neither shown nor copied.
+    std::string bytes;
+    int läsfel = 0;
+    if (!d.steg(procedur, [&] { läsfel = platform::läs_allt(sökväg, bytes, filgränser::Största_bild); })) return false;
+    if (läsfel) {
+        d.rapportera(procedur, läsfel, platform::filfel(läsfel, sökväg));
         return false;
     }
     d.Logga("Start-up:Using picture from file " + sökväg);
@@ -178,7 +191,9 @@ bool Hämta_klubbild(Data& d, std::string_view procedur, const std::function<voi
     else if (d.Mode == "1") kopia = "C:\\ombrasko\\show\\klubb_bild.jpg";
     if (!kopia.empty()) {
         d.Logga("Start-up:Copy picture from file " + sökväg + " to file " + kopia);
-        if (int e = platform::kopiera_fil(sökväg, kopia)) d.rapportera(procedur, e, platform::filfel(e, kopia));
+        // Written whole from the bytes read: the copy holds the whole picture or
+        // is not made (an older copy stays as it was).
+        if (int e = platform::ersätt_fil(kopia, bytes)) d.rapportera(procedur, e, platform::filfel(e, kopia));
     }
     return true;
 }

@@ -1,10 +1,11 @@
 // Steps 3 to 5 of the start-up: the scoring program's settings and the mode
 // folders, its weekly schedule, the club picture and the welcome texts.
-#include <QFile>
+#include <QByteArray>
 #include <QPixmap>
 
 #include "app/Ombrasko_visa.h"
 #include "app/sibling_files.h"
+#include "data/file_bounds.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -19,11 +20,13 @@ void Ombrasko_visa::Läs_Startuppbild() {
     // The picture control takes the picture's own size; the layout pass then
     // stretches it to the room below the club name, keeping its proportions.
     Hämta_klubbild(data, Uppstart_procedur, [&](const std::string& sökväg) {
-        // Opened the program's own way and handed to the reader open.
-        QFile fil;
-        if (const int e = platform::öppna_för_qt(sökväg, fil)) throw platform::Körfel(e, platform::filfel(e, sökväg));
+        // Read the program's own way, no larger than a picture is, and handed
+        // to the reader as bytes.
+        QByteArray bytes;
+        if (const int e = platform::läs_för_qt(sökväg, filgränser::Största_bild, bytes))
+            throw platform::Körfel(e, platform::filfel(e, sökväg));
         QPixmap bild;
-        if (!bild.loadFromData(fil.readAll())) throw platform::Körfel(481, "Invalid picture");
+        if (!bild.loadFromData(bytes)) throw platform::Körfel(481, "Invalid picture (" + sökväg + ")");
         Image5->setPixmap(bild);
         if (!Layout.Image5_stretch) Image5->resize(bild.size());
     });

@@ -7,6 +7,7 @@
 
 #include "app/Ombrasko_visa.h"
 #include "app/version.h"
+#include "data/file_bounds.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/qt/qstring_text.h"
@@ -177,17 +178,20 @@ void Ombrasko_visa::Timer3_Timer() {
 void Ombrasko_visa::läs_egen_inställningsfil() {
     Mapp_Speldator = std::string(Standarddator) + "\\c";
     const std::string fil = Show_Mapp + "\\Ombrasko_Show_inst.txt";
-    if (platform::finns_fil(fil)) {
+    // Only nothing at the name is a missing settings file: anything else there
+    // is read, and reported when it cannot be (refused, a folder, a pipe, larger
+    // than a settings file is); the defaults then stay.
+    if (platform::vid_namnet(fil) != platform::Vid_namnet::Inget) {
         data.steg(Uppstart_procedur,
                   [&] { data.Logga("Start-up:Open settingsfile " + fil + " for Input"); });
         Data::Läsning läsning(data, fil);
         std::vector<std::string> rader;
-        if (int e = platform::läs_rader(fil, rader)) {
+        if (int e = platform::läs_rader(fil, rader, filgränser::Största_egna_inställningar)) {
             // A file that cannot be read is reported once; the defaults stay.
             data.rapportera(Uppstart_procedur, e, platform::filfel(e, fil));
             return;
         }
-        const auto färg = läs_egna_inställningar(rader, *this, data, Uppstart_procedur);
+        const auto färg = läs_egna_inställningar(rader, *this, data, Uppstart_procedur, fil);
         if (färg) {
             QPalette p = Frame[3]->palette();
             p.setColor(QPalette::Window, färg_från_tal(*färg));

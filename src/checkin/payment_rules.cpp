@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "data/file_bounds.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -560,7 +561,9 @@ Kontosvar läs_konto(const std::string& sökväg) {
     Kontosvar svar;
     const std::size_t snedstreck = sökväg.rfind('\\');
     const std::string mapp = snedstreck == std::string::npos ? std::string() : sökväg.substr(0, snedstreck);
-    if (!platform::finns_fil(sökväg) && !platform::finns_mapp(sökväg)) {
+    // Only nothing at the name is no account: anything else there is read, and
+    // a refused name, a pipe or a file larger than an account is fails.
+    if (platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget) {
         // No file is no account, and so is no account folder, on this computer
         // or on another whose share answers; a share that does not answer is a
         // computer that cannot be reached, a failure.
@@ -570,7 +573,7 @@ Kontosvar läs_konto(const std::string& sökväg) {
         return svar;
     }
     std::vector<std::string> rader;
-    if (int e = platform::läs_rader(sökväg, rader)) {
+    if (int e = platform::läs_rader(sökväg, rader, filgränser::Största_kontofil)) {
         svar.fel = e;
         return svar;
     }

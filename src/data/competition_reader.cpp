@@ -15,6 +15,7 @@
 #endif
 
 #include "data/Data.h"
+#include "data/file_bounds.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/numbers.h"
@@ -951,7 +952,9 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     const bool redan_läst = !läst_sökväg.empty() && läst_sökväg == sökväg;
     std::optional<platform::Läsfil> fil;
     if (!redan_läst) fil.emplace(sökväg);
-    if (fil && !fil->finns()) {
+    // Only nothing at the name is a missing file: a refused name, a folder or a
+    // pipe there is read below as a file that cannot be read, and reported.
+    if (fil && !fil->finns() && filgränser::fel_vid_namnet(sökväg) == platform::Fel_fil_saknas) {
         platform::host().meddelande(platform::w("VARNING! FILEN FINNS EJ! Filen var:") + sökväg,
                                     "Ombrasko - VARNING! FIL fattas!", platform::Ikon::Fel,
                                     platform::Knappar::Ok);
@@ -962,25 +965,33 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     Rensa_Allt();
 
     Tävlingsläsare läsare(*this);
-    // A file that cannot be read is reported once; what was read stays.
+    // A file that cannot be read is reported once; what was read stays. A file
+    // larger than a competition (a Slave's: than the copy of one) is not read.
     std::string& eget = tävlingsbytes_;
     if (fil) {
-        if (int e = fil->läs_allt(eget)) rapportera(kProc, e, platform::filfel(e, sökväg));
+        const std::uint64_t gräns =
+            Mode == "0" || Mode == "1" ? filgränser::Största_tävlingsfil : filgränser::Största_tävlingskopia;
+        if (int e = fil->läs_allt(eget, gräns)) rapportera(kProc, e, platform::filfel(e, sökväg));
     }
     const std::string_view innehåll = fil ? std::string_view(eget) : läst;
     läsare.läs(innehåll);
 
     // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
     const std::string café = Grund_Mapp + "\\cafe\\" + Tävlingsnamn + ".txt";
+    // Only nothing at the name is no café file: a refused name, a folder or a
+    // pipe there is a café file that cannot be read, as is one larger than a
+    // café file is.
     platform::Läsfil caféfil(café);
-    if (caféfil.finns()) {
+    const int caféfel = caféfil.finns() ? 0 : filgränser::fel_vid_namnet(café);
+    if (caféfil.finns() || (caféfel != 0 && caféfel != platform::Fel_fil_saknas)) {
         Logga("Open Input file " + café);
         Antal_kaffe = 0;
         Antal_smorgas = 0;
         Antal_bulle = 0;
         std::string cafébytes;
         std::vector<platform::Körfel> cafébrister;
-        if (int e = caféfil.läs_allt(cafébytes)) cafébrister.emplace_back(e);
+        if (int e = caféfel ? caféfel : caféfil.läs_allt(cafébytes, filgränser::Största_caféfil))
+            cafébrister.emplace_back(e, platform::filfel(e, café));
         // A count that cannot be taken leaves the count as it was.
         auto tal_ur = [&](int16& mål, std::string_view text) {
             try {

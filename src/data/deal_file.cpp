@@ -2,6 +2,7 @@
 // deal holding the cards of North, East and South as two-digit card numbers;
 // West holds the rest.
 #include "data/Data.h"
+#include "data/file_bounds.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
@@ -17,11 +18,16 @@ void Data::Brifil_läs(int16& val) {
         // The competition name is joined into the path: a bare file name only.
         if (!platform::är_rent_filnamn(Tävlingsnamn)) throw platform::Körfel(platform::Fel_filnummer);
         sökväg = platform::to_lower(tävlingsfil.Tvl_Mapp + "\\" + Tävlingsnamn + ".bri");
+        // Only nothing at the name is no deal file: a refused name, a folder or
+        // a pipe there is a file that cannot be read, as is one larger than the
+        // deals the reader takes.
         platform::Läsfil fil(sökväg);
-        if (!fil.finns()) return;
+        const int vid_namnet = fil.finns() ? 0 : filgränser::fel_vid_namnet(sökväg);
+        if (!fil.finns() && (vid_namnet == 0 || vid_namnet == platform::Fel_fil_saknas)) return;
         Giv_inlästa = false;
         Logga("Open Binary Access Read file " + sökväg);
-        if (int e = fil.läs_allt(innehåll)) throw platform::Körfel(e);
+        if (int e = vid_namnet ? vid_namnet : fil.läs_allt(innehåll, filgränser::Största_givfil))
+            throw platform::Körfel(e, platform::filfel(e, sökväg));
         läst = true;
     });
     if (!läst) return;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/Data.h"
+#include "data/file_bounds.h"
 #include "data/guide_lines.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -100,15 +101,17 @@ void Data::Hämta_Guide(int16&) {
         väg1 = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\guidefil.txt";
         väg2 = väg1;
     }
+    // Only nothing at a name is no card there: a refused name, a folder or a
+    // pipe is a card that cannot be read, as is one larger than a card is.
     std::string väg;
-    if (platform::finns_fil(väg1)) väg = väg1;
-    else if (platform::finns_fil(väg2)) väg = väg2;
+    if (platform::vid_namnet(väg1) != platform::Vid_namnet::Inget) väg = väg1;
+    else if (platform::vid_namnet(väg2) != platform::Vid_namnet::Inget) väg = väg2;
     else return;
 
     Logga("Open Input file " + väg);
     Läsning läsning(*this, väg);
     std::vector<std::string> rader;
-    if (const int fel = platform::läs_rader(väg, rader)) {
+    if (const int fel = platform::läs_rader(väg, rader, filgränser::Största_guidekort)) {
         rapportera(proc, fel, platform::filfel(fel, väg));
         return;
     }

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "data/file_bounds.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -23,9 +24,11 @@ namespace {
 
 bool är_mode(const Data& d, std::string_view m) { return d.Mode == m; }
 
-// The whole file, or none with the failure reported once.
-bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, std::string& innehåll) {
-    if (int e = platform::läs_allt(sökväg, innehåll)) {
+// The whole file, or none with the failure reported once. A file larger than
+// `gräns` is not read; nor is a refused name, a folder or a pipe.
+bool läs_fil(Data& d, std::string_view procedur, const std::string& sökväg, std::string& innehåll,
+             std::uint64_t gräns) {
+    if (int e = platform::läs_allt(sökväg, innehåll, gräns)) {
         d.rapportera(procedur, e, platform::filfel(e, sökväg));
         return false;
     }
@@ -360,12 +363,14 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
     } else {
         const std::string sökväg = Registerfil(d);
         std::string innehåll;
-        if (!platform::finns_fil(sökväg)) {
+        // Only nothing at the name is a missing register: anything else there
+        // is read, and reported when it cannot be.
+        if (platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget) {
             d.Logga("Start-up:*** No Open file " + sökväg + " for Input found *** (Reading members database)");
         } else {
             d.Logga("Start-up:Open file " + sökväg + " for Input (Reading members database)");
             Data::Läsning läsning(d, sökväg);
-            if (läs_fil(d, procedur, sökväg, innehåll)) {
+            if (läs_fil(d, procedur, sökväg, innehåll, filgränser::Största_medlemsregister)) {
                 const bool crlf = bara_crlf_rader(innehåll);
                 if (master) {
                     const std::string kopia = Registerkopia(d);
@@ -419,7 +424,7 @@ void Tolka_partnerrader(Data& d, std::string_view procedur, const std::vector<st
 
 void Läs_partnerfil(Data& d, std::string_view procedur, int16& Member, int16& Partnerfil_finns) {
     const std::string sökväg = Partnerfil(d);
-    if (!platform::finns_fil(sökväg)) {
+    if (platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget) {
         d.Logga("Start-up:*** No Open file " + sökväg + " for Input found *** (Reading obpartner database)");
         return;
     }
@@ -427,7 +432,7 @@ void Läs_partnerfil(Data& d, std::string_view procedur, int16& Member, int16& P
     d.Logga("Start-up:Open file " + sökväg + " for Input (Reading obpartner database)");
     Data::Läsning läsning(d, sökväg);
     std::string innehåll;
-    if (!läs_fil(d, procedur, sökväg, innehåll)) return;
+    if (!läs_fil(d, procedur, sökväg, innehåll, filgränser::Största_partnerfil)) return;
     const std::vector<std::string> rader = dela_rader(innehåll);
     if (!är_mode(d, "2")) {
         const std::string kopia = Partnerkopia(d);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "app/Ombrasko_visa.h"
+#include "data/file_bounds.h"
 #include "live/alert_rules.h"
 #include "live/forwarding.h"
 #include "platform/files.h"
@@ -148,9 +149,23 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // in the log. A missing file is the scoring program saving it (it removes the
     // file and writes it anew) and is no error; a file there that cannot be read
     // is one, reported once.
+    // A file larger than a competition is (another account's, in a shared
+    // folder) is not read; nor is anything but a plain file: a refused name, a
+    // folder or a pipe there is reported as a file that cannot be read, only
+    // nothing at the name is a missing file. The read is a step of its own: a
+    // failure of it (out of memory) is reported and the pass goes on.
     std::string innehåll;
-    platform::Läsfil fil(sökväg);
-    const int läsfel = fil.finns() ? fil.läs_allt(innehåll) : platform::Fel_fil_saknas;
+    int läsfel = 0;
+    const bool läst = data.steg(kProc, [&] {
+        platform::Läsfil fil(sökväg);
+        if (!fil.finns()) {
+            läsfel = filgränser::fel_vid_namnet(sökväg);
+            if (läsfel == 0) läsfel = platform::Fel_fil_saknas;  // came meanwhile: the next pass reads it
+            return;
+        }
+        läsfel = fil.läs_allt(innehåll, master ? filgränser::Största_tävlingsfil : filgränser::Största_tävlingskopia);
+    });
+    if (!läst) return false;
     if (läsfel) {
         const std::string nyckel = std::to_string(läsfel) + " " + sökväg;
         if (Utbyte.rapporterad_tävling != nyckel) {
@@ -290,11 +305,23 @@ void Ombrasko_visa::ta_kopians_räknare() {
     // which may fail for a while (a full disk, a share gone): until then the
     // Slaves are told the counter of the copy they read, not 0, which would have
     // each of them read the copy again, nor a newer one.
+    // A copy that cannot be read (larger than a copy is, refused, no file) is
+    // reported once and taken as none; the read is a step of its own.
     Utbyte.kopian_känd = true;
-    std::string innehåll;
-    platform::Läsfil fil(kopians_väg(Show_Mapp));
-    if (!fil.finns() || fil.läs_allt(innehåll) != 0) return;
-    if (const auto r = live::tävlingsfilens_räknare(innehåll)) Utbyte.Kopians_räknare = *r;
+    const std::string kopia = kopians_väg(Show_Mapp);
+    data.steg(kProc, [&] {
+        std::string innehåll;
+        platform::Läsfil fil(kopia);
+        const int e = fil.finns() ? fil.läs_allt(innehåll, filgränser::Största_tävlingskopia)
+                                  : filgränser::fel_vid_namnet(kopia);
+        if (e == platform::Fel_fil_saknas) return;
+        if (e == 0 && !fil.finns()) return;  // came meanwhile: the copy of this run replaces it
+        if (e) {
+            data.rapportera_fil(kProc, e, kopia);
+            return;
+        }
+        if (const auto r = live::tävlingsfilens_räknare(innehåll)) Utbyte.Kopians_räknare = *r;
+    });
 }
 
 void Ombrasko_visa::visa_rubrik(const std::string& värde) {

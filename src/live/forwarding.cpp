@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "data/file_bounds.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -31,13 +32,26 @@ std::string som_rader(const std::string& innehåll) {
     return ut;
 }
 
-// True when the target holds exactly these lines from byte `från` on.
+// Room for lines that another writer may have appended to the target after
+// the claimed lines, before they are looked for there.
+constexpr std::uint64_t Rader_efteråt = 64 * 1024;
+
+// True when the target holds exactly these lines from byte `från` on. Only the
+// target's end is read: the lines and the room after them; a target that grew
+// by more since is taken as not holding them.
 bool har_rader_vid(const std::string& mål, std::uintmax_t från, const std::string& rader) {
-    std::string innehåll;
-    if (platform::läs_allt(mål, innehåll) != 0) return false;
-    return !rader.empty() && från <= innehåll.size() && innehåll.size() - från >= rader.size() &&
-           innehåll.compare(static_cast<std::size_t>(från), rader.size(), rader) == 0;
+    if (rader.empty()) return false;
+    std::string slutet;
+    std::uint64_t storlek = 0;
+    if (platform::läs_slutet(mål, rader.size() + Rader_efteråt, slutet, storlek) != 0) return false;
+    if (från > storlek || storlek - från > slutet.size() || storlek - från < rader.size()) return false;
+    const std::size_t vid = slutet.size() - static_cast<std::size_t>(storlek - från);
+    return slutet.compare(vid, rader.size(), rader) == 0;
 }
+
+// What stands at a name the forwarding reads: 0 a file, Fel_fil_saknas nothing,
+// or the error of a name that holds no file to read (refused, a folder, a pipe).
+int vid(const std::string& sökväg) { return filgränser::fel_vid_namnet(sökväg); }
 
 }  // namespace
 
@@ -55,15 +69,26 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
     };
     const std::string anspråk = anspråksnamn(källa);
     const std::string märke = märkesnamn(källa);
-    const bool gammalt = platform::finns_fil(anspråk);
+    // Only nothing at a name is no file there: a refused name, a folder or a
+    // pipe at the claim or the file is a file that cannot be read, left where it
+    // is and said. So is a file larger than a Slave's lines are: nothing a
+    // player typed is lost, and its bounded read answers at once at each pass.
+    const int vid_anspråket = vid(anspråk);
+    const bool gammalt = vid_anspråket != platform::Fel_fil_saknas;
+    if (gammalt && vid_anspråket != 0) {
+        u.hittad = true;
+        return fel(vid_anspråket, "read", anspråk);
+    }
     if (!gammalt) {
-        if (!platform::finns_fil(källa)) return u;
+        const int vid_källan = vid(källa);
+        if (vid_källan == platform::Fel_fil_saknas) return u;
+        u.hittad = true;
+        if (vid_källan != 0) return fel(vid_källan, "read", källa);
+        if (platform::filstorlek(källa).value_or(0) > filgränser::Största_vidarebefordran)
+            return fel(platform::Fel_åtkomst, "read", källa);
         // A mark without its claim belongs to a forwarding that had finished.
         if (platform::finns_fil(märke))
-            if (int e = platform::ta_bort_fil(märke)) {
-                u.hittad = true;
-                return fel(e, "delete", märke);
-            }
+            if (int e = platform::ta_bort_fil(märke)) return fel(e, "delete", märke);
     }
     u.hittad = true;
     if (krokar.spåra) krokar.spåra();
@@ -76,14 +101,17 @@ Vidarebefordringsutfall vidarebefordra(const std::string& källa, const std::str
     }
 
     std::string innehåll;
-    if (int e = platform::läs_allt(anspråk, innehåll)) return fel(e, "read", anspråk);
+    if (int e = platform::läs_allt(anspråk, innehåll, filgränser::Största_vidarebefordran))
+        return fel(e, "read", anspråk);
     const std::string rader = som_rader(innehåll);
 
     // A mark says where the lines went when an earlier pass or run appended them.
     bool skickat = false;
-    if (gammalt && platform::finns_fil(märke)) {
+    const int vid_märket = gammalt ? vid(märke) : platform::Fel_fil_saknas;
+    if (vid_märket != platform::Fel_fil_saknas) {
         std::string längd;
-        if (int e = platform::läs_allt(märke, längd)) return fel(e, "read", märke);
+        if (int e = vid_märket ? vid_märket : platform::läs_allt(märke, längd, filgränser::Största_märke))
+            return fel(e, "read", märke);
         std::uintmax_t från = 0;
         const auto [slut, ec] = std::from_chars(längd.data(), längd.data() + längd.size(), från);
         skickat = ec == std::errc() && slut == längd.data() + längd.size() && har_rader_vid(mål, från, rader);

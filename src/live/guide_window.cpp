@@ -2,6 +2,7 @@
 // card, its seat texts, header values and movement, and in a Master the copy
 // guidefil.txt for Slave shows.
 #include "app/Ombrasko_visa.h"
+#include "data/file_bounds.h"
 #include "live/guide_step.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -48,7 +49,7 @@ void Ombrasko_visa::Guidesteg() {
     std::string kort;
     if (!master) {
         const std::string kopia = "\\\\" + Mapp_Dator + "\\ombrasko\\show\\guidefil.txt";
-        if (!live::är_genererad(namn) && platform::finns_fil(kopia)) {
+        if (!live::är_genererad(namn) && platform::vid_namnet(kopia) != platform::Vid_namnet::Inget) {
             kort = kopia;
             data.steg(kProc, [&] { data.Logga(öppna() + kort + " for Input (Slave-mode)"); });
         }
@@ -61,7 +62,9 @@ void Ombrasko_visa::Guidesteg() {
         const std::string mapp =
             Mode == "0" ? t.Guidekort + "\\" : "\\\\" + Mapp_Dator + "\\ombrasko\\guidekort\\";
         for (const std::string& väg : {mapp + namn + ".txt", mapp + "biblio\\" + namn + ".txt"}) {
-            if (!platform::finns_fil(väg)) continue;
+            // Only nothing at the name is no card there: anything else is read,
+            // and reported when it cannot be.
+            if (platform::vid_namnet(väg) == platform::Vid_namnet::Inget) continue;
             kort = väg;
             data.steg(kProc, [&] { data.Logga(öppna() + kort + " for Input"); });
             break;
@@ -73,8 +76,9 @@ void Ombrasko_visa::Guidesteg() {
         return;
     }
     std::vector<std::string> rader;
-    if (int e = platform::läs_rader(kort, rader)) {
-        // Found but unreadable: as missing, reported once (the name is taken).
+    if (int e = platform::läs_rader(kort, rader, filgränser::Största_guidekort)) {
+        // Found but unreadable (larger than a card is, refused, a folder or a
+        // pipe): as missing, reported once (the name is taken).
         data.rapportera(kProc, e, platform::filfel(e, kort));
         return;
     }

@@ -2,9 +2,11 @@
 // a trace of how far the pass has got on the operator strip.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <new>
 
 #include "app/Ombrasko_visa.h"
 #include "live/live_state.h"
+#include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/numbers.h"
 #include "platform/qt/qstring_text.h"
@@ -52,6 +54,19 @@ void Ombrasko_visa::Timer1_Timer() {
         ~Slut() { b = false; }
     } slut{Loop.pågår};
     auto steg = [&](auto&& f) { data.steg(kProc, f); };
+    // The larger steps, which read and write the shared files and guard their
+    // own steps: a failure that still escapes one (a file step that fails, a
+    // read that finds no memory) is reported and the pass goes on with the
+    // next. The end of the program passes through.
+    auto vakta = [&](auto&& f) {
+        try {
+            f();
+        } catch (const platform::Körfel& e) {
+            data.rapportera(kProc, e);
+        } catch (const std::bad_alloc&) {
+            data.rapportera(kProc, 7, platform::felbeskrivning(7));
+        }
+    };
 
     live::räkna_drifttid(Loop);
     Loop.Statuskoder.clear();
@@ -61,7 +76,7 @@ void Ombrasko_visa::Timer1_Timer() {
     // rest of the pass still runs.
     if (Omstart) {
         Omstart = false;
-        Form_Load();
+        vakta([&] { Form_Load(); });
     }
 
     // The monitor keep-alive: after a new counter 99 passes with a beep and user
@@ -78,10 +93,12 @@ void Ombrasko_visa::Timer1_Timer() {
     if (Vyspärr > 0) --Vyspärr;
     steg([&] { Label_cafe->setText(qs(live::cafetext(data.Antal_smorgas, data.Antal_kaffe, data.Antal_bulle))); });
 
-    Läs_Filer();
+    vakta([&] { Läs_Filer(); });
 
-    if (Mode != "2") Statusfil_skriv();
-    else Statusfil_läs();
+    vakta([&] {
+        if (Mode != "2") Statusfil_skriv();
+        else Statusfil_läs();
+    });
 
     if (klocka.midnatt) data.Felräknare = 0;
     steg([&] {
@@ -138,17 +155,17 @@ void Ombrasko_visa::Timer1_Timer() {
     }
     if ((!Frame_namn[1] || Frame_namn[1]->isHidden()) && Frame_bak) Frame_bak->setVisible(false);
 
-    Välkomna_nya_par();
+    vakta([&] { Välkomna_nya_par(); });
 
     steg([&] {
         Label_Rond->setVisible(true);
         Label_Rond->setText(QStringLiteral("Rond %1").arg(Aktuell_rond));
     });
 
-    Klocksteg();
+    vakta([&] { Klocksteg(); });
 
     Timer1_Visa("4");
-    Huvud();
+    vakta([&] { Huvud(); });
 }
 
 void Ombrasko_visa::ställ_avgiftsraden() {

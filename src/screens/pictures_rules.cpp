@@ -16,8 +16,9 @@ std::vector<std::string> bildfiler(const std::string& Bildmapp) {
         for (const std::string& namn : alla) {
             if (namn.empty() || namn[0] == '.') continue;
             if (namn.size() <= ändelse.size() || !platform::iends_with(namn, ändelse)) continue;
-            // Only ordinary files (a link that leads nowhere is left out too).
-            if (!platform::finns_fil(Bildmapp + namn)) continue;
+            // A name where nothing is (a link that leads nowhere) is left out;
+            // anything else is a picture, which is reported when it cannot be read.
+            if (platform::vid_namnet(Bildmapp + namn) == platform::Vid_namnet::Inget) continue;
             ut.push_back(namn);
         }
     }

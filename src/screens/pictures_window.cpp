@@ -8,6 +8,7 @@
 
 #include "app/Ombrasko_visa.h"
 #include "checkin/frame_rules.h"
+#include "data/file_bounds.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -21,12 +22,14 @@ namespace {
 
 constexpr int Fel_ogiltig_bild = 481;
 
-// A picture file that the image reader refused, as a run-time error.
-platform::Körfel läsfel(QImageReader::ImageReaderError fel) {
+// A picture file that the image reader refused, as a run-time error naming it.
+platform::Körfel läsfel(QImageReader::ImageReaderError fel, const std::string& sökväg) {
     switch (fel) {
-        case QImageReader::FileNotFoundError: return platform::Körfel(platform::Fel_fil_saknas);
-        case QImageReader::DeviceError: return platform::Körfel(platform::Fel_åtkomst);
-        default: return platform::Körfel(Fel_ogiltig_bild, "Invalid picture");
+        case QImageReader::FileNotFoundError:
+            return platform::Körfel(platform::Fel_fil_saknas, platform::filfel(platform::Fel_fil_saknas, sökväg));
+        case QImageReader::DeviceError:
+            return platform::Körfel(platform::Fel_åtkomst, platform::filfel(platform::Fel_åtkomst, sökväg));
+        default: return platform::Körfel(Fel_ogiltig_bild, "Invalid picture (" + sökväg + ")");
     }
 }
 
@@ -94,12 +97,16 @@ Läst_bild läs_bild(const std::string& sökväg, int16 typ, const bilder::Bildy
     // only, without waiting) and handed to the reader open.
     QFile fil;
     if (const int e = platform::öppna_för_qt(sökväg, fil)) throw platform::Körfel(e, platform::filfel(e, sökväg));
+    // A file larger than a picture is (another account's, in a shared folder)
+    // is not handed to the reader.
+    if (static_cast<std::uint64_t>(fil.size()) > filgränser::Största_bild)
+        throw platform::Körfel(platform::Fel_åtkomst, platform::filfel(platform::Fel_åtkomst, sökväg));
     QImageReader läsare(&fil);
     QSize storlek = läsare.size();
     if (!storlek.isValid()) {
         // The size is not in the file's header: the whole picture tells it.
         l.bild = läsare.read();
-        if (l.bild.isNull()) throw läsfel(läsare.error());
+        if (l.bild.isNull()) throw läsfel(läsare.error(), sökväg);
         storlek = l.bild.size();
     }
     l.bredd = twips(storlek.width());
@@ -110,7 +117,7 @@ Läst_bild läs_bild(const std::string& sökväg, int16 typ, const bilder::Bildy
         // A picture shrunk to fit is read at its final size.
         if (mål != storlek) läsare.setScaledSize(mål);
         l.bild = läsare.read();
-        if (l.bild.isNull()) throw läsfel(läsare.error());
+        if (l.bild.isNull()) throw läsfel(läsare.error(), sökväg);
     }
     return l;
 }
@@ -189,7 +196,8 @@ void Ombrasko_visa::placera_bilderna_om(std::string_view proc) {
         std::optional<Läst_bild> l;
         try {
             l = läs_bild(v.sökväg, v.typ, y);
-        } catch (const platform::Körfel&) {
+        } catch (const std::exception&) {
+            // Körfel, or out of memory: no picture
         }
         data.steg(proc, [&] {
             if (l) {

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+
+#include "data/file_bounds.h"
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
@@ -12,6 +17,7 @@
 #include "support/temp_dir.h"
 #include "support/test_host.h"
 
+namespace fs = std::filesystem;
 using platform::w;
 
 namespace {
@@ -106,6 +112,53 @@ TEST_F(Uppstartsfiler, TheClubPictureAndTheWelcomeTexts) {
     EXPECT_EQ(visa.Image5->pixmap().size(), QSize(160, 90));
     EXPECT_EQ(dir.read("ombrasko/show/klubb_bild.jpg"), "ingen bild");
     EXPECT_EQ(data.Felräknare, 1);
+}
+
+// The program's own settings file that stands there but cannot be read (a
+// pipe, a folder, a file larger than a settings file is) is reported once
+// naming it, and the start goes on with the defaults: no box of a missing
+// settings file, which is for nothing at the name alone. A line without a key
+// is reported naming the file too.
+TEST_F(Uppstartsfiler, AnOwnSettingsFileThatCannotBeReadIsReportedNotTakenAsMissing) {
+    const std::string stor = [] {
+        std::string t;
+        while (t.size() <= filgränser::Största_egna_inställningar) t += "[rond]450\r\n";
+        return t;
+    }();
+    struct Fall {
+        const char* namn;
+        std::function<void(const fs::path&)> ställ_dit;
+        const char* fel;
+    };
+    const Fall fall[] = {
+        {"APipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "75 - Path/File access error"},
+        {"AFolder", [](const fs::path& f) { fs::create_directory(f); }, "75 - Path/File access error"},
+        {"LargerThanASettingsFile", [&](const fs::path& f) { std::ofstream(f, std::ios::binary) << stor; },
+         "75 - Path/File access error"},
+        {"ALineWithoutAKey", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "ingen nyckel\r\n"; },
+         "5 - Invalid procedure call or argument"},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        TempDir egen;
+        egen.write("ombrasko/show/logg/.keep", "");
+        Data d;
+        d.Grund_Mapp = "C:\\ombrasko";
+        d.Text_Mapp = "C:\\ombrasko\\txt\\";
+        d.Show_Mapp = "C:\\ombrasko\\show";
+        d.Felrapportflagga = "1";
+        f.ställ_dit(egen.path() / "ombrasko" / "show" / "Ombrasko_Show_inst.txt");
+        host.boxar.clear();
+        Ombrasko_visa visa(d);
+        starta(visa);
+        for (const Meddelandebox& b : host.boxar) EXPECT_NE(b.rubrik, w("Ombrasko - Ingen inställningfil"));
+        const std::string rapport = egen.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+        EXPECT_NE(rapport.find(std::string(f.fel) + " (C:\\ombrasko\\show\\Ombrasko_Show_inst.txt)"),
+                  std::string::npos)
+            << rapport;
+        fs::remove_all(egen.path() / "ombrasko" / "show" / "Ombrasko_Show_inst.txt");
+    }
 }
 
 }  // namespace

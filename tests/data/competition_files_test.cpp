@@ -1,7 +1,7 @@
 // The files of a reload: the competition file, the café file and the deal file
-// found in any case, a folder where the competition file should be, files the
-// scoring program writes between two reloads, and the reads the failure
-// injection sees.
+// found in any case, a folder where the competition file should be (no missing
+// file, but one that cannot be read), files the scoring program writes between
+// two reloads, and the reads the failure injection sees.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,7 +81,7 @@ TEST_F(ReloadFiles, NamesInAnotherCaseAreFoundAtEveryLevel) {
     EXPECT_EQ(rapporter(), 0);
 }
 
-TEST_F(ReloadFiles, AFolderWhereTheCompetitionFileShouldBeIsWarnedOfAsAMissingFile) {
+TEST_F(ReloadFiles, AFolderWhereTheCompetitionFileShouldBeIsReportedAsAFileThatCannotBeRead) {
     dir.write("tvl/kvall.obt", "[HEADER]x\r\n");
     läs();
     ASSERT_EQ(d.tävlingsfil.Rubrik, "x");
@@ -89,11 +89,10 @@ TEST_F(ReloadFiles, AFolderWhereTheCompetitionFileShouldBeIsWarnedOfAsAMissingFi
     fs::create_directories(dir.path() / "tvl" / "KVALL.OBT");
     spela_in();
     läs();
-    ASSERT_EQ(host.boxar.size(), 1u);
-    EXPECT_EQ(host.boxar[0].text, "VARNING! FILEN FINNS EJ! Filen var:C:\\tvl\\kvall.obt");
-    EXPECT_EQ(host.boxar[0].rubrik, "Ombrasko - VARNING! FIL fattas!");
-    EXPECT_EQ(rapporter(), 0);
-    EXPECT_TRUE(frågor.empty());
+    // No box of a missing file: something stands at the name, which is no file.
+    EXPECT_TRUE(host.boxar.empty());
+    EXPECT_EQ(rapporter(), 1);
+    EXPECT_EQ(d.tävlingsfil.Rubrik, "");
     EXPECT_EQ(d.tävlingsfil.Antal_par, 0);
 }
 

@@ -2,9 +2,18 @@
 // never a line lost or doubled, with a failing file operation at each step.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "data/file_bounds.h"
 #include "live/forwarding.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -211,6 +220,97 @@ TEST_F(Vidarebefordran, AFailureThatLastsKeepsTheLinesWaiting) {
     platform::sätt_felinjektion({});
     EXPECT_TRUE(kör().klar);
     EXPECT_EQ(dir.read("txt/Bridgeenter.txt"), "rad 1\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A Slave's lines far more than any evening's (another account's file, in the
+// shared show folder), staged or already claimed: not appended, reported as a
+// failing read of that file, and left where it is, so that nothing a player
+// typed is lost; the next pass finds it as it was.
+TEST_F(Vidarebefordran, LinesOverTheirBoundAreNotAppendedAndStayWhereTheyAre) {
+    const std::string rader = [] {
+        std::string r;
+        while (r.size() <= filgränser::Största_vidarebefordran) r += "1\t2\tEk\tEva\tGran\tGun\r\n";
+        return r;
+    }();
+    struct Fall {
+        const char* namn;
+        const char* fil;
+        std::string väg;
+    };
+    const Fall fall[] = {
+        {"Staged", "show/Bridgeenter.txt", Källa},
+        {"Claimed", "show/Bridgeenter.txt.vidare", live::anspråksnamn(Källa)},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        dir.write("txt/Bridgeenter.txt", "tidigare\r\n");
+        dir.write(f.fil, rader);
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto u = kör();
+            EXPECT_TRUE(u.hittad);
+            EXPECT_FALSE(u.klar);
+            EXPECT_EQ(u.fel, platform::Fel_åtkomst);
+            EXPECT_EQ(u.felsteg, "read");
+            EXPECT_EQ(u.felväg, f.väg);
+            EXPECT_EQ(std::filesystem::file_size(dir.path() / "txt" / "Bridgeenter.txt"), 10u) << "not appended";
+            EXPECT_TRUE(dir.exists(f.fil) && dir.read(f.fil) == rader) << "left whole where it is";
+        }
+        EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare.skickas"));
+        std::filesystem::remove(dir.path() / f.fil);
+    }
+}
+
+// The look at the target after a run that ended between the append and the
+// delete reads only the target's end: a journal with two gigabytes before the
+// lines (sparse: no room on the disk) is looked at in a child process whose
+// address space has room for some hundred megabytes more. The lines are found
+// where the mark says, the claim goes without a second append, and the look
+// takes less than a few megabytes.
+TEST_F(Vidarebefordran, TheLookAtTheTargetReadsOnlyItsEnd) {
+    const std::string rader = "1\t2\tEk\tEva\r\n3\t4\tGran\tGun\r\n";
+    const off_t huvud = off_t{2} << 30;
+    const std::filesystem::path mål = dir.path() / "txt" / "Bridgeenter.txt";
+    {
+        const int fd = ::open(mål.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        const bool gjord = ::ftruncate(fd, huvud) == 0 &&
+                           ::pwrite(fd, rader.data(), rader.size(), huvud) == static_cast<ssize_t>(rader.size());
+        ::close(fd);
+        ASSERT_TRUE(gjord);
+    }
+    dir.write("show/Bridgeenter.txt.vidare", rader);
+    dir.write("show/Bridgeenter.txt.vidare.skickas", std::to_string(huvud));
+    auto* växt = static_cast<long*>(
+        ::mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(växt, MAP_FAILED);
+    *växt = -1;
+    const int svar = i_barnprocess([&] {
+        const struct rlimit ingen_kärna = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &ingen_kärna);
+        unsigned long sidor = 0;
+        std::ifstream("/proc/self/statm") >> sidor;
+        const rlim_t gräns = static_cast<rlim_t>(sidor) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                             (rlim_t{256} << 20);
+        const struct rlimit rymd = {gräns, gräns};
+        if (::setrlimit(RLIMIT_AS, &rymd) != 0) return 120;
+        struct rusage före {}, efter {};
+        ::getrusage(RUSAGE_SELF, &före);
+        const auto u = kör();
+        ::getrusage(RUSAGE_SELF, &efter);
+        *växt = efter.ru_maxrss - före.ru_maxrss;
+        return u.klar && u.fel == 0 ? 0 : 100 + u.fel % 100;
+    });
+    EXPECT_EQ(svar, 0);
+    EXPECT_GE(*växt, 0);
+    EXPECT_LT(*växt, 4L << 10) << "kilobytes the look took";
+    ::munmap(växt, sizeof(long));
+    EXPECT_EQ(std::filesystem::file_size(mål), static_cast<std::uintmax_t>(huvud) + rader.size());
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));
+    EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare.skickas"));
 }
 
 }  // namespace
