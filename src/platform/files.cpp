@@ -83,9 +83,10 @@ int öppna_mapp(std::string_view sökväg, Fd& fd) {
     return 0;
 }
 
-// The names of a folder's files, or of its folders. An entry that is a link
-// counts as what it leads to, where the program would follow it; a link it
-// would not follow, a pipe or a device is neither.
+// The names of a folder's files, or of its folders: a file is any entry but
+// a folder (a pipe too, which its reader then finds it cannot read). An entry
+// that is a link is a folder when the program would follow it to one; a link
+// it would not follow is no folder, and its reader finds it refused.
 std::vector<std::string> list(std::string_view sökväg, bool folders) {
     std::vector<std::string> names;
     Fd mapp;
@@ -103,13 +104,13 @@ std::vector<std::string> list(std::string_view sökväg, bool folders) {
             typ = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_FIFO;
         }
         std::string text = cp1252_from_utf8(namn);
-        Vid_namnet slag = typ == DT_DIR ? Vid_namnet::Mapp : typ == DT_REG ? Vid_namnet::Fil : Vid_namnet::Annat;
+        bool mapp = typ == DT_DIR;
         if (typ == DT_LNK) {
             std::string väg(sökväg);
             if (!väg.empty() && väg.back() != '\\' && väg.back() != '/') väg += '\\';
-            slag = vid_namnet(väg + text);
+            mapp = vid_namnet(väg + text) == Vid_namnet::Mapp;
         }
-        if (slag == (folders ? Vid_namnet::Mapp : Vid_namnet::Fil)) names.push_back(std::move(text));
+        if (mapp == folders) names.push_back(std::move(text));
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_files.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -18,6 +19,38 @@ int öppna_för_qt(std::string_view sökväg, QFile& fil) {
     if (int e = öppna_fil(sökväg, {O_RDONLY}, f)) return e;
     if (!fil.open(f.fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return Fel_åtkomst;
     f.fd.släpp();  // the QFile closes it
+    return 0;
+}
+
+int läs_för_qt(std::string_view sökväg, std::uint64_t gräns, QByteArray& innehåll) {
+    innehåll.clear();
+    Öppen_fil f;
+    if (int e = öppna_fil(sökväg, {O_RDONLY}, f)) return e;
+    const std::uint64_t storlek = f.plats.st.st_size > 0 ? static_cast<std::uint64_t>(f.plats.st.st_size) : 0;
+    if (storlek > gräns) return Fel_åtkomst;
+    // The bytes go straight into the array, one more asked for than the file
+    // had, so that a file that grew is seen; it is read no further than the bound.
+    innehåll.resize(static_cast<qsizetype>(storlek) + 1);
+    std::uint64_t läst = 0;
+    for (;;) {
+        if (läst == static_cast<std::uint64_t>(innehåll.size())) {
+            if (läst > gräns) break;
+            innehåll.resize(static_cast<qsizetype>(std::min<std::uint64_t>(läst + (64 << 10), gräns + 1)));
+        }
+        const ssize_t n = ::read(f.fd.get(), innehåll.data() + läst, static_cast<std::size_t>(innehåll.size()) - läst);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            innehåll.clear();
+            return Fel_enhet;
+        }
+        if (n == 0) break;
+        läst += static_cast<std::uint64_t>(n);
+    }
+    if (läst > gräns) {
+        innehåll.clear();
+        return Fel_åtkomst;
+    }
+    innehåll.resize(static_cast<qsizetype>(läst));
     return 0;
 }
 
