@@ -178,7 +178,8 @@ bool Hämta_klubbild(Data& d, std::string_view procedur, const std::function<voi
     else if (d.Mode == "1") kopia = "C:\\ombrasko\\show\\klubb_bild.jpg";
     if (!kopia.empty()) {
         d.Logga("Start-up:Copy picture from file " + sökväg + " to file " + kopia);
-        if (int e = platform::kopiera_fil(sökväg, kopia)) d.rapportera(procedur, e, platform::filfel(e, kopia));
+        if (int e = platform::kopiera_fil(sökväg, kopia)) d.rapportera_fil(procedur, e, kopia);
+        else d.fil_gick_bra(kopia);
     }
     return true;
 }

@@ -62,6 +62,21 @@ Svar QtHost::meddelande(const std::string& text, const std::string& rubrik, Ikon
     }
 }
 
+void QtHost::meddelande_utan_väntan(const std::string& text, const std::string& rubrik, Ikon ikon) {
+    // Its own window, not modal, gone when answered. The check-in reads the
+    // players' keys in the main window (its key filter takes only the keys that
+    // reach it), so the box is shown without being activated and never takes
+    // the keyboard: a player typing a number and Enter goes on typing into the
+    // check-in, and the operator closes the box with the mouse.
+    auto* box = new QMessageBox;
+    ställ_in(*box, text, rubrik, ikon, Knappar::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 void QtHost::pip() { QApplication::beep(); }
 
 void QtHost::avsluta_med_meddelande(const std::string& text, const std::string& rubrik, Ikon ikon, int kod) {
