@@ -31,14 +31,25 @@ void skapa_om_saknas(const std::string& mapp) {
 // larger (another account's, in a shared folder) is not read.
 constexpr std::uint64_t Största_räknarfil = 16 * 1024;
 
-// The heartbeat file's content; empty when the file is missing.
-std::string läs_räknarfil(const std::string& fil, bool& finns) {
+// Reads the heartbeat file into `innehåll` (empty when the file is missing):
+// 0 or the error number of the read.
+int läs_räknarfil(const std::string& fil, bool& finns, std::string& innehåll) {
     platform::Läsfil f(fil);
     finns = f.finns();
-    std::string innehåll;
-    if (finns)
-        if (int e = f.läs_allt(innehåll, Största_räknarfil)) throw Körfel(e, platform::filfel(e, fil));
-    return innehåll;
+    return finns ? f.läs_allt(innehåll, Största_räknarfil) : 0;
+}
+
+// A heartbeat file that cannot be read or written is reported once, whatever
+// the failures of its read and its write and however they change (another
+// account switching what stands at its name), until it is read and written
+// again. A failure said before the start-up has read whether the error report
+// is kept was only counted: it is said again once the report is kept.
+void säg_räknarfilens_fel(Data& data, std::string_view proc, const std::string& fil, int fel, bool& Räknarfil_fel,
+                          bool& Räknarfil_fel_skrivet) {
+    const bool rapport_förs = platform::tal(data.Felrapportflagga) > 0;
+    if (Räknarfil_fel && !Räknarfil_fel_skrivet && rapport_förs) data.fil_gick_bra(fil);
+    Räknarfil_fel = true;
+    if (data.rapportera_fil(proc, fel, fil)) Räknarfil_fel_skrivet = rapport_förs;
 }
 
 }  // namespace
@@ -198,14 +209,20 @@ void Ombrasko_visa::Form_Load() {
     // Only another copy can change the heartbeat file while this one sleeps.
     data.steg(proc, [&] {
         bool finns = false;
-        const std::string innehåll = läs_räknarfil(Räknarfil, finns);
-        if (finns) Räknarvärde = app::sista_fält(innehåll, Räknarvärde);
+        std::string innehåll;
+        if (int e = läs_räknarfil(Räknarfil, finns, innehåll))
+            säg_räknarfilens_fel(data, proc, Räknarfil, e, Räknarfil_fel, Räknarfil_fel_skrivet);
+        else if (finns) Räknarvärde = app::sista_fält(innehåll, Räknarvärde);
     });
     host().vänta_ms(300);
     bool annan_kopia = false;
     data.steg(proc, [&] {
         bool finns = false;
-        const std::string innehåll = läs_räknarfil(Räknarfil, finns);
+        std::string innehåll;
+        if (int e = läs_räknarfil(Räknarfil, finns, innehåll)) {
+            säg_räknarfilens_fel(data, proc, Räknarfil, e, Räknarfil_fel, Räknarfil_fel_skrivet);
+            return;
+        }
         if (!finns) return;
         const std::string nu = app::sista_fält(innehåll, "");
         annan_kopia = platform::tal(Räknarvärde) != platform::tal(nu);
@@ -223,39 +240,25 @@ void Ombrasko_visa::Avsluta_med_meddelande(const std::string& text, const std::s
 void Ombrasko_visa::Timer4_Timer() {
     constexpr std::string_view proc = "Ombrasko_visa:Timer4_Timer";
     // A heartbeat file that cannot be read or written stays so for a while (a
-    // missing folder, a full or read-only disk): its failure is reported at the
-    // tick it begins and its end at the tick the file works again, not five times
-    // a second in between.
-    std::vector<platform::Körfel> fel;
-    auto steg = [&](auto&& s) {
-        try {
-            s();
-        } catch (const Körfel& e) {
-            fel.push_back(e);
-        }
-    };
-    steg([&] {
+    // missing folder, a full or read-only disk, something another account put
+    // at its name): its failure is reported once, at the tick it begins, and
+    // its end at the tick the file is read and written again, not five times a
+    // second in between. When the read and the write fail for one cause, or for
+    // two, one report says it.
+    int fel = 0;
+    {
         bool finns = false;
-        const std::string innehåll = läs_räknarfil(Räknarfil, finns);
-        if (finns) Räknarvärde = app::sista_rad(innehåll, Räknarvärde);
-    });
+        std::string innehåll;
+        fel = läs_räknarfil(Räknarfil, finns, innehåll);
+        if (fel == 0 && finns) Räknarvärde = app::sista_rad(innehåll, Räknarvärde);
+    }
     Räknarvärde = app::nästa_räknarvärde(Räknarvärde);
-    steg([&] {
-        if (int e = platform::skriv_rader(Räknarfil, {Räknarvärde})) throw Körfel(e, platform::filfel(e, Räknarfil));
-    });
-    // A failure at the first ticks, before the start-up has read whether the
-    // error report is kept, is said again once it is: said then, it was only
-    // counted.
-    const bool rapport_förs = platform::tal(data.Felrapportflagga) > 0;
-    if (!fel.empty() && (!Räknarfil_fel || (!Räknarfil_fel_skrivet && rapport_förs))) {
-        Räknarfil_fel = true;
-        Räknarfil_fel_skrivet = rapport_förs;
-        // The read and the write refused for one cause (a link, a pipe) say it once.
-        for (std::size_t i = 0; i < fel.size(); ++i)
-            if (i == 0 || fel[i].nummer() != fel[i - 1].nummer() || fel[i].beskrivning() != fel[i - 1].beskrivning())
-                data.rapportera(proc, fel[i]);
-    } else if (fel.empty() && Räknarfil_fel) {
+    if (const int e = platform::skriv_rader(Räknarfil, {Räknarvärde}); e != 0 && fel == 0) fel = e;
+    if (fel != 0) {
+        säg_räknarfilens_fel(data, proc, Räknarfil, fel, Räknarfil_fel, Räknarfil_fel_skrivet);
+    } else if (Räknarfil_fel) {
         Räknarfil_fel = false;
+        data.fil_gick_bra(Räknarfil);
         std::string text = std::string(proc) + " - 0 - Heartbeat file " + Räknarfil + " written again";
         data.Felrapport(text, "2");
     }

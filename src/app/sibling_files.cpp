@@ -193,7 +193,8 @@ bool Hämta_klubbild(Data& d, std::string_view procedur, const std::function<voi
         d.Logga("Start-up:Copy picture from file " + sökväg + " to file " + kopia);
         // Written whole from the bytes read: the copy holds the whole picture or
         // is not made (an older copy stays as it was).
-        if (int e = platform::ersätt_fil(kopia, bytes)) d.rapportera(procedur, e, platform::filfel(e, kopia));
+        if (int e = platform::ersätt_fil(kopia, bytes)) d.rapportera_fil(procedur, e, kopia);
+        else d.fil_gick_bra(kopia);
     }
     return true;
 }

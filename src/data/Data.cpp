@@ -1,6 +1,5 @@
 #include "data/Data.h"
 
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -74,27 +73,30 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
             Logga("Open Append file " + path);
             Logga(text + " *** ERROR " + count + " ***");
             if (int e = platform::lägg_till_rad(path, text)) throw platform::Körfel(e);
+            fil_gick_bra(path);
             if (felrapporten_skrivs_inte_) {
                 felrapporten_skrivs_inte_ = false;
                 Logga(w("Felrapporten skrivs igen: ") + path);
             }
         }
         progress = 3;
-    } catch (const platform::Körfel&) {
-        // The box once; after it the reports only count (and the operator's row
-        // says that the report is not written) until the file can be written.
+    } catch (const platform::Körfel& e) {
+        // The box once until the file is written again; after it the reports
+        // only count (and the operator's row says that the report is not
+        // written) until the file can be written.
         felrapporten_skrivs_inte_ = true;
-        if (filbox_visad_) return;
+        if (!markera_fil(path)) return;
         const std::string box = box_head() + mail_line(Supportadress) +
                                 w("en kort beskrivning när det inträffade.\r\n"
                                   "\r\n"
                                   "Felbeskrivning (Modul-Rutin-Felnummer-Felbeskrivning:Felnivå/Version)\r\n"
                                   "\r\n") +
-                                text + ":" + str_tal(tal(nivå)) + "/" + saknad_enhet(path) + "\r\n" +
+                                text + ":" + str_tal(tal(nivå)) + "/" + "\r\n" + platform::filfel(e.nummer(), path) +
+                                saknad_enhet(path) + "\r\n" +
                                 w("\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                                   "Kanske fattas någon fil, mapp finns ej..........(Eget error:") +
                                 std::to_string(progress) + ")";
-        filbox_visad_ = visa_felbox(box);
+        visa_felbox(box);
         return;
     }
     host().vänta_ms(100);
@@ -122,6 +124,7 @@ void Data::Logga(std::string& text) {
     const std::string path = Show_Mapp + "\\logg\\Ombrasko-logg_" + t.kort_datum() + ".txt";
     const int fel = platform::lägg_till_rad(path, line);
     if (fel == 0) {
+        fil_gick_bra(path);
         if (loggen_skrivs_inte_) {
             loggen_skrivs_inte_ = false;
             const std::string igen = w("Loggen skrivs igen: ") + path;
@@ -131,36 +134,28 @@ void Data::Logga(std::string& text) {
         return;
     }
     // A log that cannot be written (a folder that cannot be written, a file in
-    // its place, a full disk) shows the box once; then the program goes on
-    // without its log, says so in the error report, and tries again at every line.
-    if (loggen_skrivs_inte_) return;
+    // its place, a full disk, something another account put at its name) shows
+    // the box once, without holding the program; then the program goes on
+    // without its log, says so in the error report, and tries again at every
+    // line. Whatever the failure, and however often it changes, it is said
+    // once until the log is written again.
     loggen_skrivs_inte_ = true;
-    {
-        const std::string box = box_head() + mail_line(Supportadress) +
-                                w("en kort beskrivning när det inträffade.\r\n"
-                                  "\r\n"
-                                  "Felbeskrivning (Modul-Rutin-Felnummer-Felbeskrivning:Felnivå/Version)\r\n"
-                                  "\r\n") +
-                                text + saknad_enhet(path) +
-                                w("\r\n\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
-                                  "Kanske fattas någon fil, mapp finns ej..........");
-        if (!filbox_visad_) filbox_visad_ = visa_felbox(box);
-    }
+    if (!markera_fil(path)) return;
+    visa_felbox(box_head() + mail_line(Supportadress) +
+                w("en kort beskrivning när det inträffade.\r\n"
+                  "\r\n"
+                  "Felbeskrivning (Modul-Rutin-Felnummer-Felbeskrivning:Felnivå/Version)\r\n"
+                  "\r\n") +
+                text + "\r\n" + platform::filfel(fel, path) + saknad_enhet(path) +
+                w("\r\n\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
+                  "Kanske fattas någon fil, mapp finns ej.........."));
     rapportera("Data-Logga", fel, platform::felbeskrivning(fel) + " (" + path + w(") - loggen skrivs inte"));
 }
 
-bool Data::visa_felbox(const std::string& text) {
-    // A box runs an event loop, so timers go on ticking while it is open; a fault
-    // that repeats on every tick would otherwise open box upon box. The open box
-    // stands for them all.
-    if (felbox_öppen_) return false;
-    felbox_öppen_ = true;
-    struct Stäng {
-        bool& b;
-        ~Stäng() { b = false; }
-    } stäng{felbox_öppen_};
-    host().meddelande(text, kRubrik, platform::Ikon::Fel, platform::Knappar::Ok);
-    return true;
+void Data::visa_felbox(const std::string& text) {
+    // The program goes on behind the box: the pass that met the failure, the
+    // timers and the check-in are not held until it is answered.
+    host().meddelande_utan_väntan(text, kRubrik, platform::Ikon::Fel);
 }
 
 Data::Läsning::Läsning(Data& d, std::string fil) : d_(d), fil_(std::move(fil)), yttre_(d.läsning_) {
@@ -196,20 +191,19 @@ void Data::rapportera(std::string_view procedur, int nummer, std::string_view be
     Felrapport(text, "0");
 }
 
+bool Data::markera_fil(const std::string& sökväg) { return felande_filer_.insert(sökväg).second; }
+
 bool Data::rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg, std::string_view tillägg) {
-    if (fil_rapporterad(sökväg)) return false;
-    felande_filer_.push_back(sökväg);
+    if (!markera_fil(sökväg)) return false;
     rapportera(procedur, fel, platform::felbeskrivning(fel) + " (" + sökväg + std::string(tillägg) + ")");
     return true;
 }
 
 void Data::fil_gick_bra(const std::string& sökväg) {
-    std::erase(felande_filer_, sökväg);
+    if (!felande_filer_.empty()) felande_filer_.erase(sökväg);
 }
 
-bool Data::fil_rapporterad(const std::string& sökväg) const {
-    return std::find(felande_filer_.begin(), felande_filer_.end(), sökväg) != felande_filer_.end();
-}
+bool Data::fil_rapporterad(const std::string& sökväg) const { return felande_filer_.count(sökväg) > 0; }
 
 void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,
                        const std::vector<std::string>& rader) {
@@ -221,7 +215,8 @@ void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,
     for (const std::string& rad : rader) n += rad.size() + 2;
     text.reserve(n);
     for (const std::string& rad : rader) text.append(rad).append("\r\n");
-    if (int e = platform::ersätt_fil(sökväg, text)) rapportera(procedur, e, platform::filfel(e, sökväg));
+    if (int e = platform::ersätt_fil(sökväg, text)) rapportera_fil(procedur, e, sökväg);
+    else fil_gick_bra(sökväg);
 }
 
 void Data::Rensa_Allt() {

@@ -5,6 +5,7 @@
 // dialogs reach it by reference, and a test makes its own.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,11 +46,11 @@ public:
     void Logga(std::string& text);
     void Logga(std::string&& text) { Logga(text); }
     // Whether the log or the error report could not be written at their last
-    // try. The first failure of either shows the failure box (once in the
-    // program's run);
-    // after that the program goes on without the file, says so (the log's
-    // failure in the error report) and tries again at the next line, and says
-    // when the file is written again.
+    // try. A failure of either shows the failure box, naming the file, without
+    // holding the program, once until that file is written again; the program
+    // goes on without the file, says so (the log's failure in the error report,
+    // once until the log is written again) and tries again at the next line,
+    // and says when the file is written again.
     bool loggen_skrivs_inte() const { return loggen_skrivs_inte_; }
     bool felrapporten_skrivs_inte() const { return felrapporten_skrivs_inte_; }
 
@@ -107,7 +108,8 @@ public:
 
     // Runs one step of a procedure under its guard: a failing step is reported and
     // skipped. Returns whether the step ran to its end.
-    // Writes the lines of a copy for Slave shows, reporting a failure under `procedur`.
+    // Writes the lines of a copy for Slave shows, reporting a failure under
+    // `procedur` once until the copy is written again.
     void skriv_kopia(std::string_view procedur, const std::string& sökväg,
                      const std::vector<std::string>& rader);
 
@@ -214,14 +216,13 @@ public:
     void Seeda_brickor(int ronder, int bord, bool andra_spelare);
 
 private:
-    // The failure box of the reporter and the logger; no second one while one is open.
-    // Whether the box was shown (false: another one stood open).
-    bool visa_felbox(const std::string& text);
-    bool felbox_öppen_ = false;
+    // The failure box of the reporter and the logger, shown without waiting.
+    void visa_felbox(const std::string& text);
     bool loggen_skrivs_inte_ = false, felrapporten_skrivs_inte_ = false;
-    bool filbox_visad_ = false;  // the box of a log or report that cannot be written
     Läsning* läsning_ = nullptr;  // the innermost read in progress
-    std::vector<std::string> felande_filer_;  // files whose failure stands reported
+    // Marks the file's failure as reported: false when it stood so already.
+    bool markera_fil(const std::string& sökväg);
+    std::set<std::string> felande_filer_;  // files whose failure stands reported
     // The bytes of the competition file while it is read. Only the memory is
     // kept from one reload to the next: each read writes the file's bytes over
     // it, and a reload of a file of about the same size neither allocates nor

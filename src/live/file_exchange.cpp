@@ -78,16 +78,16 @@ void Ombrasko_visa::vidarebefordra_registreringar() {
     krokar.logga = [&](const std::string& rad) { data.steg(kProc, [&] { data.Logga(std::string(rad)); }); };
     live::Vidarebefordringsutfall u;
     data.steg(kProc, [&] { u = live::vidarebefordra(källa, mål, krokar); });
-    if (u.fel == 0) {
-        Utbyte.rapporterad_vidarebefordran.clear();
+    if (u.klar) {
+        for (const std::string& f : {källa, live::anspråksnamn(källa), live::märkesnamn(källa), mål})
+            data.fil_gick_bra(f);
         return;
     }
-    // A failure that lasts (a target that cannot be written) is reported once;
-    // the lines wait in the claimed file and go on at the first pass that can.
-    const std::string nyckel = u.felsteg + std::to_string(u.fel);
-    if (Utbyte.rapporterad_vidarebefordran == nyckel) return;
-    Utbyte.rapporterad_vidarebefordran = nyckel;
-    data.rapportera(kProc, u.fel, platform::felbeskrivning(u.fel) + " (" + u.felsteg + ": " + u.felväg + ")");
+    // A failure that lasts (a target that cannot be written) is reported once
+    // for its file, whatever the failure and however often it changes, until
+    // the lines have gone on; they wait in the claimed file and go on at the
+    // first pass that can.
+    if (u.fel != 0) data.rapportera_fil(kProc, u.fel, u.felväg, ": " + u.felsteg);
 }
 
 void Ombrasko_visa::läs_larmfil() {
@@ -96,24 +96,20 @@ void Ombrasko_visa::läs_larmfil() {
     if (!larm.finns()) return;
     Timer1_Visa(" Alert:");
     // A fault that lasts (a file that cannot be read, or one far larger than an
-    // alert file is) is said once; the values of the last good reading stand.
-    auto säg_en_gång = [&](int e, const std::string& text) {
-        const std::string nyckel = std::to_string(e) + text;
-        if (Utbyte.rapporterad_larmfil == nyckel) return;
-        Utbyte.rapporterad_larmfil = nyckel;
-        data.rapportera(kProc, e, text);
-    };
+    // alert file is) is said once, whatever the fault and however often it
+    // changes, until the file is read again; the values of the last good
+    // reading stand.
     if (larm.storlek() > live::Största_larmfil) {
-        säg_en_gång(platform::Fel_åtkomst, platform::felbeskrivning(platform::Fel_åtkomst) + " (" + fil + ": " +
-                                               std::to_string(larm.storlek()) + " bytes, more than an alert file holds)");
+        data.rapportera_fil(kProc, platform::Fel_åtkomst, fil,
+                            ": " + std::to_string(larm.storlek()) + " bytes, more than an alert file holds");
         return;
     }
     std::vector<std::string> rader;
     if (int e = larm.läs_rader(rader, live::Största_larmfil)) {
-        säg_en_gång(e, platform::felbeskrivning(e) + " (" + fil + ")");
+        data.rapportera_fil(kProc, e, fil);
         return;
     }
-    Utbyte.rapporterad_larmfil.clear();
+    data.fil_gick_bra(fil);
     const live::Larmvärden v = live::läs_larmfil(rader);
     if (v.filename) filename = *v.filename;
     if (v.version) Utbyte.Alert_version = *v.version;
@@ -289,12 +285,15 @@ void Ombrasko_visa::skriv_kopian() {
     if (!Utbyte.väntande_kopia) return;
     // A copy that cannot be written (a share gone for a while, something in the
     // way) waits with its counter: the Slaves are told of a counter only once its
-    // copy is in place, and the write is tried again at every pass. Said once.
+    // copy is in place, and the write is tried again at every pass. Said once
+    // until it is written.
     const std::string kopia = kopians_väg(Show_Mapp);
     const int e = platform::ersätt_fil(kopia, Utbyte.väntande_kopia->text);
-    if (e != 0 && e != Utbyte.kopiafel) data.rapportera(kProc, e, platform::felbeskrivning(e) + " (" + kopia + ")");
-    Utbyte.kopiafel = e;
-    if (e != 0) return;
+    if (e != 0) {
+        data.rapportera_fil(kProc, e, kopia);
+        return;
+    }
+    data.fil_gick_bra(kopia);
     Utbyte.Kopians_räknare = Utbyte.väntande_kopia->räknare;
     Utbyte.kopian_känd = true;
     Utbyte.väntande_kopia.reset();

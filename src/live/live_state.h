@@ -40,7 +40,6 @@ struct Filutbyte {
     // What was reported, so that a fault that lasts is said once, not every second.
     std::string rapporterad_tävling;       // the competition path last found unreadable
     std::optional<std::string> rapporterat_namn;  // the last refused file name
-    std::string rapporterad_larmfil;       // the alert file's last fault (read error or size)
     std::string rapporterad_räknare;       // the last counter that is no whole 32-bit number
     // The competition file as the last pass found it without its end line: a
     // file is taken when its end line is read, or when its size and time are the
@@ -57,7 +56,6 @@ struct Filutbyte {
     // or time changes, without waiting for a new counter. None after a file taken
     // whole.
     std::optional<Filblick> taget_utan_slutrad;
-    std::string rapporterad_vidarebefordran;  // the last failure of the registration forwarding
     // The copy for Slaves: the counter whose copy is in place (the status file
     // announces no other), and a copy that could not be written yet, with the
     // counter it goes with: the bytes of the competition as the Master took it,
@@ -77,7 +75,6 @@ struct Filutbyte {
         std::int32_t räknare = 0;
     };
     std::optional<Kopia> väntande_kopia;
-    int kopiafel = 0;                      // the copy's last failing write (said once)
 };
 
 // Step 1 of a pass: true when the second has changed since the last pass (and

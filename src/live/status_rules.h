@@ -55,10 +55,9 @@ Statusläsning läs_statusrader(const std::vector<std::string>& rader);
 // The status file's and the account forwarding's own state on the window.
 struct Statusläge {
     int16 Larmvärde = 0;                 // the [alert] value; a Master writes 0
-    // What was said, so that a fault that lasts is said once, not every second.
-    int skrivfel = 0;                    // the Master's last failing write of the status file
-    std::string kontofel;                // the last failure of the account forwarding
-    int läsfel = 0;                      // the Slave's last failing read (53: no file)
+    // The Slave's last failing read (53: no file), so that a missing file is
+    // logged once, not every second.
+    int läsfel = 0;
 };
 
 // Of the names in the Master's show folder, the pending account file to forward

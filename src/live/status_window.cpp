@@ -49,10 +49,11 @@ void Ombrasko_visa::Statusfil_skriv() {
     // Written whole beside the file and renamed into place: a Slave reads either
     // the last pass's file or this one, never a part.
     const std::string fil = Show_Mapp + "\\" + live::Statusfilnamn;
+    // A write that fails is said once, whatever the failure and however often
+    // it changes, until the file is written again.
     const int e = platform::ersätt_fil(fil, som_text(live::statusrader(v)));
-    if (e != 0 && e != Status.skrivfel)
-        data.rapportera(kProc, e, platform::felbeskrivning(e) + " (" + fil + ")");
-    Status.skrivfel = e;
+    if (e != 0) data.rapportera_fil(kProc, e, fil);
+    else data.fil_gick_bra(fil);
 
     vidarebefordra_kontofil();
 }
@@ -67,16 +68,15 @@ void Ombrasko_visa::vidarebefordra_kontofil() {
     krokar.spåra = [&] { Timer1_Visa(".obt.txt"); };
     live::Vidarebefordringsutfall u;
     data.steg(kProc, [&] { u = live::vidarebefordra(källa, mål, krokar); });
-    if (u.fel == 0) {
-        Status.kontofel.clear();
+    if (u.klar) {
+        for (const std::string& f : {källa, live::anspråksnamn(källa), live::märkesnamn(källa), mål})
+            data.fil_gick_bra(f);
         return;
     }
     // The lines wait in the claimed file and go on at the first pass that can;
-    // a failure that lasts is said once.
-    const std::string nyckel = u.felsteg + std::to_string(u.fel) + källa;
-    if (Status.kontofel == nyckel) return;
-    Status.kontofel = nyckel;
-    data.rapportera(kProc, u.fel, platform::felbeskrivning(u.fel) + " (" + u.felsteg + ": " + u.felväg + ")");
+    // a failing file is said once, whatever its failure and however often it
+    // changes, until the lines have gone on.
+    if (u.fel != 0) data.rapportera_fil(kProc, u.fel, u.felväg, ": " + u.felsteg);
 }
 
 void Ombrasko_visa::Statusfil_läs() {
@@ -91,19 +91,23 @@ void Ombrasko_visa::Statusfil_läs() {
                   : för_stor                ? int(platform::Fel_åtkomst)
                                             : platform::läs_rader_så_långt(fil, rader, live::Största_statusfil);
     if (e != 0) {
-        // The Slave keeps what it has and says so once, not every second.
-        if (e != Status.läsfel) {
-            if (e == platform::Fel_fil_saknas)
+        // The Slave keeps what it has and says so once, not every second: a
+        // missing file in the log when it was read at the last pass, a file
+        // that cannot be read in the report, once whatever the failure and
+        // however often it changes (or the file goes missing in between),
+        // until the file is read again.
+        if (e == platform::Fel_fil_saknas) {
+            if (Status.läsfel == 0)
                 data.steg(kProc, [&] { data.Logga(platform::w("Statusfil:Filen saknas: ") + fil + platform::w(" - läget behålls")); });
-            else if (för_stor)
-                data.rapportera(kProc, e,
-                                platform::felbeskrivning(e) + " (" + fil + ": " + std::to_string(*storlek) +
-                                    " bytes, more than a status file holds)");
-            else
-                data.rapportera(kProc, e, platform::felbeskrivning(e) + " (" + fil + ")");
+        } else {
+            data.rapportera_fil(kProc, e, fil,
+                                för_stor ? ": " + std::to_string(*storlek) + " bytes, more than a status file holds"
+                                         : std::string());
         }
-    } else if (Status.läsfel != 0) {
-        data.steg(kProc, [&] { data.Logga(platform::w("Statusfil:Filen läses igen: ") + fil); });
+    } else {
+        if (Status.läsfel != 0)
+            data.steg(kProc, [&] { data.Logga(platform::w("Statusfil:Filen läses igen: ") + fil); });
+        data.fil_gick_bra(fil);
     }
     Status.läsfel = e;
     if (rader.empty()) return;

@@ -106,6 +106,10 @@ Svar Host::meddelande(const std::string& text, const std::string& rubrik, Ikon, 
     }
 }
 
+void Host::meddelande_utan_väntan(const std::string& text, const std::string& rubrik, Ikon) {
+    std::fprintf(stderr, "%s\n%s\n", utf8_from_cp1252(rubrik).c_str(), utf8_from_cp1252(text).c_str());
+}
+
 void Host::pip() { std::fputc('\a', stderr); }
 
 void Host::avsluta(int kod) {

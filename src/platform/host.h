@@ -39,6 +39,11 @@ public:
     // text goes to standard error and the first button is the answer.
     virtual Svar meddelande(const std::string& text, const std::string& rubrik, Ikon ikon,
                             Knappar knappar);
+    // A box with an OK button that is shown and returns at once: the program
+    // goes on behind it, and it closes when it is answered. It takes neither
+    // the keyboard nor the focus from the window. Without a window system the
+    // text goes to standard error.
+    virtual void meddelande_utan_väntan(const std::string& text, const std::string& rubrik, Ikon ikon);
     virtual void pip();
     // End the process at once: nothing else of the program runs.
     [[noreturn]] virtual void avsluta(int kod);

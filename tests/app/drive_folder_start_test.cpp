@@ -84,6 +84,7 @@ TEST_F(FörstaStart, TheDefaultDriveFolderIsMadeAndTheStartWorksOnIt) {
     ASSERT_EQ(inställningar.rfind("C:\\ombrasko\\show\\", 0), 0u);
     EXPECT_NE(host.boxar[0].text.find("'" + inställningar + "'"), std::string::npos);
     for (const Meddelandebox& b : host.boxar) EXPECT_FALSE(felbox(b)) << b.text;
+    EXPECT_TRUE(host.boxar_utan_väntan.empty());
     // The log is written and the start-up runs to its end without an error.
     const std::string logg =
         läs(standard() / "ombrasko" / "show" / "logg" / ("Ombrasko-logg_" + host.tid.kort_datum() + ".txt"));
@@ -139,12 +140,14 @@ TEST_P(NamngivenEnhet, AMissingNamedFolderIsNotMadeAndTheFirstBoxNamesIt) {
     }
     EXPECT_FALSE(fs::exists(mapp.parent_path()));
     EXPECT_TRUE(fs::is_empty(tmp.path() / "hem"));
-    ASSERT_FALSE(host.boxar.empty());
-    EXPECT_TRUE(felbox(host.boxar[0])) << host.boxar[0].text;
-    EXPECT_NE(host.boxar[0].text.find(w("\r\n\r\nEnhet C: är Linux-mappen '") + mapp.string() +
-                                      w("', och den finns INTE!\r\n")),
+    // The failure box goes with the program, which does not wait for it.
+    for (const Meddelandebox& b : host.boxar) EXPECT_FALSE(felbox(b)) << b.text;
+    ASSERT_FALSE(host.boxar_utan_väntan.empty());
+    const Meddelandebox& box = host.boxar_utan_väntan[0];
+    EXPECT_TRUE(felbox(box)) << box.text;
+    EXPECT_NE(box.text.find(w("\r\n\r\nEnhet C: är Linux-mappen '") + mapp.string() + w("', och den finns INTE!\r\n")),
               std::string::npos)
-        << host.boxar[0].text;
+        << box.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sätt, NamngivenEnhet,

@@ -1,8 +1,16 @@
-// The box that ends the program lets nothing but itself tick.
+// The box that ends the program lets nothing but itself tick; a box that does
+// not wait lets everything go on.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 #include "app/qt_app.h"
 #include "platform/qt/qt_host.h"
@@ -32,6 +40,60 @@ TEST(Tickspärr, OnlyTheAllowedObjectAndItsChildrenTickOrTakeQueuedCalls) {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_GT(tick_annan, 0);
     EXPECT_GT(tick_fristående, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The open boxes of the application that the test did not make.
+std::vector<QMessageBox*> boxar() {
+    std::vector<QMessageBox*> ut;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) ut.push_back(b);
+    return ut;
+}
+
+// A box that does not wait is shown and returns at once: the program goes on
+// behind it, the keyboard stays where the players type (a line in the main
+// window), and answering it closes and deletes it.
+TEST(BoxUtanVäntan, IsShownReturnsAtOnceAndLeavesTheKeyboardWhereItWas) {
+    qt_app();
+    platform::QtHost värd;
+    QWidget fönster;
+    auto* rad = new QLineEdit(&fönster);
+    fönster.show();
+    fönster.activateWindow();
+    rad->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(rad->hasFocus());
+
+    värd.meddelande_utan_väntan("Fel i filen (C:\\ombrasko\\show\\logg\\x.txt)", "Ombrasko Show", platform::Ikon::Fel);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const std::vector<QMessageBox*> öppna = boxar();
+    ASSERT_EQ(öppna.size(), 1u);
+    QMessageBox* box = öppna[0];
+    EXPECT_EQ(box->text(), QString("Fel i filen (C:\\ombrasko\\show\\logg\\x.txt)"));
+    EXPECT_EQ(box->windowTitle(), QString("Ombrasko Show"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(box->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(rad->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), rad);
+    for (const char* t : {"4", "7"}) {
+        QKeyEvent tangent(QEvent::KeyPress, t[0], Qt::NoModifier, QString(t));
+        QApplication::sendEvent(QApplication::focusWidget(), &tangent);
+    }
+    EXPECT_EQ(rad->text(), QString("47"));
+
+    // Answered with the mouse: the box is gone.
+    QPointer<QMessageBox> kvar(box);
+    qobject_cast<QPushButton*>(box->button(QMessageBox::Ok))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kvar.isNull());
+    EXPECT_TRUE(boxar().empty());
 }
 
 }  // namespace

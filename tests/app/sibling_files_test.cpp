@@ -355,13 +355,15 @@ TEST_F(SiblingFixture, APictureCopyIsWholeOrNotThere) {
         bool ny;  // the new copy in place (else the former one, or none)
         int rapporter;
     };
+    // A failing copy is reported once until it is written again: the copy
+    // written between the two failures says the second one again.
     const Fall fall[] = {
         {"StopsHalfWay", nullptr, platform::Filoperation::Skriv, {platform::Fel_enhet, platform::Felläge::Halvvägs},
          false, 1},
-        {"StopsHalfWayOverAFormerCopy", "förra bilden", platform::Filoperation::Skriv,
-         {platform::Fel_enhet, platform::Felläge::Halvvägs}, false, 1},
         {"BitsRefusedByTheMount", "förra bilden", platform::Filoperation::Rättigheter, {platform::Fel_behörighet},
          true, 0},
+        {"StopsHalfWayOverAFormerCopy", "förra bilden", platform::Filoperation::Skriv,
+         {platform::Fel_enhet, platform::Felläge::Halvvägs}, false, 1},
     };
     std::string bild = "\xff\xd8\xff\xe0";
     for (int i = 0; i < 5000; ++i) bild += static_cast<char>(i * 7);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "data/Data.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -93,11 +95,17 @@ TEST_F(ReporterFixture, AnUnwritableReportFileShowsTheBoxAndGoesOn) {
     d.Supportadress = "hjalp@klubben.example";
     std::string text = "Data-X -  53 - File not found";
     d.Felrapport(text, "0");
-    ASSERT_EQ(host.boxar.size(), 1u);
-    const std::string& box = host.boxar[0].text;
+    // The box does not hold the program; it names the file that failed.
+    EXPECT_TRUE(host.boxar.empty());
+    ASSERT_EQ(host.boxar_utan_väntan.size(), 1u);
+    EXPECT_EQ(host.boxar_utan_väntan[0].ikon, platform::Ikon::Fel);
+    const std::string& box = host.boxar_utan_väntan[0].text;
     EXPECT_EQ(box.rfind(w("Ett fel har inträffat! Beklagar, ber om ursäkt!\r\n"), 0), 0u);
     EXPECT_NE(box.find("hjalp@klubben.example"), std::string::npos);
-    EXPECT_NE(box.find("!FEL ( 1) Data-X -  53 - File not found: 0/\r\n"), std::string::npos);
+    EXPECT_NE(box.find("!FEL ( 1) Data-X -  53 - File not found: 0/\r\n"
+                       "Path not found (C:\\saknas\\show\\logg\\Ombrasko-Show_felrapport.txt)\r\n"),
+              std::string::npos)
+        << box;
     EXPECT_NE(box.find(w("mapp finns ej..........(Eget error:2)")), std::string::npos);
     // No pause after a failed report; the next report goes on counting.
     EXPECT_TRUE(host.väntat.empty());
@@ -135,13 +143,18 @@ TEST_F(ReporterFixture, LogNumbersEveryCallAndMarksWindowDepth) {
 TEST_F(ReporterFixture, AnUnwritableLogShowsItsBoxOnce) {
     d.Show_Mapp = "C:\\saknas";
     d.Logga("rad");
-    ASSERT_EQ(host.boxar.size(), 1u);
-    const std::string& box = host.boxar[0].text;
-    EXPECT_NE(box.find("\r\n\r\nrad\r\n\r\nOBS!"), std::string::npos);
+    d.Logga("rad");
+    // The log's box, and the error report's, which cannot be written either.
+    EXPECT_TRUE(host.boxar.empty());
+    ASSERT_EQ(host.boxar_utan_väntan.size(), 2u);
+    const std::string& box = host.boxar_utan_väntan[0].text;
+    EXPECT_NE(box.find("\r\n\r\nrad\r\nPath not found (C:\\saknas\\logg\\Ombrasko-logg_2026-12-14.txt)\r\n\r\nOBS!"),
+              std::string::npos)
+        << box;
     EXPECT_EQ(box.substr(box.size() - 10), "..........");
     // The failure is said once as a report too, whose two log lines count.
     EXPECT_EQ(d.Felräknare, 1);
-    EXPECT_EQ(d.Loggradnummer, 3);
+    EXPECT_EQ(d.Loggradnummer, 4);
 }
 
 TEST(Reset, PutsDefaultsBackAndKeepsWhatItShould) {
@@ -173,27 +186,48 @@ TEST(Reset, PutsDefaultsBackAndKeepsWhatItShould) {
     EXPECT_EQ(d.Matchtabell.övre(), 20);
 }
 
-TEST_F(ReporterFixture, AFailureWhileAFailureBoxIsOpenOpensNoSecondBox) {
-    // Timers go on ticking behind a real box; each of their reports fails too.
-    d.Show_Mapp = "C:\\saknas";
-    d.Loggflagga = "0";
-    host.medan_box_öppen = [&](const Meddelandebox&) {
-        for (int i = 0; i < 60; ++i) d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
-        d.Loggflagga = "1";
-        for (int i = 0; i < 60; ++i) d.Logga("rad");
-        d.Loggflagga = "0";
+// The box of each file is shown once, without holding the program, while its
+// failure lasts, whatever the failure; it comes again once when the file fails
+// anew after it was written again.
+TEST_F(ReporterFixture, EachFilesBoxComesOnceUntilTheFileIsWrittenAgain) {
+    namespace fs = std::filesystem;
+    const fs::path logg = dir.path() / "ombrasko" / "show" / "logg";
+    const std::string loggfil = "C:\\ombrasko\\show\\logg\\Ombrasko-logg_2026-12-14.txt";
+    const std::string rapportfil = "C:\\ombrasko\\show\\logg\\Ombrasko-Show_felrapport.txt";
+    // What stands at the names: a folder, or a pipe where one can be made.
+    const auto sätt_i_vägen = [&](const fs::path& p, int slag) {
+        fs::remove_all(p);
+        if (slag == 0 || ::mkfifo(p.c_str(), 0600) != 0) fs::create_directory(p);
     };
-    d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
-    EXPECT_EQ(host.boxar.size(), 1u);
-    EXPECT_EQ(d.Felräknare, 62);  // the 61 reports, and once that the log is not written
-    // The box is shown once: after it the program goes on without the files.
-    host.medan_box_öppen = nullptr;
-    d.Loggflagga = "1";
-    d.Logga("rad");
-    d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
-    EXPECT_EQ(host.boxar.size(), 1u);
-    EXPECT_TRUE(d.loggen_skrivs_inte());
-    EXPECT_TRUE(d.felrapporten_skrivs_inte());
+    const auto rensa = [&](const fs::path& p) { fs::remove_all(p); };
+    const auto boxar_om = [&](const std::string& fil) {
+        int n = 0;
+        // The file a box stands for is named right before its closing lines.
+        for (const Meddelandebox& b : host.boxar_utan_väntan)
+            n += b.text.find("(" + fil + ")\r\n\r\nOBS!") != std::string::npos;
+        return n;
+    };
+    for (int gång = 1; gång <= 2; ++gång) {
+        SCOPED_TRACE(gång);
+        for (int i = 0; i < 60; ++i) {
+            sätt_i_vägen(logg / "Ombrasko-logg_2026-12-14.txt", i % 2);
+            sätt_i_vägen(logg / "Ombrasko-Show_felrapport.txt", (i + 1) % 2);
+            d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
+            d.Logga("rad");
+        }
+        EXPECT_TRUE(d.loggen_skrivs_inte());
+        EXPECT_TRUE(d.felrapporten_skrivs_inte());
+        EXPECT_EQ(boxar_om(loggfil), gång);
+        EXPECT_EQ(boxar_om(rapportfil), gång);
+        EXPECT_EQ(host.boxar_utan_väntan.size(), 2u * gång);
+        rensa(logg / "Ombrasko-logg_2026-12-14.txt");
+        rensa(logg / "Ombrasko-Show_felrapport.txt");
+        d.Logga("rad");
+        d.Felrapport("Ombrasko_visa:Timer4_Timer -  76 - Path not found");
+        EXPECT_FALSE(d.loggen_skrivs_inte());
+        EXPECT_FALSE(d.felrapporten_skrivs_inte());
+    }
+    EXPECT_TRUE(host.boxar.empty());
 }
 
 // A log folder that cannot be written (read-only, a file in its place, a full
@@ -205,7 +239,7 @@ TEST_F(ReporterFixture, AnUnwritableLogIsSaidOnceInTheReportAndWhenItIsWrittenAg
     });
     for (int i = 0; i < 500; ++i) d.Logga("Ombrasko_Show * TIME CHECK *");
     for (int i = 0; i < 3; ++i) d.Felrapport("Ombrasko_visa:Timer1_Timer -  13 - Type mismatch");
-    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar_utan_väntan.size(), 1u);
     EXPECT_TRUE(d.loggen_skrivs_inte());
     EXPECT_FALSE(d.felrapporten_skrivs_inte());
     const std::string rapport = error_file();
@@ -222,13 +256,14 @@ TEST_F(ReporterFixture, AnUnwritableLogIsSaidOnceInTheReportAndWhenItIsWrittenAg
               std::string::npos)
         << log_file();
     EXPECT_NE(error_file().find(w("Info ( 5) Loggen skrivs igen")), std::string::npos) << error_file();
-    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar_utan_väntan.size(), 1u);
+    EXPECT_TRUE(host.boxar.empty());
 }
 
-// The box of a log or an error report that cannot be written says which folder
-// drive C: is when that folder is missing, right after the failing text; a
-// folder missing on a drive that is there adds nothing (the box's own closing
-// lines say that a folder may be missing).
+// The box of a log or an error report that cannot be written names the file
+// after the failing text, and says which folder drive C: is when that folder
+// is missing, right after the file; a folder missing on a drive that is there
+// adds nothing (the box's own closing lines say that a folder may be missing).
 TEST_F(ReporterFixture, EachFailureBoxNamesTheMissingFolderOfItsDrive) {
     const std::filesystem::path enhet = dir.path() / "ej monterad";
     const std::string rad = w("\r\n\r\nEnhet C: är Linux-mappen '") + enhet.string() + w("', och den finns INTE!");
@@ -237,7 +272,9 @@ TEST_F(ReporterFixture, EachFailureBoxNamesTheMissingFolderOfItsDrive) {
         bool logg;          // the log's box; otherwise the error report's
         const char* slutar;  // how the failing text ends in the box
     };
-    for (const Fall f : {Fall{"log", true, "\r\n\r\nrad"}, Fall{"error report", false, "fel: 0/"}}) {
+    for (const Fall f : {Fall{"log", true, "\r\n\r\nrad\r\nPath not found (C:\\saknas\\show\\logg\\Ombrasko-logg_2026-12-14.txt)"},
+                         Fall{"error report", false,
+                              "fel: 0/\r\nPath not found (C:\\saknas\\show\\logg\\Ombrasko-Show_felrapport.txt)"}}) {
         for (const bool enhet_saknas : {true, false}) {
             SCOPED_TRACE(std::string(f.namn) + (enhet_saknas ? ", drive missing" : ", folder missing"));
             TestHost värd;
@@ -251,8 +288,8 @@ TEST_F(ReporterFixture, EachFailureBoxNamesTheMissingFolderOfItsDrive) {
             } else {
                 data.Felrapport("fel", "0");
             }
-            ASSERT_FALSE(värd.boxar.empty());
-            const std::string& box = värd.boxar[0].text;
+            ASSERT_FALSE(värd.boxar_utan_väntan.empty());
+            const std::string& box = värd.boxar_utan_väntan[0].text;
             const std::string väntat = std::string(f.slutar) + (enhet_saknas ? rad : "") + "\r\n\r\nOBS!";
             EXPECT_NE(box.find(väntat), std::string::npos) << box;
         }

@@ -240,12 +240,20 @@ TEST_F(Utifrån, ACompetitionWithoutItsEndLineIsTakenOnceItStandsStill) {
 }
 
 // Neither the log nor the error report can be written (a file where the logg
-// folder should be): one box, and the operator's row says so while it lasts.
+// folder should be): one box for each, shown without holding the program and
+// naming its file, and the operator's row says so while it lasts.
 TEST_F(Utifrån, ALogFolderThatCannotBeWrittenIsSaidOnTheOperatorsRow) {
     fs::remove_all(dir.path() / "ombrasko" / "show" / "logg");
     dir.write("ombrasko/show/logg", "en fil");
     for (int i = 0; i < 180; ++i) pass();
-    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_TRUE(host.boxar.empty());
+    ASSERT_EQ(host.boxar_utan_väntan.size(), 2u);
+    EXPECT_NE(host.boxar_utan_väntan[0].text.find("(C:\\ombrasko\\show\\logg\\Ombrasko-logg_2026-12-14.txt)"),
+              std::string::npos)
+        << host.boxar_utan_väntan[0].text;
+    EXPECT_NE(host.boxar_utan_väntan[1].text.find("(C:\\ombrasko\\show\\logg\\Ombrasko-Show_felrapport.txt)"),
+              std::string::npos)
+        << host.boxar_utan_väntan[1].text;
     EXPECT_NE(text(visa.Label_trafik).find(" - Loggen skrivs inte - Felrapporten skrivs inte"), std::string::npos)
         << text(visa.Label_trafik);
     fs::remove(dir.path() / "ombrasko" / "show" / "logg");
@@ -253,7 +261,8 @@ TEST_F(Utifrån, ALogFolderThatCannotBeWrittenIsSaidOnTheOperatorsRow) {
     for (int i = 0; i < 61; ++i) pass();
     EXPECT_EQ(text(visa.Label_trafik).find("skrivs inte"), std::string::npos) << text(visa.Label_trafik);
     EXPECT_NE(logg().find(w("Loggen skrivs igen")), std::string::npos);
-    EXPECT_EQ(host.boxar.size(), 1u);
+    EXPECT_EQ(host.boxar_utan_väntan.size(), 2u);
+    EXPECT_TRUE(host.boxar.empty());
 }
 
 }  // namespace

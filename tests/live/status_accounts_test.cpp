@@ -155,7 +155,7 @@ TEST_F(Kontoflytt, TheErrorReportNamesTheFileThatFailed) {
         pass();
         platform::sätt_felinjektion({});
         const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
-        EXPECT_NE(rapport.find(std::string("(") + f.namn + ": " + f.fil + ")"), std::string::npos) << rapport;
+        EXPECT_NE(rapport.find("(" + f.fil + ": " + f.namn + ")"), std::string::npos) << rapport;
         pass();
         EXPECT_FALSE(dir.exists("ombrasko/show/kvall.obt.txt"));
     }

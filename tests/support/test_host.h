@@ -30,6 +30,7 @@ public:
     std::vector<int> väntat;                   // every pause asked for, in ms
     int händelsepumpningar = 0;
     std::vector<Meddelandebox> boxar;          // every box shown
+    std::vector<Meddelandebox> boxar_utan_väntan;  // every box shown without waiting for it
     std::deque<platform::Svar> svar;           // answers; empty: the first button
     int antal_pip = 0;
     bool vänta_flyttar_klockan = true;         // a pause moves the clock on
@@ -46,6 +47,9 @@ public:
     void kör_händelser() override { ++händelsepumpningar; }
     platform::Svar meddelande(const std::string& text, const std::string& rubrik, platform::Ikon ikon,
                               platform::Knappar knappar) override;
+    void meddelande_utan_väntan(const std::string& text, const std::string& rubrik, platform::Ikon ikon) override {
+        boxar_utan_väntan.push_back({text, rubrik, ikon, platform::Knappar::Ok});
+    }
     void pip() override { ++antal_pip; }
     [[noreturn]] void avsluta(int kod) override { throw ProgrammetAvslutat(kod); }
 

@@ -47,6 +47,24 @@ void ställ_in(QMessageBox& box, const std::string& text, const std::string& rub
     }
 }
 
+// Hands the keyboard back to the window that had it when a box that does not
+// wait was shown, should the window system activate the box all the same (some
+// activate every window they show, whatever it asks for).
+class Lämnar_tangentbordet : public QObject {
+public:
+    Lämnar_tangentbordet(QWidget* box, QWidget* fönster) : QObject(box), fönster_(fönster) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject* mottagare, QEvent* händelse) override {
+        if (händelse->type() == QEvent::WindowActivate && fönster_ && fönster_->isVisible() && fönster_->isEnabled())
+            fönster_->activateWindow();
+        return QObject::eventFilter(mottagare, händelse);
+    }
+
+private:
+    QPointer<QWidget> fönster_;
+};
+
 }  // namespace
 
 void QtHost::kör_händelser() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -60,6 +78,23 @@ Svar QtHost::meddelande(const std::string& text, const std::string& rubrik, Ikon
         case QMessageBox::Cancel: return Svar::Avbryt;
         default: return Svar::Ok;
     }
+}
+
+void QtHost::meddelande_utan_väntan(const std::string& text, const std::string& rubrik, Ikon ikon) {
+    // Its own window, not modal, gone when answered. The check-in reads the
+    // players' keys in the main window (its key filter takes only the keys that
+    // reach the window), so the box is shown without being activated and never
+    // takes the keyboard: a player typing a number and Enter goes on typing
+    // into the check-in (an Enter in the box would answer it unread), and the
+    // operator closes the box with the mouse.
+    auto* box = new QMessageBox;
+    ställ_in(*box, text, rubrik, ikon, Knappar::Ok);
+    box->setWindowModality(Qt::NonModal);  // before the flags: it sets them anew
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    new Lämnar_tangentbordet(box, QApplication::activeWindow());
+    box->show();
 }
 
 void QtHost::pip() { QApplication::beep(); }

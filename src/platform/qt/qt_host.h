@@ -12,6 +12,7 @@ public:
     void kör_händelser() override;
     Svar meddelande(const std::string& text, const std::string& rubrik, Ikon ikon,
                     Knappar knappar) override;
+    void meddelande_utan_väntan(const std::string& text, const std::string& rubrik, Ikon ikon) override;
     void pip() override;
     [[noreturn]] void avsluta_med_meddelande(const std::string& text, const std::string& rubrik, Ikon ikon,
                                              int kod) override;
