@@ -30,31 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The highest memory the process has held, in kilobytes.
-long högsta_minne() {
-    struct rusage r {};
-    return ::getrusage(RUSAGE_SELF, &r) == 0 ? r.ru_maxrss : -1;
-}
 
-// The process's address space now, in bytes.
-rlim_t adressrymd() {
-    std::ifstream statm("/proc/self/statm");
-    unsigned long sidor = 0;
-    statm >> sidor;
-    return static_cast<rlim_t>(sidor) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Adresskontroll = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Adresskontroll = true;
-#else
-constexpr bool Adresskontroll = false;
-#endif
-#else
-constexpr bool Adresskontroll = false;
-#endif
 
 // A file of two gigabytes that takes no room on the disk.
 bool gles_fil(const fs::path& fil) {

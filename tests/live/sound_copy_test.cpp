@@ -241,30 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Ljudkopia, Ljudkopia_vid_slut,
                                            Slut{"Sigint", SIGINT}, Slut{"Sigkill", SIGKILL}),
                          [](const auto& i) { return std::string(i.param.namn); });
 
-long högsta_minne() {
-    struct rusage r {};
-    return ::getrusage(RUSAGE_SELF, &r) == 0 ? r.ru_maxrss : -1;
-}
 
-// The process's address space now, in bytes.
-rlim_t adressrymd() {
-    std::ifstream statm("/proc/self/statm");
-    unsigned long sidor = 0;
-    statm >> sidor;
-    return static_cast<rlim_t>(sidor) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Adresskontroll = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Adresskontroll = true;
-#else
-constexpr bool Adresskontroll = false;
-#endif
-#else
-constexpr bool Adresskontroll = false;
-#endif
 
 // A sound of up to 64 MB is copied whole, one over it not at all (75); either
 // way the copy takes no memory for the sound's bytes. The sound files are

@@ -411,31 +411,8 @@ TEST(DeladMapp, AFileUnderAnotherProcesssLeaseAnswersAtOnce) {
     }
 }
 
-// The process's resident memory at its highest so far, in kilobytes.
-long högsta_minne() {
-    struct rusage r {};
-    return ::getrusage(RUSAGE_SELF, &r) == 0 ? r.ru_maxrss : -1;
-}
 
-// The process's address space now, in bytes.
-rlim_t adressrymd() {
-    std::ifstream statm("/proc/self/statm");
-    unsigned long sidor = 0;
-    statm >> sidor;
-    return static_cast<rlim_t>(sidor) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
-}
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Adresskontroll = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Adresskontroll = true;
-#else
-constexpr bool Adresskontroll = false;
-#endif
-#else
-constexpr bool Adresskontroll = false;
-#endif
 
 // A file of a gigabyte (sparse: it takes no room on the disk) at the status
 // file's name in a shared folder with the sticky bit, writable by all but

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include <grp.h>
 #include <signal.h>
@@ -50,4 +51,16 @@ std::filesystem::path stängd_för_andra(const std::filesystem::path& mapp) {
         if ((st.st_mode & S_IXOTH) == 0) return p;
     }
     return {};
+}
+
+long högsta_minne() {
+    struct rusage r {};
+    return ::getrusage(RUSAGE_SELF, &r) == 0 ? r.ru_maxrss : -1;
+}
+
+rlim_t adressrymd() {
+    std::ifstream statm("/proc/self/statm");
+    unsigned long sidor = 0;
+    statm >> sidor;
+    return static_cast<rlim_t>(sidor) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
 }

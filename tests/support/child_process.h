@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 // Runs `steg` in a child process and gives its exit code: -1 when it did not
@@ -22,3 +23,24 @@ int som_konto(uid_t uid, gid_t gid, const std::vector<gid_t>& grupper, const std
 // The first folder from `mapp` up that another account may not pass through;
 // empty when each one lets it (a private TMPDIR does not).
 std::filesystem::path stängd_för_andra(const std::filesystem::path& mapp);
+
+// The process's resident memory at its highest so far, in kilobytes.
+long högsta_minne();
+
+// The process's address space now, in bytes: a child that caps its address
+// space caps it this much above what it holds.
+rlim_t adressrymd();
+
+// Whether the tests run under the address sanitizer, whose shadow memory
+// takes address space no cap can leave room for.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Adresskontroll = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Adresskontroll = true;
+#else
+constexpr bool Adresskontroll = false;
+#endif
+#else
+constexpr bool Adresskontroll = false;
+#endif
