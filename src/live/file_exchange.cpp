@@ -93,7 +93,13 @@ void Ombrasko_visa::vidarebefordra_registreringar() {
 void Ombrasko_visa::läs_larmfil() {
     const std::string fil = (Mode == "0" ? Text_Mapp : "\\\\" + Text_Mapp) + "ombrasko-alert.txt";
     platform::Läsfil larm(fil);
-    if (!larm.finns()) return;
+    if (!larm.finns()) {
+        // Nothing there is no fault (the scoring program writes it anew); a
+        // folder, a pipe or a refused name there is one, said once.
+        const int e = filgränser::fel_vid_namnet(fil);
+        if (e != 0 && e != platform::Fel_fil_saknas) data.rapportera_fil(kProc, e, fil);
+        return;
+    }
     Timer1_Visa(" Alert:");
     // A fault that lasts (a file that cannot be read, or one far larger than an
     // alert file is) is said once, whatever the fault and however often it

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/Ombrasko_visa.h"
+#include "data/file_bounds.h"
 #include "live/alert_rules.h"
 #include "live/status_rules.h"
 #include "platform/errors.h"
@@ -87,9 +88,12 @@ void Ombrasko_visa::Statusfil_läs() {
     // whole before it.
     const std::optional<std::uintmax_t> storlek = platform::filstorlek(fil);
     const bool för_stor = storlek && *storlek > live::Största_statusfil;
-    const int e = !platform::finns_fil(fil) ? int(platform::Fel_fil_saknas)
-                  : för_stor                ? int(platform::Fel_åtkomst)
-                                            : platform::läs_rader_så_långt(fil, rader, live::Största_statusfil);
+    // Only nothing at the name is a missing file: a folder, a pipe or a refused
+    // name there is a file that cannot be read.
+    const int vid_namnet = filgränser::fel_vid_namnet(fil);
+    const int e = vid_namnet != 0 ? vid_namnet
+                  : för_stor      ? int(platform::Fel_åtkomst)
+                                  : platform::läs_rader_så_långt(fil, rader, live::Största_statusfil);
     if (e != 0) {
         // The Slave keeps what it has and says so once, not every second: a
         // missing file in the log when it was read at the last pass, a file

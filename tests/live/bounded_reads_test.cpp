@@ -213,6 +213,22 @@ std::vector<Läsfall> läsfall() {
              f.passer(3);
              return 0;
          }},
+        {"AlertFile", "ombrasko/txt/ombrasko-alert.txt", "C:\\ombrasko\\txt\\ombrasko-alert.txt",
+         [](Läsfönster&) {},
+         [](Läsfönster& f) {
+             f.passer(3);
+             return 0;
+         }},
+        {"StatusFileReadByASlave", "network/KASSA/ombrasko/show/Ombrasko_Show.txt",
+         "\\\\KASSA\\ombrasko\\show\\Ombrasko_Show.txt",
+         [](Läsfönster& f) {
+             f.data.Mode = "2";
+             f.data.Mapp_Dator = "KASSA";
+         },
+         [](Läsfönster& f) {
+             for (int i = 0; i < 3; ++i) f.visa.Statusfil_läs();
+             return 0;
+         }},
         {"AccountFile", "ombrasko/redovisning/kid/7.txt", "C:\\ombrasko\\redovisning\\kid\\7.txt", [](Läsfönster&) {},
          [](Läsfönster&) { return betalning::läs_konto("C:\\ombrasko\\redovisning\\kid\\7.txt").fel; }, false},
     };
