@@ -704,10 +704,10 @@ int skapa_mapp(std::string_view sökväg) {
     return 0;
 }
 
-int kopiera_fil(std::string_view från, std::string_view till) {
+int kopiera_fil(std::string_view från, std::string_view till, std::uint64_t gräns) {
     if (int e = injicerat(Filoperation::Kopiera, till)) return e;
     std::string innehåll;
-    if (int e = läs_allt(från, innehåll)) return e;
+    if (int e = läs_allt(från, innehåll, gräns)) return e;
     return ersätt_fil(till, innehåll);
 }
 

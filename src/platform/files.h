@@ -160,9 +160,10 @@ bool finns_fil(std::string_view sökväg);
 bool finns_mapp(std::string_view sökväg);
 // Makes one folder (its parent must exist); 75 when it exists already.
 int skapa_mapp(std::string_view sökväg);
-// Copies a file: its bytes read whole and written by ersätt_fil, so the copy
-// holds the whole file or is not made (an older copy stays as it was).
-int kopiera_fil(std::string_view från, std::string_view till);
+// Copies a file of no more than `gräns` bytes (75 for a larger one, nothing
+// copied): its bytes read whole and written by ersätt_fil, so the copy holds
+// the whole file or is not made (an older copy stays as it was).
+int kopiera_fil(std::string_view från, std::string_view till, std::uint64_t gräns);
 int ta_bort_fil(std::string_view sökväg);
 // Last modification, nanoseconds since the epoch; none when the file is missing.
 std::optional<std::int64_t> ändringstid(std::string_view sökväg);

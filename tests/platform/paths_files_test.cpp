@@ -98,7 +98,7 @@ TEST(Files, FailuresGiveTheirErrorNumbers) {
     EXPECT_EQ(skapa_mapp("C:\\a\\b"), Fel_sökväg_saknas);
     EXPECT_EQ(skapa_mapp("C:\\a"), 0);
     EXPECT_TRUE(finns_mapp("C:\\A"));
-    EXPECT_EQ(kopiera_fil("C:\\dir\\f.txt", "C:\\a\\g.txt"), 0);
+    EXPECT_EQ(kopiera_fil("C:\\dir\\f.txt", "C:\\a\\g.txt", 1 << 20), 0);
     EXPECT_EQ(d.read("a/g.txt"), "x");
     EXPECT_TRUE(ändringstid("C:\\a\\g.txt").has_value());
     EXPECT_FALSE(ändringstid("C:\\a\\none.txt").has_value());
