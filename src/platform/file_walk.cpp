@@ -255,7 +255,11 @@ namespace {
 // account may write, a second name of a file of this user's may be put at a
 // name and taken away again between the opening and the look at the file's
 // names, which then counts one; the name the file was opened by, gone, tells
-// it. False where the system does not show it (no /proc).
+// it. False where the system does not show it (no /proc). The system counts
+// a name removed a moment before it takes it from the folder: a name removed
+// in that very moment is not yet seen gone. Another account can make a second
+// name for this user's file only where the system's protection of hard links
+// is off, and must then hit that moment.
 bool namnet_borta(int fd) {
     const std::string länk = "/proc/self/fd/" + std::to_string(fd);
     char väg[4096];

@@ -325,6 +325,10 @@ TEST(PlanteradFil, LooksAndListingsFollowNoLinkTheOpenRefuses) {
 // them away again, round after round, while the program makes a file there
 // (a write of a file that is missing, an append to one): a file is made only
 // where nothing stood when it is made, so the private file is never written.
+// (The second name is renamed in and out rather than made and removed: the
+// system counts a name removed a moment before it takes it from the folder,
+// and the program's refusal of a file with a second name is not what this
+// test is about.)
 TEST(PlanteradFil, ANameTakenMeanwhileIsNotTheFileTheProgramMakes) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two accounts";
     Klubbmappar k;
@@ -340,9 +344,19 @@ TEST(PlanteradFil, ANameTakenMeanwhileIsNotTheFileTheProgramMakes) {
     if (byte == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(redo[0]);
+        // The second name is kept beside the name and renamed onto it and
+        // back, so that the private file has two names all the while; the
+        // pipe is made beside it too.
+        const fs::path reserv = k.show / "reserv", rör = k.show / "rör";
+        const struct stat egen = filstatus(privat);
         for (long varv = 0;; ++varv) {
-            if (::link(privat.c_str(), namn.c_str()) == 0) ::unlink(namn.c_str());
-            if (::mkfifo(namn.c_str(), 0666) == 0) ::unlink(namn.c_str());
+            struct stat st {};
+            if (::lstat(reserv.c_str(), &st) != 0 || st.st_ino != egen.st_ino) {
+                ::unlink(reserv.c_str());
+                if (::link(privat.c_str(), reserv.c_str()) != 0) continue;
+            }
+            if (::rename(reserv.c_str(), namn.c_str()) == 0) ::rename(namn.c_str(), reserv.c_str());
+            if (::mkfifo(rör.c_str(), 0666) == 0 && ::rename(rör.c_str(), namn.c_str()) == 0) ::unlink(namn.c_str());
             if (varv == 0) {
                 const ssize_t skrivet = ::write(redo[1], "x", 1);
                 (void)skrivet;
