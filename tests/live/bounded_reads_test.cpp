@@ -271,7 +271,9 @@ TEST(BegränsadeLäsningar, AHugeFileAtAReadNameIsNotReadAndIsReportedOnce) {
         EXPECT_EQ(kod, 0) << "the reader did not end with its answer\n" << fönster.rapport();
         if (kod != 0) continue;
         EXPECT_GE(ut->växt, 0);
-        EXPECT_LT(ut->växt, 4L << 10) << "kilobytes the reader took";
+        // The address sanitizer's own bookkeeping of each allocation takes
+        // some megabytes more; a file read whole would take two gigabytes.
+        EXPECT_LT(ut->växt, (Adresskontroll ? 16L : 4L) << 10) << "kilobytes the reader took";
         // Left where it is, whole.
         std::error_code ec;
         EXPECT_EQ(fs::file_size(fönster.dir.path() / f.fil, ec), std::uintmax_t{2} << 30) << ec.message();

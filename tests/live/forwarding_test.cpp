@@ -306,7 +306,7 @@ TEST_F(Vidarebefordran, TheLookAtTheTargetReadsOnlyItsEnd) {
     });
     EXPECT_EQ(svar, 0);
     EXPECT_GE(*växt, 0);
-    EXPECT_LT(*växt, 4L << 10) << "kilobytes the look took";
+    EXPECT_LT(*växt, (Adresskontroll ? 16L : 4L) << 10) << "kilobytes the look took";
     ::munmap(växt, sizeof(long));
     EXPECT_EQ(std::filesystem::file_size(mål), static_cast<std::uintmax_t>(huvud) + rader.size());
     EXPECT_FALSE(dir.exists("show/Bridgeenter.txt.vidare"));

@@ -292,7 +292,9 @@ TEST(Ljudkopia, ASoundOver64MegabytesIsNotCopiedAndACopyTakesNoMemory) {
                   }),
                   f.svar);
         EXPECT_GE(delat[0], 0) << "the copy did not end with its answer";
-        EXPECT_LT(delat[0], 1024) << "kilobytes the copy took";
+        // The address sanitizer's own bookkeeping takes some megabytes more;
+        // a sound held whole would take 64.
+        EXPECT_LT(delat[0], Adresskontroll ? 8L << 10 : 1024L) << "kilobytes the copy took";
         EXPECT_EQ(delat[1], f.svar == 0 ? static_cast<long>(f.storlek) : -1L) << "the copy's size";
         EXPECT_EQ(innehåll(tmp), std::vector<std::string>{});
     }
