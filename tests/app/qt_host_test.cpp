@@ -88,6 +88,12 @@ TEST(BoxUtanVäntan, IsShownReturnsAtOnceAndLeavesTheKeyboardWhereItWas) {
     }
     EXPECT_EQ(rad->text(), QString("47"));
 
+    // A second failure while the box stands is said in it: still one box.
+    värd.meddelande_utan_väntan("Fel igen (C:\\ombrasko\\show\\logg\\y.txt)", "Ombrasko Show", platform::Ikon::Fel);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_EQ(boxar().size(), 1u);
+    EXPECT_EQ(box->text(), QString("Fel igen (C:\\ombrasko\\show\\logg\\y.txt)"));
+
     // Answered with the mouse: the box is gone.
     QPointer<QMessageBox> kvar(box);
     qobject_cast<QPushButton*>(box->button(QMessageBox::Ok))->click();

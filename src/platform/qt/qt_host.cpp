@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -87,7 +88,16 @@ void QtHost::meddelande_utan_väntan(const std::string& text, const std::string&
     // takes the keyboard: a player typing a number and Enter goes on typing
     // into the check-in (an Enter in the box would answer it unread), and the
     // operator closes the box with the mouse.
+    // One such box at a time: while one stands unanswered, a new failure is
+    // said in it, so that a file that fails, works and fails again, however
+    // often, never covers the screen with boxes.
+    static QPointer<QMessageBox> öppen;
+    if (öppen) {
+        ställ_in(*öppen, text, rubrik, ikon, Knappar::Ok);
+        return;
+    }
     auto* box = new QMessageBox;
+    öppen = box;
     ställ_in(*box, text, rubrik, ikon, Knappar::Ok);
     box->setWindowModality(Qt::NonModal);  // before the flags: it sets them anew
     box->setAttribute(Qt::WA_DeleteOnClose);
