@@ -259,8 +259,10 @@ void Ombrasko_visa::Timer4_Timer() {
     } else if (Räknarfil_fel) {
         Räknarfil_fel = false;
         data.fil_gick_bra(Räknarfil);
-        std::string text = std::string(proc) + " - 0 - Heartbeat file " + Räknarfil + " written again";
-        data.Felrapport(text, "2");
+        if (!data.fil_tystad(Räknarfil)) {
+            std::string text = std::string(proc) + " - 0 - Heartbeat file " + Räknarfil + " written again";
+            data.Felrapport(text, "2");
+        }
     }
 }
 

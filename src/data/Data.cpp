@@ -129,7 +129,7 @@ void Data::Logga(std::string& text) {
             loggen_skrivs_inte_ = false;
             const std::string igen = w("Loggen skrivs igen: ") + path;
             Logga(std::string(igen));
-            if (tal(Felrapportflagga) > 0) Felrapport(std::string(igen), "2");
+            if (tal(Felrapportflagga) > 0 && !fil_tystad(path)) Felrapport(std::string(igen), "2");
         }
         return;
     }
@@ -191,11 +191,31 @@ void Data::rapportera(std::string_view procedur, int nummer, std::string_view be
     Felrapport(text, "0");
 }
 
-bool Data::markera_fil(const std::string& sökväg) { return felande_filer_.insert(sökväg).second; }
+bool Data::markera_fil(const std::string& sökväg) {
+    if (!felande_filer_.insert(sökväg).second) return false;
+    if (fil_tystad(sökväg)) return false;
+    ++sagda_filfel_[sökväg];
+    ++sagda_filfel_idag_;
+    return true;
+}
+
+bool Data::fil_tystad(const std::string& sökväg) const {
+    if (sagda_filfel_idag_ >= Största_antal_filfel) return true;
+    const auto it = sagda_filfel_.find(sökväg);
+    return it != sagda_filfel_.end() && it->second >= Största_antal_per_fil;
+}
+
+void Data::ny_dag() {
+    Felräknare = 0;
+    sagda_filfel_.clear();
+    sagda_filfel_idag_ = 0;
+}
 
 bool Data::rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg, std::string_view tillägg) {
     if (!markera_fil(sökväg)) return false;
-    rapportera(procedur, fel, platform::felbeskrivning(fel) + " (" + sökväg + std::string(tillägg) + ")");
+    std::string text = platform::felbeskrivning(fel) + " (" + sökväg + std::string(tillägg) + ")";
+    if (fil_tystad(sökväg)) text += " - not said again today";
+    rapportera(procedur, fel, text);
     return true;
 }
 

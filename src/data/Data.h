@@ -4,6 +4,7 @@
 // the module's procedures. One object holds all of it; the main window and the
 // dialogs reach it by reference, and a test makes its own.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -105,6 +106,22 @@ public:
     void fil_gick_bra(const std::string& sökväg);
     // Whether a failure of the file stands reported.
     bool fil_rapporterad(const std::string& sökväg) const;
+    // Whether a failure of the file is to be said now: once until the file
+    // is read or written again (as rapportera_fil), and within the day's
+    // bounds. A file that fails and works by turns is said at most
+    // Största_antal_per_fil times a day, and at most Största_antal_filfel
+    // failing files a day are said: so no file, nor any number of files
+    // another account puts in a shared folder, can bring the reporter to the
+    // limit at which it ends the program.
+    bool filfel_ska_sägas(const std::string& sökväg) { return markera_fil(sökväg); }
+    // Whether the file's failures are no longer said today (its "works
+    // again" is then not said either).
+    bool fil_tystad(const std::string& sökväg) const;
+    static constexpr int Största_antal_per_fil = 10;
+    static constexpr int Största_antal_filfel = 1000;
+    // A new day: the reporter's count and the day's counts of failing files
+    // start again.
+    void ny_dag();
 
     // Runs one step of a procedure under its guard: a failing step is reported and
     // skipped. Returns whether the step ran to its end.
@@ -223,6 +240,8 @@ private:
     // Marks the file's failure as reported: false when it stood so already.
     bool markera_fil(const std::string& sökväg);
     std::set<std::string> felande_filer_;  // files whose failure stands reported
+    std::map<std::string, int> sagda_filfel_;  // today: the failures said of each file
+    int sagda_filfel_idag_ = 0;               // today: the failures of files said in all
     // The bytes of the competition file while it is read. Only the memory is
     // kept from one reload to the next: each read writes the file's bytes over
     // it, and a reload of a file of about the same size neither allocates nor

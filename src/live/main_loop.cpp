@@ -100,7 +100,7 @@ void Ombrasko_visa::Timer1_Timer() {
         else Statusfil_läs();
     });
 
-    if (klocka.midnatt) data.Felräknare = 0;
+    if (klocka.midnatt) data.ny_dag();
     steg([&] {
         const live::Sidfotsval s = live::sidfot(nu.sekund, data.tävlingsfil.Sidfot);
         sätt_färg(footer, s.egen ? QColor(0, 0, 0x80) : QColor(0, 0x80, 0));

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <exception>
+#include <new>
 #include <QPixmap>
 #include <algorithm>
 
@@ -159,7 +161,24 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
         const std::optional<std::string> namn = bilder::välj_bild(b, Bildtyp, filer);
         if (!namn) return;  // no picture: the control stays as it was
         sökväg = b.Bildmapp + *namn;
-        const bool ok = data.steg(proc, [&] { laddad = läs_bild(sökväg, Bildtyp, y); });
+        // A picture that cannot be read is said as a failing file: once until
+        // it is read again, and within the day's bounds of failing files, so
+        // that no number of broken files put in a shared folder can drive the
+        // reporter to its end.
+        bool ok = true;
+        try {
+            laddad = läs_bild(sökväg, Bildtyp, y);
+        } catch (const platform::Körfel& e) {
+            ok = false;
+            if (data.filfel_ska_sägas(sökväg)) data.rapportera(proc, e);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+            if (data.filfel_ska_sägas(sökväg)) data.rapportera(proc, 7, "Out of memory (" + sökväg + ")");
+        } catch (const std::exception& e) {
+            ok = false;
+            if (data.filfel_ska_sägas(sökväg)) data.rapportera(proc, 5, e.what());
+        }
+        if (ok) data.fil_gick_bra(sökväg);
         if (!ok) {
             laddad = Läst_bild();
             b.trasiga.filer.insert({sökväg, platform::ändringstid(sökväg).value_or(0)});

@@ -295,3 +295,31 @@ TEST_F(ReporterFixture, EachFailureBoxNamesTheMissingFolderOfItsDrive) {
         }
     }
 }
+
+// Failing files are said within the day's bounds: a file that fails and works
+// by turns (another account swapping what stands at its name) is said at most
+// ten times a day, and no number of failing files is said more than a thousand
+// times a day, so that the reporter never comes near the count at which it
+// ends the program. A new day says them again.
+TEST_F(ReporterFixture, FailingFilesAreSaidWithinTheDaysBounds) {
+    d.Felrapportflagga = "0";
+    const std::string fil = "C:\\ombrasko\\show\\Ombrasko_Show.txt";
+    int sagda = 0;
+    for (int varv = 0; varv < 50; ++varv) {
+        if (d.rapportera_fil("Test", platform::Fel_åtkomst, fil)) ++sagda;
+        d.fil_gick_bra(fil);
+    }
+    EXPECT_EQ(sagda, Data::Största_antal_per_fil);
+    EXPECT_TRUE(d.fil_tystad(fil));
+
+    for (int i = 0; i < 3000; ++i)
+        d.rapportera_fil("Test", platform::Fel_åtkomst, "C:\\ombrasko\\bilder-info\\" + std::to_string(i) + ".jpg");
+    EXPECT_EQ(d.Felräknare, Data::Största_antal_filfel);
+    EXPECT_FALSE(d.filfel_ska_sägas("C:\\ombrasko\\bilder-info\\ny.jpg"));
+
+    d.ny_dag();
+    EXPECT_EQ(d.Felräknare, 0);
+    EXPECT_FALSE(d.fil_tystad(fil));
+    d.fil_gick_bra(fil);
+    EXPECT_TRUE(d.rapportera_fil("Test", platform::Fel_åtkomst, fil));
+}
