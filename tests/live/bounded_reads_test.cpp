@@ -254,13 +254,7 @@ TEST(BegränsadeLäsningar, AHugeFileAtAReadNameIsNotReadAndIsReportedOnce) {
         f.förbered(fönster);
         *ut = {-1, -1};
         const int kod = i_barnprocess([&] {
-            const struct rlimit ingen_kärna = {0, 0};
-            ::setrlimit(RLIMIT_CORE, &ingen_kärna);
-            if (!Adresskontroll) {
-                const rlim_t gräns = adressrymd() + (rlim_t{256} << 20);
-                const struct rlimit rymd = {gräns, gräns};
-                if (::setrlimit(RLIMIT_AS, &rymd) != 0) return 120;
-            }
+            if (!begränsa_minnet(rlim_t{256} << 20)) return 120;
             f.läs(fönster);
             if (!gles_fil(fönster.dir.path() / f.fil)) return 119;
             const long innan = högsta_minne();

@@ -289,14 +289,7 @@ TEST_F(Vidarebefordran, TheLookAtTheTargetReadsOnlyItsEnd) {
     ASSERT_NE(växt, MAP_FAILED);
     *växt = -1;
     const int svar = i_barnprocess([&] {
-        const struct rlimit ingen_kärna = {0, 0};
-        ::setrlimit(RLIMIT_CORE, &ingen_kärna);
-        unsigned long sidor = 0;
-        std::ifstream("/proc/self/statm") >> sidor;
-        const rlim_t gräns = static_cast<rlim_t>(sidor) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
-                             (rlim_t{256} << 20);
-        const struct rlimit rymd = {gräns, gräns};
-        if (::setrlimit(RLIMIT_AS, &rymd) != 0) return 120;
+        if (!begränsa_minnet(rlim_t{256} << 20)) return 120;
         struct rusage före {}, efter {};
         ::getrusage(RUSAGE_SELF, &före);
         const auto u = kör();

@@ -273,13 +273,7 @@ TEST(Ljudkopia, ASoundOver64MegabytesIsNotCopiedAndACopyTakesNoMemory) {
         miljö.sätt("TMPDIR", tmp.string());
         delat[0] = delat[1] = -1;
         EXPECT_EQ(i_barnprocess([&] {
-                      const struct rlimit ingen_kärna = {0, 0};
-                      ::setrlimit(RLIMIT_CORE, &ingen_kärna);
-                      if (!Adresskontroll) {
-                          const rlim_t gräns = adressrymd() + (rlim_t{32} << 20);
-                          const struct rlimit rymd = {gräns, gräns};
-                          if (::setrlimit(RLIMIT_AS, &rymd) != 0) return 120;
-                      }
+                      if (!begränsa_minnet(rlim_t{32} << 20)) return 120;
                       QDir::tempPath();  // Qt's first look at the folder is no part of the copy
                       const long innan = högsta_minne();
                       platform::Privat_kopia kopia;

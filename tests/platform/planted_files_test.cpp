@@ -204,32 +204,14 @@ TEST(PlanteradFil, ALinkExchangedWhileItIsJudgedLeadsNoCallToThePrivateFile) {
         ASSERT_NO_FATAL_FAILURE(ge(länk, konto_a, grupp_a, 0));
         ASSERT_NO_FATAL_FAILURE(ge(annans, konto_b, grupp_b, 0));
 
-        int redo[2];
-        ASSERT_EQ(::pipe(redo), 0);
-        const pid_t byte = ::fork();
-        if (byte == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            ::close(redo[0]);
-            const gid_t grupper[] = {grupp_b, klubbgrupp};
-            if (::setgroups(2, grupper) != 0 || ::setgid(grupp_b) != 0 || ::setuid(konto_b) != 0) ::_exit(120);
-            bool sagt = false;
-            for (;;) {
-                const int r = ::renameat2(AT_FDCWD, länk.c_str(), AT_FDCWD, annans.c_str(), RENAME_EXCHANGE);
-                if (!sagt) {
-                    const char svar = r == 0 ? 'j' : 'n';
-                    const ssize_t skrivet = ::write(redo[1], &svar, 1);
-                    (void)skrivet;
-                    ::close(redo[1]);
-                    sagt = true;
-                    if (r != 0) ::_exit(1);
-                }
-            }
-        }
-        ASSERT_GT(byte, 0);
-        ::close(redo[1]);
-        char svar = 0;
-        const bool igång = ::read(redo[0], &svar, 1) == 1 && svar == 'j';
-        ::close(redo[0]);
+        std::optional<Ändrare> byte;
+        byte.emplace(
+            [] {
+                const gid_t grupper[] = {grupp_b, klubbgrupp};
+                return ::setgroups(2, grupper) == 0 && ::setgid(grupp_b) == 0 && ::setuid(konto_b) == 0;
+            },
+            [&] { return ::renameat2(AT_FDCWD, länk.c_str(), AT_FDCWD, annans.c_str(), RENAME_EXCHANGE) == 0; });
+        const bool igång = byte->igång();
 
         // Reads that gave the private file's bytes; the rounds are bounded, not the time.
         int lästa_privata = -1;
@@ -247,9 +229,7 @@ TEST(PlanteradFil, ALinkExchangedWhileItIsJudgedLeadsNoCallToThePrivateFile) {
                 return privata > 100 ? 100 : privata;
             });
         }
-        ::kill(byte, SIGKILL);
-        int st = 0;
-        ::waitpid(byte, &st, 0);
+        byte.reset();
         ASSERT_TRUE(igång) << "the exchanges did not start";
         EXPECT_EQ(lästa_privata, 0);
         EXPECT_EQ(läs(privat), "privat\r\n");
@@ -338,37 +318,25 @@ TEST(PlanteradFil, ANameTakenMeanwhileIsNotTheFileTheProgramMakes) {
     ASSERT_NO_FATAL_FAILURE(ge(privat, konto_a, grupp_a, 0600));
     const fs::path namn = k.show / "Ombrasko_Show_Counter.txt";
 
-    int redo[2];
-    ASSERT_EQ(::pipe(redo), 0);
-    const pid_t byte = ::fork();
-    if (byte == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::close(redo[0]);
-        // The second name is kept beside the name and renamed onto it and
-        // back, so that the private file has two names all the while; the
-        // pipe is made beside it too.
-        const fs::path reserv = k.show / "reserv", rör = k.show / "rör";
-        const struct stat egen = filstatus(privat);
-        for (long varv = 0;; ++varv) {
-            struct stat st {};
-            if (::lstat(reserv.c_str(), &st) != 0 || st.st_ino != egen.st_ino) {
-                ::unlink(reserv.c_str());
-                if (::link(privat.c_str(), reserv.c_str()) != 0) continue;
-            }
-            if (::rename(reserv.c_str(), namn.c_str()) == 0) ::rename(namn.c_str(), reserv.c_str());
-            if (::mkfifo(rör.c_str(), 0666) == 0 && ::rename(rör.c_str(), namn.c_str()) == 0) ::unlink(namn.c_str());
-            if (varv == 0) {
-                const ssize_t skrivet = ::write(redo[1], "x", 1);
-                (void)skrivet;
-                ::close(redo[1]);
-            }
-        }
-    }
-    ASSERT_GT(byte, 0);
-    ::close(redo[1]);
-    char tecken = 0;
-    const bool igång = ::read(redo[0], &tecken, 1) == 1;
-    ::close(redo[0]);
+    // The second name is kept beside the name and renamed onto it and back,
+    // so that the private file has two names all the while; the pipe is made
+    // beside it too.
+    const fs::path reserv = k.show / "reserv", rör = k.show / "rör";
+    const struct stat egen = filstatus(privat);
+    std::optional<Ändrare> byte;
+    byte.emplace([] { return true; },
+                 [&] {
+                     struct stat st {};
+                     if (::lstat(reserv.c_str(), &st) != 0 || st.st_ino != egen.st_ino) {
+                         ::unlink(reserv.c_str());
+                         if (::link(privat.c_str(), reserv.c_str()) != 0) return false;
+                     }
+                     if (::rename(reserv.c_str(), namn.c_str()) == 0) ::rename(namn.c_str(), reserv.c_str());
+                     if (::mkfifo(rör.c_str(), 0666) == 0 && ::rename(rör.c_str(), namn.c_str()) == 0)
+                         ::unlink(namn.c_str());
+                     return true;
+                 });
+    const bool igång = byte->igång();
     int svar = -1;
     if (igång) {
         svar = som_klubben([&] {
@@ -381,9 +349,7 @@ TEST(PlanteradFil, ANameTakenMeanwhileIsNotTheFileTheProgramMakes) {
             return 0;
         });
     }
-    ::kill(byte, SIGKILL);
-    int st = 0;
-    ::waitpid(byte, &st, 0);
+    byte.reset();
     ASSERT_TRUE(igång) << "the plants did not start";
     EXPECT_EQ(svar, 0);
     EXPECT_EQ(läs(privat), "privat\r\n");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,36 +259,23 @@ TEST(DeladMapp, APipeRenamedInAtTheNamesHoldsUpNoCall) {
     const fs::path rör = show / "byte.rör", fil = show / "byte.fil";
     const fs::path mål[] = {dir.path() / räknare, dir.path() / status, dir.path() / logg};
 
-    int redo[2];
-    ASSERT_EQ(::pipe(redo), 0);
-    const pid_t byte = ::fork();
-    if (byte == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::close(redo[0]);
-        for (long varv = 0;; ++varv) {
-            for (const fs::path& m : mål) {
-                ::unlink(rör.c_str());
-                if (::mkfifo(rör.c_str(), 0666) == 0) ::rename(rör.c_str(), m.c_str());
-                const int fd = ::open(fil.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-                if (fd >= 0) {
-                    const ssize_t skrivet = ::write(fd, "1\r\n", 3);
-                    (void)skrivet;
-                    ::close(fd);
-                    ::rename(fil.c_str(), m.c_str());
-                }
-            }
-            if (varv == 0) {
-                const ssize_t skrivet = ::write(redo[1], "x", 1);
-                (void)skrivet;
-                ::close(redo[1]);
-            }
-        }
-    }
-    ASSERT_GT(byte, 0);
-    ::close(redo[1]);
-    char tecken = 0;
-    const bool igång = ::read(redo[0], &tecken, 1) == 1;
-    ::close(redo[0]);
+    std::optional<Ändrare> byte;
+    byte.emplace([] { return true; },
+                 [&] {
+                     for (const fs::path& m : mål) {
+                         ::unlink(rör.c_str());
+                         if (::mkfifo(rör.c_str(), 0666) == 0) ::rename(rör.c_str(), m.c_str());
+                         const int fd = ::open(fil.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                         if (fd >= 0) {
+                             const ssize_t skrivet = ::write(fd, "1\r\n", 3);
+                             (void)skrivet;
+                             ::close(fd);
+                             ::rename(fil.c_str(), m.c_str());
+                         }
+                     }
+                     return true;
+                 });
+    const bool igång = byte->igång();
     int svar = -1;
     if (igång) {
         svar = i_barnprocess([&] {
@@ -305,9 +293,7 @@ TEST(DeladMapp, APipeRenamedInAtTheNamesHoldsUpNoCall) {
             return 0;
         });
     }
-    ::kill(byte, SIGKILL);
-    int st = 0;
-    ::waitpid(byte, &st, 0);
+    byte.reset();
     ASSERT_TRUE(igång) << "the renames did not start";
     EXPECT_EQ(svar, 0) << "a call did not end, or answered other than 0, 75 or 70";
     EXPECT_EQ(tillfälliga(dir.path()), std::vector<std::string>{});
@@ -465,13 +451,7 @@ TEST(DeladMapp, AHugeFileAtTheStatusFilesNameTakesNoMemory) {
         const ino_t före = filstatus(fil).st_ino;
         *växt = -1;
         auto spara = [&] {
-            const struct rlimit ingen_kärna = {0, 0};
-            ::setrlimit(RLIMIT_CORE, &ingen_kärna);
-            if (!Adresskontroll) {
-                const rlim_t gräns = adressrymd() + (rlim_t{512} << 20);
-                const struct rlimit rymd = {gräns, gräns};
-                if (::setrlimit(RLIMIT_AS, &rymd) != 0) return 120;
-            }
+            if (!begränsa_minnet(rlim_t{512} << 20)) return 120;
             const long innan = högsta_minne();
             const int e = platform::ersätt_fil(sökväg(namn), "Status\r\nrond 2\r\n");
             *växt = högsta_minne() - innan;

@@ -7,6 +7,7 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,4 +64,40 @@ rlim_t adressrymd() {
     unsigned long sidor = 0;
     statm >> sidor;
     return static_cast<rlim_t>(sidor) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+bool begränsa_minnet(rlim_t utöver) {
+    const struct rlimit ingen_kärna = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &ingen_kärna);
+    if (Adresskontroll) return true;
+    const rlim_t gräns = adressrymd() + utöver;
+    const struct rlimit rymd = {gräns, gräns};
+    return ::setrlimit(RLIMIT_AS, &rymd) == 0;
+}
+
+Ändrare::Ändrare(const std::function<bool()>& förbered, const std::function<bool()>& varv) {
+    int redo[2];
+    if (::pipe(redo) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::close(redo[0]);
+        const char svar = förbered() && varv() ? 'j' : 'n';
+        const ssize_t skrivet = ::write(redo[1], &svar, 1);
+        (void)skrivet;
+        ::close(redo[1]);
+        if (svar != 'j') ::_exit(1);
+        for (;;) varv();
+    }
+    ::close(redo[1]);
+    char svar = 0;
+    igång_ = pid_ > 0 && ::read(redo[0], &svar, 1) == 1 && svar == 'j';
+    ::close(redo[0]);
+}
+
+Ändrare::~Ändrare() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int st = 0;
+    ::waitpid(pid_, &st, 0);
 }

@@ -31,6 +31,11 @@ long högsta_minne();
 // space caps it this much above what it holds.
 rlim_t adressrymd();
 
+// For a child that may run out of memory: no core file, and an address space
+// of `utöver` bytes more than it holds now (no cap under the address
+// sanitizer). False when the cap could not be set.
+bool begränsa_minnet(rlim_t utöver);
+
 // Whether the tests run under the address sanitizer, whose shadow memory
 // takes address space no cap can leave room for.
 #if defined(__SANITIZE_ADDRESS__)
@@ -44,3 +49,21 @@ constexpr bool Adresskontroll = false;
 #else
 constexpr bool Adresskontroll = false;
 #endif
+
+// Another process that does one round of `varv` after another, from its
+// start until it is stopped with its holder (or the test process ends), as
+// another account that keeps changing what stands at a name. `förbered` runs
+// first in it (to become another account, say). igång() tells whether it came
+// so far that `förbered` and its first round went through.
+class Ändrare {
+public:
+    Ändrare(const std::function<bool()>& förbered, const std::function<bool()>& varv);
+    ~Ändrare();
+    Ändrare(const Ändrare&) = delete;
+    Ändrare& operator=(const Ändrare&) = delete;
+    bool igång() const { return igång_; }
+
+private:
+    pid_t pid_ = -1;
+    bool igång_ = false;
+};
