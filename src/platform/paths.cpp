@@ -546,11 +546,6 @@ Native_väg::Native_väg(std::string_view text) {
     som_den_står_ = g.rot == Rot::Native;
 }
 
-std::string Native_väg::efter_miss() const {
-    if (som_den_står_) return väg_;
-    return Upplösare(väg_, bas_).efter_miss();
-}
-
 std::string windows_sökväg(std::string_view text) {
     std::string s(text);
     for (char& c : s)

@@ -41,16 +41,13 @@ struct Upplöst {
 };
 Upplöst upplös(std::string_view text);
 
-// For a caller whose own operation is the look (opening a file): the native
+// For the walk of file_walk.h, whose own operation is the look: the native
 // path with every component as given, made from the text without asking the
-// file system; and, when that operation found nothing there, native_path
-// without trying that path again. The two together give what native_path
-// gives, as the text the system's calls take.
+// file system, and where the names begin that may be found in another case.
 class Native_väg {
 public:
     explicit Native_väg(std::string_view text);
     const std::string& som_given() const { return väg_; }
-    std::string efter_miss() const;
     // The first bytes of som_given() that are the drive's or share's folder (or
     // the working folder's "."): names there are taken as given; a name after
     // them that is not there as given may be found in another case. For a
