@@ -23,6 +23,12 @@ namespace platform {
 // No bound on the size of a file read.
 inline constexpr std::uint64_t Ingen_gräns = UINT64_MAX;
 
+// The most names one listing of a folder reads: a folder that holds more
+// (another account's, or a folder filled by mistake) is listed as far as that,
+// so that no folder's size can slow a step of the program. A club's picture,
+// sound and account folders hold tens of files.
+inline constexpr std::size_t Största_antal_namn = 10000;
+
 // The file's lines, without their ends; lines end in CR LF or LF. A file
 // larger than `gräns` gives no lines (75), as läs_allt; so does one of more
 // lines than a file of that bound holds of real lines (on average
