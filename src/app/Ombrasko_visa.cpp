@@ -259,7 +259,7 @@ void Ombrasko_visa::Timer4_Timer() {
     } else if (Räknarfil_fel) {
         Räknarfil_fel = false;
         data.fil_gick_bra(Räknarfil);
-        if (!data.fil_tystad(Räknarfil)) {
+        if (data.filfel_sades(Räknarfil)) {
             std::string text = std::string(proc) + " - 0 - Heartbeat file " + Räknarfil + " written again";
             data.Felrapport(text, "2");
         }

@@ -1,6 +1,8 @@
 #include "data/Data.h"
 
+#include <cstdio>
 #include <exception>
+#include <functional>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -85,7 +87,7 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
         // only count (and the operator's row says that the report is not
         // written) until the file can be written.
         felrapporten_skrivs_inte_ = true;
-        if (!markera_fil(path)) return;
+        if (!filfel_ska_sägas(path)) return;
         const std::string box = box_head() + mail_line(Supportadress) +
                                 w("en kort beskrivning när det inträffade.\r\n"
                                   "\r\n"
@@ -129,7 +131,7 @@ void Data::Logga(std::string& text) {
             loggen_skrivs_inte_ = false;
             const std::string igen = w("Loggen skrivs igen: ") + path;
             Logga(std::string(igen));
-            if (tal(Felrapportflagga) > 0 && !fil_tystad(path)) Felrapport(std::string(igen), "2");
+            if (tal(Felrapportflagga) > 0 && filfel_sades(path)) Felrapport(std::string(igen), "2");
         }
         return;
     }
@@ -138,9 +140,10 @@ void Data::Logga(std::string& text) {
     // the box once, without holding the program; then the program goes on
     // without its log, says so in the error report, and tries again at every
     // line. Whatever the failure, and however often it changes, it is said
-    // once until the log is written again.
+    // once until the log is written again, and again once an hour while it
+    // lasts.
     loggen_skrivs_inte_ = true;
-    if (!markera_fil(path)) return;
+    if (!filfel_ska_sägas(path)) return;
     visa_felbox(box_head() + mail_line(Supportadress) +
                 w("en kort beskrivning när det inträffade.\r\n"
                   "\r\n"
@@ -149,7 +152,7 @@ void Data::Logga(std::string& text) {
                 text + "\r\n" + platform::filfel(fel, path) + saknad_enhet(path) +
                 w("\r\n\r\nOBS! Kanske kan Du av feltexten se vad som orsakade felet.\r\n"
                   "Kanske fattas någon fil, mapp finns ej.........."));
-    rapportera("Data-Logga", fel, platform::felbeskrivning(fel) + " (" + path + w(") - loggen skrivs inte"));
+    säg_filfel("Data-Logga", fel, platform::felbeskrivning(fel) + " (" + path + w(") - loggen skrivs inte"));
 }
 
 void Data::visa_felbox(const std::string& text) {
@@ -158,20 +161,27 @@ void Data::visa_felbox(const std::string& text) {
     host().meddelande_utan_väntan(text, kRubrik, platform::Ikon::Fel);
 }
 
-Data::Läsning::Läsning(Data& d, std::string fil) : d_(d), fil_(std::move(fil)), yttre_(d.läsning_) {
+Data::Läsning::Läsning(Data& d, std::string fil, std::string nyckel, std::string version)
+    : d_(d), fil_(std::move(fil)), nyckel_(std::move(nyckel)), version_(std::move(version)), yttre_(d.läsning_) {
     d_.läsning_ = this;
 }
 
 Data::Läsning::~Läsning() noexcept(false) {
     d_.läsning_ = yttre_;
-    // Leaving by an exception (the program ends): no summaries.
-    if (std::uncaught_exceptions() > 0) return;
+    // Leaving by an exception (the program ends): no summaries. A read whose
+    // reports were not said has none either.
+    if (std::uncaught_exceptions() > 0 || !öppen_.value_or(true)) return;
     for (const Slag& s : slag_) {
         if (s.antal <= Rapporter_per_slag) continue;
         d_.rapportera(s.procedur, s.nummer,
                       s.beskrivning + " (and " + std::to_string(s.antal - Rapporter_per_slag) +
                           " more while reading " + fil_ + ")");
     }
+}
+
+bool Data::Läsning::öppen() {
+    if (!öppen_) öppen_ = d_.innehåll_ska_sägas(fil_, version_, nyckel_);
+    return *öppen_;
 }
 
 bool Data::Läsning::släpp(std::string_view procedur, int nummer, std::string_view beskrivning) {
@@ -183,47 +193,140 @@ bool Data::Läsning::släpp(std::string_view procedur, int nummer, std::string_v
 }
 
 void Data::rapportera(std::string_view procedur, int nummer, std::string_view beskrivning) {
-    // Every read around the report counts it; the first that has seen enough of
-    // its kind holds it back.
-    for (Läsning* l = läsning_; l; l = l->yttre_)
-        if (!l->släpp(procedur, nummer, beskrivning)) return;
     std::string text = std::string(procedur) + " - " + str_tal(nummer) + " - " + std::string(beskrivning);
+    if (läsning_) {
+        // A read whose faults are not to be said (a version said before, or
+        // one past its file's bounds) only counts them.
+        if (!läsning_->öppen()) return;
+        // Every read around the report counts it; the first that has seen
+        // enough of its kind holds it back.
+        for (Läsning* l = läsning_; l; l = l->yttre_)
+            if (!l->släpp(procedur, nummer, beskrivning)) return;
+        // What a file holds is said naming the file.
+        if (beskrivning.find(läsning_->fil_) == std::string_view::npos) text += " (" + läsning_->fil_ + ")";
+    }
     Felrapport(text, "0");
 }
 
-bool Data::markera_fil(const std::string& sökväg) {
-    if (!felande_filer_.insert(sökväg).second) return false;
-    if (fil_tystad(sökväg)) return false;
-    ++sagda_filfel_[sökväg];
-    ++sagda_filfel_idag_;
+void Data::säg_filfel(std::string_view procedur, int fel, std::string text) {
+    std::string rad = std::string(procedur) + " - " + str_tal(fel) + " - " + text;
+    Felrapport(rad, "0");
+}
+
+Data::Filfel& Data::filfel_för(const std::string& sökväg, std::string_view nyckel) {
+    const std::string_view k = nyckel.empty() ? std::string_view(sökväg) : nyckel;
+    auto it = filfel_.find(k);
+    if (it == filfel_.end()) it = filfel_.emplace(std::string(k), Filfel{}).first;
+    return it->second;
+}
+
+bool Data::säga_nu(Filfel& f, bool ny) {
+    const std::int64_t nu = host().nu().sekunder_sedan_epok();
+    if (ny && f.nya_idag < Största_antal_per_fil) {
+        ++f.nya_idag;
+        f.sagt = nu;
+        return true;
+    }
+    // Past the day's bound, or a failure that stands: once an hour (and at
+    // once when the clock was set back past the last saying).
+    if (f.sagt && nu >= *f.sagt && nu - *f.sagt < Sekunder_mellan_påminnelser) return false;
+    f.sagt = nu;
     return true;
 }
 
-bool Data::fil_tystad(const std::string& sökväg) const {
-    if (sagda_filfel_idag_ >= Största_antal_filfel) return true;
-    const auto it = sagda_filfel_.find(sökväg);
-    return it != sagda_filfel_.end() && it->second >= Största_antal_per_fil;
+bool Data::filfel_ska_sägas(const std::string& sökväg, std::string_view nyckel) {
+    Filfel& f = filfel_för(sökväg, nyckel);
+    const bool ny = !f.står || f.sökväg != sökväg;
+    if (ny) {
+        f.står = true;
+        f.sagd = false;
+        f.sökväg = sökväg;
+    }
+    if (!säga_nu(f, ny)) return false;
+    f.sagd = true;
+    return true;
 }
 
-void Data::ny_dag() {
-    Felräknare = 0;
-    sagda_filfel_.clear();
-    sagda_filfel_idag_ = 0;
-}
-
-bool Data::rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg, std::string_view tillägg) {
-    if (!markera_fil(sökväg)) return false;
-    std::string text = platform::felbeskrivning(fel) + " (" + sökväg + std::string(tillägg) + ")";
-    if (fil_tystad(sökväg)) text += " - not said again today";
-    rapportera(procedur, fel, text);
+bool Data::rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg, std::string_view tillägg,
+                          std::string_view nyckel) {
+    if (!filfel_ska_sägas(sökväg, nyckel)) return false;
+    säg_filfel(procedur, fel, platform::felbeskrivning(fel) + " (" + sökväg + std::string(tillägg) + ")");
     return true;
 }
 
 void Data::fil_gick_bra(const std::string& sökväg) {
-    if (!felande_filer_.empty()) felande_filer_.erase(sökväg);
+    // Called for every file read or written well: most have never failed.
+    if (filfel_.empty() && listade_.empty()) return;
+    if (const auto it = filfel_.find(sökväg); it != filfel_.end()) it->second.står = false;
+    for (auto& [nyckel, f] : filfel_)
+        if (f.står && f.sökväg == sökväg) f.står = false;
+    if (const auto it = listade_.find(sökväg); it != listade_.end()) it->second.står = false;
 }
 
-bool Data::fil_rapporterad(const std::string& sökväg) const { return felande_filer_.count(sökväg) > 0; }
+bool Data::fil_rapporterad(const std::string& sökväg) const {
+    for (const auto& [nyckel, f] : filfel_)
+        if (f.står && f.sökväg == sökväg) return true;
+    const auto it = listade_.find(sökväg);
+    return it != listade_.end() && it->second.står;
+}
+
+bool Data::filfel_sades(const std::string& sökväg) const {
+    for (const auto& [nyckel, f] : filfel_)
+        if (f.sökväg == sökväg && f.sagd) return true;
+    return false;
+}
+
+bool Data::listad_fil_ska_sägas(const std::string& mapp, const std::string& sökväg, int fel) {
+    const auto it = listade_.find(sökväg);
+    if (it != listade_.end() && it->second.står) return false;
+    Mappfel& m = mappfel_[mapp];
+    if (m.sagda_idag >= Största_antal_per_mapp) {
+        if (m.osagda++ == 0) m.fel = fel;
+        // Kept, so that it is counted once, as far as a few folders' listings go.
+        if (it != listade_.end()) it->second.står = true;
+        else if (listade_.size() < Största_antal_listade) listade_[sökväg].står = true;
+        return false;
+    }
+    Listad& l = it != listade_.end() ? it->second : listade_[sökväg];
+    l.står = true;
+    if (l.sagda_idag >= Största_antal_per_fil) return false;
+    ++l.sagda_idag;
+    ++m.sagda_idag;
+    return true;
+}
+
+void Data::säg_mappsummor(std::string_view procedur) {
+    for (auto& [mapp, m] : mappfel_) {
+        if (m.osagda == 0 || m.summerad) continue;
+        m.summerad = true;
+        säg_filfel(procedur, m.fel,
+                   std::to_string(m.osagda) + " more files in " + mapp + " cannot be read: not said again today");
+    }
+}
+
+bool Data::innehåll_ska_sägas(const std::string& sökväg, const std::string& version, std::string_view nyckel) {
+    Filfel& f = filfel_för(sökväg, nyckel);
+    // A read without a version is a new one each time, within the bounds.
+    if (!version.empty()) {
+        const std::string v = sökväg + '\n' + version;
+        if (f.version == v) return false;
+        f.version = v;
+    }
+    return säga_nu(f, true);
+}
+
+std::string Data::version_av(std::string_view bytes) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string_view>{}(bytes));
+    return std::to_string(bytes.size()) + ":" + hash;
+}
+
+void Data::ny_dag() {
+    Felräknare = 0;
+    for (auto& [nyckel, f] : filfel_) f.nya_idag = 0;
+    listade_.clear();
+    mappfel_.clear();
+}
 
 void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,
                        const std::vector<std::string>& rader) {

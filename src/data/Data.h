@@ -71,7 +71,13 @@ public:
     // summaries count in the read around it.
     class Läsning {
     public:
-        Läsning(Data& d, std::string fil);
+        // `nyckel` and `version` (see innehåll_ska_sägas): when the version is
+        // given, the reports of a read are said only when innehåll_ska_sägas
+        // says so at the first of them (a version said before, or one past the
+        // file's bounds, is only counted, with no summaries). Every report of a
+        // read names its file. The version may be given once the bytes are in.
+        Läsning(Data& d, std::string fil, std::string nyckel = {}, std::string version = {});
+        void sätt_version(std::string version) { version_ = std::move(version); }
         ~Läsning() noexcept(false);
         Läsning(const Läsning&) = delete;
         Läsning& operator=(const Läsning&) = delete;
@@ -86,39 +92,75 @@ public:
         };
         // Whether a report of this kind is to be made now (false: only counted).
         bool släpp(std::string_view procedur, int nummer, std::string_view beskrivning);
+        // Whether the reports of this read are said (asked at the first one).
+        bool öppen();
         Data& d_;
         std::string fil_;
+        std::string nyckel_;
+        std::string version_;
+        std::optional<bool> öppen_;
         Läsning* yttre_;
         std::vector<Slag> slag_;
     };
     static constexpr int Rapporter_per_slag = 3;
 
-    // A file that could not be read or written (refused, not a plain file,
-    // larger than its kind of file is, failing): reported once under
-    // `procedur` as "<description> (<file><tillägg>)", whatever the failure and
-    // however often it changes, until fil_gick_bra says the file was read or
-    // written again. So nothing another account puts at a name, and swaps
-    // between kinds of refusal, can drive the reporter's count. Returns whether
-    // it reported now.
+    // ---- Failing files -----------------------------------------------------------
+    // The reports of failing files are bounded by their source, so that nothing
+    // a folder holds and nothing another account does can silence the report of
+    // a failure of the program's own work, nor bring the reporter to the count
+    // at which it ends the program:
+    //
+    // - A file the program reads or writes by a name of its own (its own files,
+    //   the files that carry the players' and the club's data) is said once when
+    //   it starts failing, whatever the failure and however often it changes;
+    //   while it goes on failing it is said again once an hour. A failure that
+    //   comes again after the file worked is said at most Största_antal_per_fil
+    //   times a day; after that only once an hour. So swapping what stands at a
+    //   name spends that file's own bound, never another's, and never keeps a
+    //   failure that lasts from being said within the hour.
+    //   A file whose name comes from outside (from a file's content, or from a
+    //   folder's listing) is said under a key of its kind (`nyckel`, for
+    //   instance the folder it lies in): the bounds are the key's, whatever
+    //   the names, and a failure of another file under the key is a new one.
+    // - A file found by listing a folder and passed over while it fails (a
+    //   picture, a sound) is said once until it works again, at most
+    //   Största_antal_per_fil times a day, and at most Största_antal_per_mapp
+    //   files of one folder are said a day; past that the folder is said once
+    //   (säg_mappsummor) and its files no more that day. No other file counts
+    //   in a folder's bound.
+    // - What a file holds (rapportera inside a Läsning with a version, or
+    //   innehåll_ska_sägas) is said once per version of the file, within the
+    //   same bounds as its failures.
+    //
+    // A failing file: reported under `procedur` as "<description> (<file><tillägg>)"
+    // when the rules above say so. Returns whether it reported now.
     bool rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg,
-                        std::string_view tillägg = {});
-    // The file was read or written: its next failure is reported again.
+                        std::string_view tillägg = {}, std::string_view nyckel = {});
+    // Whether a failure of the file is to be said now (the same rules, for a
+    // caller that makes its own report).
+    bool filfel_ska_sägas(const std::string& sökväg, std::string_view nyckel = {});
+    // The file was read or written: its next failure is a new one.
     void fil_gick_bra(const std::string& sökväg);
-    // Whether a failure of the file stands reported.
+    // Whether a failure of the file stands reported (not yet read or written again).
     bool fil_rapporterad(const std::string& sökväg) const;
-    // Whether a failure of the file is to be said now: once until the file
-    // is read or written again (as rapportera_fil), and within the day's
-    // bounds. A file that fails and works by turns is said at most
-    // Största_antal_per_fil times a day, and at most Största_antal_filfel
-    // failing files a day are said: so no file, nor any number of files
-    // another account puts in a shared folder, can bring the reporter to the
-    // limit at which it ends the program.
-    bool filfel_ska_sägas(const std::string& sökväg) { return markera_fil(sökväg); }
-    // Whether the file's failures are no longer said today (its "works
-    // again" is then not said either).
-    bool fil_tystad(const std::string& sökväg) const;
+    // Whether the failure of the file that stands (or stood until now) was said:
+    // its "works again" is said only then.
+    bool filfel_sades(const std::string& sökväg) const;
+    // A file found by listing `mapp` that cannot be used: whether to say it now.
+    bool listad_fil_ska_sägas(const std::string& mapp, const std::string& sökväg, int fel);
+    // Says once a day, for each folder past its bound, how many more of its
+    // files could not be used: "N more files in <folder> cannot be read: not
+    // said again today".
+    void säg_mappsummor(std::string_view procedur);
+    // Whether a fault in what the file holds is to be said now: a version of the
+    // file (its bytes, or its size, time and first bytes) is said once, and the
+    // versions said count in the file's bounds (under `nyckel` when given).
+    bool innehåll_ska_sägas(const std::string& sökväg, const std::string& version, std::string_view nyckel = {});
+    // A version text of a file's bytes: their length and a hash of them.
+    static std::string version_av(std::string_view bytes);
     static constexpr int Största_antal_per_fil = 10;
-    static constexpr int Största_antal_filfel = 1000;
+    static constexpr int Största_antal_per_mapp = 100;
+    static constexpr std::int64_t Sekunder_mellan_påminnelser = 3600;
     // A new day: the reporter's count and the day's counts of failing files
     // start again.
     void ny_dag();
@@ -237,11 +279,38 @@ private:
     void visa_felbox(const std::string& text);
     bool loggen_skrivs_inte_ = false, felrapporten_skrivs_inte_ = false;
     Läsning* läsning_ = nullptr;  // the innermost read in progress
-    // Marks the file's failure as reported: false when it stood so already.
-    bool markera_fil(const std::string& sökväg);
-    std::set<std::string> felande_filer_;  // files whose failure stands reported
-    std::map<std::string, int> sagda_filfel_;  // today: the failures said of each file
-    int sagda_filfel_idag_ = 0;               // today: the failures of files said in all
+    // A report of a failing file, straight to the reporter: its bounds are
+    // the file's, not a read's.
+    void säg_filfel(std::string_view procedur, int fel, std::string text);
+    // The failures of one key (a file's path, or a kind of file).
+    struct Filfel {
+        std::string sökväg;                 // the file whose failure stands or stood last
+        bool står = false;                  // a failure stands (not yet read or written again)
+        bool sagd = false;                  // ... and it was said
+        int nya_idag = 0;                   // new failures and versions said today
+        std::optional<std::int64_t> sagt;   // when it was last said (seconds)
+        std::string version;                // the version of its content said last
+    };
+    // Whether the key's failure or version is to be said now, by the rules
+    // above; `ny` is a new failure (or version), not one that stands.
+    bool säga_nu(Filfel& f, bool ny);
+    Filfel& filfel_för(const std::string& sökväg, std::string_view nyckel);
+    std::map<std::string, Filfel, std::less<>> filfel_;          // by key
+    // The files of listed folders: those whose failure stands, with their
+    // count of the day; per folder the files said today and those not.
+    struct Listad {
+        bool står = false;
+        int sagda_idag = 0;
+    };
+    struct Mappfel {
+        int sagda_idag = 0;
+        long long osagda = 0;
+        int fel = 0;
+        bool summerad = false;
+    };
+    std::map<std::string, Listad, std::less<>> listade_;
+    static constexpr std::size_t Största_antal_listade = 50000;
+    std::map<std::string, Mappfel, std::less<>> mappfel_;
     // The bytes of the competition file while it is read. Only the memory is
     // kept from one reload to the next: each read writes the file's bytes over
     // it, and a reload of a file of about the same size neither allocates nor

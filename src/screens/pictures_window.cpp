@@ -170,13 +170,13 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
             laddad = läs_bild(sökväg, Bildtyp, y);
         } catch (const platform::Körfel& e) {
             ok = false;
-            if (data.filfel_ska_sägas(sökväg)) data.rapportera(proc, e);
+            if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, e.nummer())) data.rapportera(proc, e);
         } catch (const std::bad_alloc&) {
             ok = false;
-            if (data.filfel_ska_sägas(sökväg)) data.rapportera(proc, 7, "Out of memory (" + sökväg + ")");
+            if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, 7)) data.rapportera(proc, 7, "Out of memory (" + sökväg + ")");
         } catch (const std::exception& e) {
             ok = false;
-            if (data.filfel_ska_sägas(sökväg)) data.rapportera(proc, 5, e.what());
+            if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, 5)) data.rapportera(proc, 5, e.what());
         }
         if (ok) data.fil_gick_bra(sökväg);
         if (!ok) {

@@ -296,12 +296,10 @@ TEST_F(ReporterFixture, EachFailureBoxNamesTheMissingFolderOfItsDrive) {
     }
 }
 
-// Failing files are said within the day's bounds: a file that fails and works
-// by turns (another account swapping what stands at its name) is said at most
-// ten times a day, and no number of failing files is said more than a thousand
-// times a day, so that the reporter never comes near the count at which it
-// ends the program. A new day says them again.
-TEST_F(ReporterFixture, FailingFilesAreSaidWithinTheDaysBounds) {
+// A file that fails and works by turns (another account swapping what stands
+// at its name) is said ten times a day; after that, and while a failure
+// lasts, once an hour. A new day says it again.
+TEST_F(ReporterFixture, AFileSaysItsFailureOnceThenHourlyWithinItsOwnBound) {
     d.Felrapportflagga = "0";
     const std::string fil = "C:\\ombrasko\\show\\Ombrasko_Show.txt";
     int sagda = 0;
@@ -310,16 +308,99 @@ TEST_F(ReporterFixture, FailingFilesAreSaidWithinTheDaysBounds) {
         d.fil_gick_bra(fil);
     }
     EXPECT_EQ(sagda, Data::Största_antal_per_fil);
-    EXPECT_TRUE(d.fil_tystad(fil));
 
-    for (int i = 0; i < 3000; ++i)
-        d.rapportera_fil("Test", platform::Fel_åtkomst, "C:\\ombrasko\\bilder-info\\" + std::to_string(i) + ".jpg");
-    EXPECT_EQ(d.Felräknare, Data::Största_antal_filfel);
-    EXPECT_FALSE(d.filfel_ska_sägas("C:\\ombrasko\\bilder-info\\ny.jpg"));
+    // A failure that lasts, after the flaps: said within the hour of the last
+    // saying, then once an hour, never in between.
+    sagda = 0;
+    for (int minut = 0; minut <= 3 * 60; ++minut) {
+        if (d.rapportera_fil("Test", platform::Fel_åtkomst, fil)) ++sagda;
+        host.gå_fram_ms(60'000);
+    }
+    EXPECT_EQ(sagda, 3);
+    EXPECT_TRUE(d.fil_rapporterad(fil));
 
     d.ny_dag();
-    EXPECT_EQ(d.Felräknare, 0);
-    EXPECT_FALSE(d.fil_tystad(fil));
     d.fil_gick_bra(fil);
+    EXPECT_EQ(d.Felräknare, 0);
     EXPECT_TRUE(d.rapportera_fil("Test", platform::Fel_åtkomst, fil));
+}
+
+// No number of failing files in a listed folder silences the failure of a
+// file of the program's own, nor the files of another folder: each folder
+// says a hundred files a day and then itself once.
+TEST_F(ReporterFixture, AFolderFullOfBrokenFilesSilencesNothingElse) {
+    d.Felrapportflagga = "1";
+    const std::string lista = "C:\\ombrasko\\bilder-lista\\";
+    int sagda = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string bild = lista + std::to_string(i) + ".jpg";
+        if (d.listad_fil_ska_sägas(lista, bild, 481)) ++sagda;
+        EXPECT_FALSE(d.listad_fil_ska_sägas(lista, bild, 481)) << "said once until it works";
+    }
+    EXPECT_EQ(sagda, Data::Största_antal_per_mapp);
+    d.säg_mappsummor("Test");
+    d.säg_mappsummor("Test");
+    const std::string rapport = error_file();
+    EXPECT_NE(rapport.find("Test -  481 - 1900 more files in C:\\ombrasko\\bilder-lista\\ cannot be read: not said "
+                           "again today"),
+              std::string::npos)
+        << rapport;
+    EXPECT_EQ(rapport.find("more files in", rapport.find("more files in") + 1), std::string::npos) << "said once";
+
+    // Another folder, and the program's own files, are said as ever.
+    EXPECT_TRUE(d.listad_fil_ska_sägas("C:\\ombrasko\\bilder-info\\", "C:\\ombrasko\\bilder-info\\a.jpg", 481));
+    for (const char* fil : {"C:\\ombrasko\\txt\\Bridgeenter.txt", "C:\\ombrasko\\show\\Tvl_Show.obt",
+                            "C:\\ombrasko\\show\\logg\\Ombrasko-logg_2026-12-14.txt"})
+        EXPECT_TRUE(d.rapportera_fil("Test", platform::Fel_behörighet, fil)) << fil;
+
+    // Pictures that work again and fail again count in their folder's bound.
+    const std::string första = lista + "0.jpg";
+    d.fil_gick_bra(första);
+    EXPECT_FALSE(d.listad_fil_ska_sägas(lista, första, 481));
+    d.ny_dag();
+    EXPECT_TRUE(d.listad_fil_ska_sägas(lista, lista + "ny.jpg", 481));
+}
+
+// Files whose names come from outside are said under the key of their kind:
+// a thousand names spend the key's bound, not the reporter's, and a failure
+// of the key that lasts is still said within the hour.
+TEST_F(ReporterFixture, NamesFromOutsideShareTheBoundsOfTheirKind) {
+    d.Felrapportflagga = "0";
+    int sagda = 0;
+    for (int i = 0; i < 1000; ++i)
+        if (d.rapportera_fil("Test", platform::Fel_fil_saknas, "C:\\tvl\\t" + std::to_string(i) + ".obt", {},
+                             "tävlingen"))
+            ++sagda;
+    EXPECT_EQ(sagda, Data::Största_antal_per_fil);
+    host.gå_fram_ms(3600'000);
+    EXPECT_TRUE(d.rapportera_fil("Test", platform::Fel_fil_saknas, "C:\\tvl\\riktig.obt", {}, "tävlingen"));
+    EXPECT_TRUE(d.fil_rapporterad("C:\\tvl\\riktig.obt"));
+    d.fil_gick_bra("C:\\tvl\\riktig.obt");
+    EXPECT_FALSE(d.fil_rapporterad("C:\\tvl\\riktig.obt"));
+}
+
+// What a file holds is said once per version of the file, and the versions
+// said count in the file's bounds: a file written anew before every read
+// with another fault is said ten times a day, then once an hour.
+TEST_F(ReporterFixture, TheFaultsOfAVersionAreSaidOnce) {
+    d.Felrapportflagga = "0";
+    const std::string fil = "C:\\ombrasko\\txt\\ombrasko-alert.txt";
+    EXPECT_TRUE(d.innehåll_ska_sägas(fil, Data::version_av("COUNTER x")));
+    EXPECT_FALSE(d.innehåll_ska_sägas(fil, Data::version_av("COUNTER x")));
+    int sagda = 1;
+    for (int i = 0; i < 500; ++i)
+        if (d.innehåll_ska_sägas(fil, Data::version_av("COUNTER x" + std::to_string(i)))) ++sagda;
+    EXPECT_EQ(sagda, Data::Största_antal_per_fil);
+    host.gå_fram_ms(3600'000);
+    EXPECT_TRUE(d.innehåll_ska_sägas(fil, Data::version_av("COUNTER y")));
+
+    // A read's faults: said with the file's name while the version is new,
+    // only counted when it is not.
+    Data e;
+    e.Felrapportflagga = "0";
+    for (int varv = 0; varv < 3; ++varv) {
+        Data::Läsning läsning(e, "C:\\tvl\\a.obt", "tävlingen", Data::version_av("samma"));
+        e.rapportera("Test", 13, "Type mismatch");
+    }
+    EXPECT_EQ(e.Felräknare, 1);
 }

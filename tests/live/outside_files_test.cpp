@@ -31,7 +31,8 @@ protected:
 
 // An alert file that never gives a counter a reload can take: each is said once,
 // and 6000 passes (well past the reporter's limit of 5000 reports) end with the
-// program running, one report and no reload.
+// program running, one report and no reload. A file that cannot be read at all
+// is a failure that lasts: said again once an hour of the passes' clock.
 struct Larmfall {
     const char* namn;
     const char* text;
@@ -70,7 +71,7 @@ TEST_P(Larmfilen, IsSaidOnceAndTheProgramGoesOn) {
         });
     for (int i = 0; i < 6000; ++i) ASSERT_NO_THROW(pass()) << i;
     platform::sätt_felinjektion({});
-    EXPECT_EQ(data.Felräknare, 1) << rapport();
+    EXPECT_EQ(data.Felräknare, GetParam().oläslig ? 1 + 6000 / 3600 : 1) << rapport();
     EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 0);
     EXPECT_EQ(ljud.spelade.size(), 0u);  // no sound of a reload
     EXPECT_TRUE(host.boxar.empty());
