@@ -244,6 +244,8 @@ public:
     // The steps of Läs_Filer.
     void vidarebefordra_registreringar();
     void läs_larmfil();
+    // The alert file's path text in this mode.
+    std::string larmfilens_väg() const;
     bool läs_om_tävlingen();             // false: no reload (nothing cleared, counter not taken)
     void skriv_kopian();                 // Master: the copy for Slaves that waits, if one does
     void ta_kopians_räknare();           // Master's first pass: the counter of the copy in place

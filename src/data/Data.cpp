@@ -169,8 +169,14 @@ Data::Läsning::Läsning(Data& d, std::string fil, std::string nyckel, std::stri
 Data::Läsning::~Läsning() noexcept(false) {
     d_.läsning_ = yttre_;
     // Leaving by an exception (the program ends): no summaries. A read whose
-    // reports were not said has none either.
-    if (std::uncaught_exceptions() > 0 || !öppen_.value_or(true)) return;
+    // reports were not said has none either. A read without a fault reads well:
+    // a fault said before is said again when it comes back.
+    if (std::uncaught_exceptions() > 0) return;
+    if (slag_.empty() && !öppen_) {
+        d_.innehåll_gick_bra(fil_, nyckel_);
+        return;
+    }
+    if (!öppen_.value_or(true)) return;
     for (const Slag& s : slag_) {
         if (s.antal <= Rapporter_per_slag) continue;
         d_.rapportera(s.procedur, s.nummer,
@@ -313,6 +319,11 @@ bool Data::innehåll_ska_sägas(const std::string& sökväg, const std::string& 
         f.version = v;
     }
     return säga_nu(f, true);
+}
+
+void Data::innehåll_gick_bra(const std::string& sökväg, std::string_view nyckel) {
+    const auto it = filfel_.find(nyckel.empty() ? std::string_view(sökväg) : nyckel);
+    if (it != filfel_.end()) it->second.version.clear();
 }
 
 std::string Data::version_av(std::string_view bytes) {

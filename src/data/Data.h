@@ -156,8 +156,16 @@ public:
     // file (its bytes, or its size, time and first bytes) is said once, and the
     // versions said count in the file's bounds (under `nyckel` when given).
     bool innehåll_ska_sägas(const std::string& sökväg, const std::string& version, std::string_view nyckel = {});
+    // What the file holds read well: a fault said before is said again when it
+    // comes back.
+    void innehåll_gick_bra(const std::string& sökväg, std::string_view nyckel = {});
     // A version text of a file's bytes: their length and a hash of them.
     static std::string version_av(std::string_view bytes);
+    // The keys of the files whose names come from a file's content.
+    static constexpr std::string_view Nyckel_tävlingen = "the competition";
+    static constexpr std::string_view Nyckel_givfilen = "the deal file";
+    static constexpr std::string_view Nyckel_guidekortet = "the guide card";
+    static constexpr std::string_view Nyckel_cafefilen = "the cafe file";
     static constexpr int Största_antal_per_fil = 10;
     static constexpr int Största_antal_per_mapp = 100;
     static constexpr std::int64_t Sekunder_mellan_påminnelser = 3600;
@@ -319,6 +327,5 @@ private:
     // What was reported of values that last from one reload to the next, so that
     // each is said once until it changes or reads well again.
     std::optional<std::string> rapporterat_kortnamn_;  // a refused guide-card name
-    std::string rapporterad_café_;                     // a café file with bad counts: its path and bytes
     struct Tävlingsläsare;  // the competition-file reader's state (competition_reader.cpp)
 };

@@ -908,7 +908,11 @@ void Data::Tävlingsläsare::okänd(std::string_view nyckel, std::string_view v)
     const std::string rad = platform::trim(nu.kort_datum() + " " + nu.lång_tid()) + "\t" +
                             platform::trim(d.Tävlingsnamn) + "\t" + platform::trim(nyckel) + "\t" +
                             platform::trim(v);
-    if (int e = platform::lägg_till_rad("unknown_function.txt", rad)) throw Körfel(e);
+    // The program's own file: a failure of it is said by its own bounds, not
+    // as a fault of the competition.
+    const std::string fil = "unknown_function.txt";
+    if (int e = platform::lägg_till_rad(fil, rad)) d.rapportera_fil(kProc, e, fil);
+    else d.fil_gick_bra(fil);
 }
 
 void Data::Töm_före_läsning() {
@@ -945,7 +949,8 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     // The competition name comes from the scoring program's alert file; it is
     // joined into paths, so it must be a bare file name.
     if (!platform::är_rent_filnamn(Tävlingsnamn)) {
-        rapportera(kProc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer));
+        if (innehåll_ska_sägas(Tävlingsnamn, "name", Nyckel_tävlingen))
+            rapportera(kProc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer));
         return;
     }
     const std::string sökväg = t.Tvl_Mapp + "\\" + Tävlingsnamn + ".obt";
@@ -961,7 +966,9 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
         return;
     }
     Logga("Open Input file " + sökväg);
-    Läsning läsning(*this, sökväg);
+    // What the file holds is said once a version, within the bounds of the
+    // competition, whatever its name.
+    Läsning läsning(*this, sökväg, std::string(Nyckel_tävlingen));
     Rensa_Allt();
 
     Tävlingsläsare läsare(*this);
@@ -971,9 +978,11 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     if (fil) {
         const std::uint64_t gräns =
             Mode == "0" || Mode == "1" ? filgränser::Största_tävlingsfil : filgränser::Största_tävlingskopia;
-        if (int e = fil->läs_allt(eget, gräns)) rapportera(kProc, e, platform::filfel(e, sökväg));
+        if (int e = fil->läs_allt(eget, gräns)) rapportera_fil(kProc, e, sökväg, {}, Nyckel_tävlingen);
+        else fil_gick_bra(sökväg);
     }
     const std::string_view innehåll = fil ? std::string_view(eget) : läst;
+    läsning.sätt_version(version_av(innehåll));
     läsare.läs(innehåll);
 
     // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
@@ -1019,12 +1028,14 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
             if (tab2 != std::string::npos) tal_ur(Antal_bulle, std::string_view(rad).substr(tab2 + 1));
         }
         // The scoring program writes the café file once and it lasts the evening:
-        // its faults are said once, not at every reload, until the file changes.
-        const std::string nyckel = café + '\n' + cafébytes;
+        // its faults are said once, not at every reload, until the file changes
+        // (within the bounds of the café file, whatever its name).
         if (cafébrister.empty()) {
-            rapporterad_café_.clear();
-        } else if (rapporterad_café_ != nyckel) {
-            rapporterad_café_ = nyckel;
+            innehåll_gick_bra(café, Nyckel_cafefilen);
+        } else {
+            std::string version = version_av(cafébytes);
+            for (const platform::Körfel& e : cafébrister) version += " " + std::to_string(e.nummer());
+            Läsning caféläsning(*this, café, std::string(Nyckel_cafefilen), version);
             for (const platform::Körfel& e : cafébrister) rapportera(kProc, e);
         }
     }

@@ -26,11 +26,17 @@ void Data::Brifil_läs(int16& val) {
         if (!fil.finns() && (vid_namnet == 0 || vid_namnet == platform::Fel_fil_saknas)) return;
         Giv_inlästa = false;
         Logga("Open Binary Access Read file " + sökväg);
-        if (int e = vid_namnet ? vid_namnet : fil.läs_allt(innehåll, filgränser::Största_givfil))
-            throw platform::Körfel(e, platform::filfel(e, sökväg));
+        // A file that cannot be read is said as the deal file, whatever its name.
+        if (int e = vid_namnet ? vid_namnet : fil.läs_allt(innehåll, filgränser::Största_givfil)) {
+            rapportera_fil(proc, e, sökväg, {}, Nyckel_givfilen);
+            return;
+        }
+        fil_gick_bra(sökväg);
         läst = true;
     });
     if (!läst) return;
+    // What it holds is said once a version.
+    Läsning läsning(*this, sökväg, std::string(Nyckel_givfilen), version_av(innehåll));
     steg(proc, [&] {
         // The deal count is the length / 128, halves to even; the format's
         // table is indexed by 16-bit deal numbers.

@@ -70,12 +70,14 @@ void Data::Hämta_Guide(int16&) {
         steg(proc, [&] { t.Brickor_per_rond = till_int16(tal(a)); });
         WG_Skapa_Guidekort_Autogen();
         rapporterat_kortnamn_.reset();
+        innehåll_gick_bra(namn, Nyckel_guidekortet);
         return;
     }
 
     // A competition that names no card has no movement.
     if (namn.empty()) {
         rapporterat_kortnamn_.reset();
+        innehåll_gick_bra(namn, Nyckel_guidekortet);
         return;
     }
     // The name comes from the competition file and is joined into a path: it may
@@ -84,11 +86,14 @@ void Data::Hämta_Guide(int16&) {
     if (!platform::stannar_i_mappen(namn)) {
         if (rapporterat_kortnamn_ != namn) {
             rapporterat_kortnamn_ = namn;
-            rapportera(proc, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
+            if (innehåll_ska_sägas(namn, "name", Nyckel_guidekortet))
+                rapportera(proc, platform::Fel_filnummer,
+                           platform::felbeskrivning(platform::Fel_filnummer) + ": " + namn);
         }
         return;
     }
     rapporterat_kortnamn_.reset();
+    innehåll_gick_bra(namn, Nyckel_guidekortet);
 
     std::string väg1, väg2;
     if (Mode == "0") {
@@ -109,11 +114,19 @@ void Data::Hämta_Guide(int16&) {
     else return;
 
     Logga("Open Input file " + väg);
-    Läsning läsning(*this, väg);
+    // The card is said within the bounds of the guide card, whatever its name:
+    // a card that cannot be read as a failing file, what it holds once a version.
+    Läsning läsning(*this, väg, std::string(Nyckel_guidekortet));
     std::vector<std::string> rader;
     if (const int fel = platform::läs_rader(väg, rader, filgränser::Största_guidekort)) {
-        rapportera(proc, fel, platform::filfel(fel, väg));
+        rapportera_fil(proc, fel, väg, {}, Nyckel_guidekortet);
         return;
+    }
+    fil_gick_bra(väg);
+    {
+        std::string bytes;
+        for (const std::string& rad : rader) bytes.append(rad).push_back('\n');
+        läsning.sätt_version(version_av(bytes));
     }
 
     // Header: "Key:value" lines up to the first line without ":", which is

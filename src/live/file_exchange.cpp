@@ -60,11 +60,18 @@ void Ombrasko_visa::Läs_Filer() {
             if (Utbyte.rapporterad_räknare != Utbyte.Alert_räknare) {
                 Utbyte.rapporterad_räknare = Utbyte.Alert_räknare;
                 const int e = räknare == platform::avrunda(räknare) ? platform::Fel_spill : platform::Fel_typ;
-                data.rapportera(kProc, e, platform::felbeskrivning(e) + " (COUNTER " + Utbyte.Alert_räknare + ")");
+                // A fault of what the alert file holds: said once a counter,
+                // within the alert file's bounds.
+                const std::string larmfil = larmfilens_väg();
+                if (data.innehåll_ska_sägas(larmfil, "COUNTER " + Utbyte.Alert_räknare))
+                    data.rapportera(kProc, e,
+                                    platform::felbeskrivning(e) + " (COUNTER " + Utbyte.Alert_räknare + " in " +
+                                        larmfil + ")");
             }
             return;
         }
         Utbyte.rapporterad_räknare.clear();
+        data.innehåll_gick_bra(larmfilens_väg());
     }
     if (!läs_om_tävlingen()) return;
     Guidesteg();
@@ -90,8 +97,12 @@ void Ombrasko_visa::vidarebefordra_registreringar() {
     if (u.fel != 0) data.rapportera_fil(kProc, u.fel, u.felväg, ": " + u.felsteg);
 }
 
+std::string Ombrasko_visa::larmfilens_väg() const {
+    return (Mode == "0" ? Text_Mapp : "\\\\" + Text_Mapp) + "ombrasko-alert.txt";
+}
+
 void Ombrasko_visa::läs_larmfil() {
-    const std::string fil = (Mode == "0" ? Text_Mapp : "\\\\" + Text_Mapp) + "ombrasko-alert.txt";
+    const std::string fil = larmfilens_väg();
     platform::Läsfil larm(fil);
     if (!larm.finns()) {
         // Nothing there is no fault (the scoring program writes it anew); a
@@ -138,11 +149,15 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     if (master && !platform::är_rent_filnamn(filename)) {
         if (Utbyte.rapporterat_namn != filename) {
             Utbyte.rapporterat_namn = filename;
-            data.rapportera(kProc, platform::Fel_filnummer,
-                            platform::felbeskrivning(platform::Fel_filnummer) + ": '" + filename + "'");
+            const std::string larmfil = larmfilens_väg();
+            if (data.innehåll_ska_sägas(larmfil, "FILENAME " + filename))
+                data.rapportera(kProc, platform::Fel_filnummer,
+                                platform::felbeskrivning(platform::Fel_filnummer) + ": '" + filename + "' (" +
+                                    larmfil + ")");
         }
         return false;
     }
+    if (Utbyte.rapporterat_namn) data.innehåll_gick_bra(larmfilens_väg());
     Utbyte.rapporterat_namn.reset();
 
     // The competition is read into memory before anything is cleared: a file that
@@ -170,10 +185,12 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     if (!läst) return false;
     if (läsfel) {
         const std::string nyckel = std::to_string(läsfel) + " " + sökväg;
+        // A file there that cannot be read is said as the competition, whatever
+        // its name: once, and again once an hour while it lasts.
+        if (läsfel != platform::Fel_fil_saknas && data.filfel_ska_sägas(sökväg, Data::Nyckel_tävlingen))
+            data.rapportera(kProc, läsfel, platform::felbeskrivning(läsfel) + ": " + sökväg);
         if (Utbyte.rapporterad_tävling != nyckel) {
             Utbyte.rapporterad_tävling = nyckel;
-            if (läsfel != platform::Fel_fil_saknas)
-                data.rapportera(kProc, läsfel, platform::felbeskrivning(läsfel) + ": " + sökväg);
             data.steg(kProc, [&] {
                 data.Logga(platform::w("Läs filer:Tävlingsfilen kan inte läsas (") + platform::felbeskrivning(läsfel) +
                            "): " + sökväg + platform::w(" - senaste tävlingen visas"));
@@ -182,6 +199,7 @@ bool Ombrasko_visa::läs_om_tävlingen() {
         return false;
     }
     Utbyte.rapporterad_tävling.clear();
+    data.fil_gick_bra(sökväg);
 
     // The scoring program may raise the counter before the file is whole (a slow
     // share): a file without its end line is taken only when its size and time

@@ -79,9 +79,10 @@ void Ombrasko_visa::Guidesteg() {
     if (int e = platform::läs_rader(kort, rader, filgränser::Största_guidekort)) {
         // Found but unreadable (larger than a card is, refused, a folder or a
         // pipe): as missing, reported once (the name is taken).
-        data.rapportera(kProc, e, platform::filfel(e, kort));
+        data.rapportera_fil(kProc, e, kort, {}, kProc);
         return;
     }
+    data.fil_gick_bra(kort);
     std::vector<std::string> kopia;
     data.steg(kProc, [&] { kopia = live::läs_platskort(rader, mål, [this] { Ljud(); }); });
     if (master) {

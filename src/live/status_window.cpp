@@ -77,7 +77,10 @@ void Ombrasko_visa::vidarebefordra_kontofil() {
     // The lines wait in the claimed file and go on at the first pass that can;
     // a failing file is said once, whatever its failure and however often it
     // changes, until the lines have gone on.
-    if (u.fel != 0) data.rapportera_fil(kProc, u.fel, u.felväg, ": " + u.felsteg);
+    // Said under the folder of the failing file: the account files' names come
+    // from the folder's listing.
+    if (u.fel != 0)
+        data.rapportera_fil(kProc, u.fel, u.felväg, ": " + u.felsteg, u.felväg.substr(0, u.felväg.rfind('\\') + 1));
 }
 
 void Ombrasko_visa::Statusfil_läs() {

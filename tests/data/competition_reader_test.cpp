@@ -673,7 +673,9 @@ TEST_F(ReaderTest, AnUnknownKeyLineIsWrittenWholeOnceOrNotAtAll) {
 TEST_F(ReaderTest, AnUnwritableUnknownKeyFileIsReportedAndReadingGoesOn) {
     fs::create_directories(dir.path() / "unknown_function.txt");  // a folder: no file can be written
     läs_text("[OKAND]1\n[HEADER]vidare\n[OKAND2]2\n");
-    EXPECT_EQ(rapporter(), 2);
+    // The failure of the program's own file is said once while it lasts, not
+    // once a line.
+    EXPECT_EQ(rapporter(), 1);
     EXPECT_EQ(d.tävlingsfil.Rubrik, "vidare");
 }
 

@@ -99,7 +99,8 @@ TEST_F(Utifrån, ABadCounterIsSaidAgainOnlyAfterAGoodOne) {
     pass();
     pass();
     EXPECT_EQ(data.Felräknare, 2) << rapport();
-    EXPECT_NE(rapport().find("(COUNTER 3.5)"), std::string::npos) << rapport();
+    EXPECT_NE(rapport().find("(COUNTER 3.5 in C:\\ombrasko\\txt\\ombrasko-alert.txt)"), std::string::npos)
+        << rapport();
     EXPECT_EQ(visa.Utbyte.Antal_uppdateringar, 1);
 }
 
