@@ -1,14 +1,14 @@
 #include "platform/single_copy.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -37,9 +37,9 @@ int fel_av(int errno_värde) {
 }
 
 struct Privat_mapp {
-    Fd fd;        // the folder, held open
+    Fd fd;         // the folder, held open
     fs::path väg;  // ... and its path, for a report
-    int fel = 0;  // not found: why
+    int fel = 0;   // not found: why
 };
 
 // $XDG_RUNTIME_DIR when it is a private folder; nothing otherwise.
@@ -65,9 +65,12 @@ void skapa_med_föräldrar(const fs::path& mapp) {
 // The folder "ombrasko-show" in the user's cache folder, made when missing.
 Privat_mapp cachemapp() {
     fs::path bas;
-    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && x[0] == '/') bas = x;
-    else if (const std::optional<fs::path> hem = hemmapp()) bas = *hem / ".cache";
-    else return {Fd(), fs::path("~") / ".cache" / Mappnamn, Fel_sökväg_saknas};
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && x[0] == '/')
+        bas = x;
+    else if (const std::optional<fs::path> hem = hemmapp())
+        bas = *hem / ".cache";
+    else
+        return {Fd(), fs::path("~") / ".cache" / Mappnamn, Fel_sökväg_saknas};
     Privat_mapp m{Fd(), bas / Mappnamn, 0};
 
     // The cache folder itself is where the user's settings put it, links and all.
@@ -135,8 +138,9 @@ int kanonisk_mapp(std::string_view show_mapp, std::string& väg) {
         Plats plats;
         if (int e = hitta(show_mapp, plats)) return e;
         if (!plats.finns || !S_ISDIR(plats.st.st_mode)) return Fel_sökväg_saknas;
-        Fd mapp = plats.namn == "." ? std::move(plats.mapp)
-                                    : Fd(::openat(plats.mapp.get(), plats.namn.c_str(), Mappflaggor | O_NOFOLLOW));
+        Fd mapp = plats.namn == "."
+                      ? std::move(plats.mapp)
+                      : Fd(::openat(plats.mapp.get(), plats.namn.c_str(), Mappflaggor | O_NOFOLLOW));
         if (!mapp.öppen()) {
             if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) continue;  // changed meanwhile
             return fel_av(errno);
@@ -144,7 +148,7 @@ int kanonisk_mapp(std::string_view show_mapp, std::string& väg) {
         struct stat st {};
         if (::fstat(mapp.get(), &st) != 0) return Fel_åtkomst;
         if (st.st_dev != plats.st.st_dev || st.st_ino != plats.st.st_ino) continue;  // another folder now
-        if (st.st_nlink == 0) return Fel_sökväg_saknas;                                  // removed
+        if (st.st_nlink == 0) return Fel_sökväg_saknas;                              // removed
         return systemets_väg(mapp.get(), väg);
     }
     return Fel_åtkomst;
@@ -199,8 +203,8 @@ Kopielåssvar Kopielås::ta(std::string_view show_mapp) {
             return {Kopielåsläge::Hållet, 0, fil};
     }
 
-    Fd fd(::openat(mapp.fd.get(), namn.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                   0600));
+    Fd fd(::openat(mapp.fd.get(), namn.c_str(),
+                   O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
     if (!fd.öppen()) {
         const int fel = fel_av(errno);
         släpp();
@@ -242,7 +246,8 @@ void släpp_kopielåset() { processens_lås().släpp(); }
 
 std::string kopielåsets_fel(const Kopielåssvar& svar) {
     return felbeskrivning(svar.fel) + " (" + cp1252_from_utf8(svar.var.string()) +
-           "): no lock refuses a second copy of the program on this show folder; the heartbeat check alone does";
+           "): no lock refuses a second copy of the program on this show folder; the heartbeat check alone "
+           "does";
 }
 
 }  // namespace platform

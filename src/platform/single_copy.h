@@ -26,12 +26,12 @@
 //
 // Two copies started by different accounts have different private folders:
 // they are told apart by the heartbeat check of the start-up alone.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include <sys/types.h>
 
 #include "platform/file_walk.h"
 

@@ -2,7 +2,14 @@
 // copy only, met by every spelling of the folder, kept by a second load of the
 // same copy, and kept in a private folder of the user's, never in the show
 // folder nor in a folder others may write.
+#include "platform/single_copy.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -12,13 +19,7 @@
 #include <ostream>
 #include <string>
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/errors.h"
-#include "platform/single_copy.h"
 #include "support/child_process.h"
 #include "support/environment.h"
 #include "support/temp_dir.h"
@@ -97,7 +98,9 @@ protected:
     fs::path hem() const { return dir.path() / "hem"; }
     fs::path show() const { return dir.path() / "ombrasko" / "show"; }
     // The lock file's name for the show folder, as a copy on it names it.
-    std::string låsnamn(const fs::path& mapp) const { return platform::kopielåsets_namn(fs::canonical(mapp).string()); }
+    std::string låsnamn(const fs::path& mapp) const {
+        return platform::kopielåsets_namn(fs::canonical(mapp).string());
+    }
 
     TempDir dir;
     Miljö miljö;
@@ -129,25 +132,26 @@ TEST_P(AndraTagaren, IsRefusedWhileTheFirstHoldsTheLockAndTakesItOnceItIsLetGo) 
     EXPECT_EQ(GetParam().ta(Show), Kopielåsläge::Hållet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kopielåset, AndraTagaren,
-    ::testing::Values(
-        // flock locks belong to an opening of the file: a second opening in the
-        // same process meets the first as another process's would.
-        Andra_tagare{"SecondOpeningInThisProcess",
-                     [](const std::string& mapp) {
-                         Kopielås andra;
-                         return andra.ta(mapp).läge;
-                     }},
-        Andra_tagare{"AnotherProcess",
-                     [](const std::string& mapp) {
-                         const int kod = i_barnprocess([&] {
-                             Kopielås andra;
-                             return static_cast<int>(andra.ta(mapp).läge);
+INSTANTIATE_TEST_SUITE_P(Kopielåset, AndraTagaren,
+                         ::testing::Values(
+                             // flock locks belong to an opening of the file: a second opening in the
+                             // same process meets the first as another process's would.
+                             Andra_tagare{"SecondOpeningInThisProcess",
+                                          [](const std::string& mapp) {
+                                              Kopielås andra;
+                                              return andra.ta(mapp).läge;
+                                          }},
+                             Andra_tagare{"AnotherProcess",
+                                          [](const std::string& mapp) {
+                                              const int kod = i_barnprocess([&] {
+                                                  Kopielås andra;
+                                                  return static_cast<int>(andra.ta(mapp).läge);
+                                              });
+                                              return static_cast<Kopielåsläge>(kod);
+                                          }}),
+                         [](const ::testing::TestParamInfo<Andra_tagare>& i) {
+                             return std::string(i.param.namn);
                          });
-                         return static_cast<Kopielåsläge>(kod);
-                     }}),
-    [](const ::testing::TestParamInfo<Andra_tagare>& i) { return std::string(i.param.namn); });
 
 TEST_F(Kopielåset, TheLockOfACopyKilledWithSignalNineDoesNotCount) {
     Annan_process annan(Show);
@@ -214,14 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
     Kopielåset, Stavningar,
     ::testing::Values(
         // The path mapping finds a name in another case as Windows would.
-        Stavning{"NamesInAnotherCase", [](const fs::path&) {}, [](const fs::path&) { return std::string("C:\\OMBRASKO\\Show"); }},
+        Stavning{"NamesInAnotherCase", [](const fs::path&) {},
+                 [](const fs::path&) { return std::string("C:\\OMBRASKO\\Show"); }},
         Stavning{"ALinkToTheClubFolder",
                  [](const fs::path& c) { fs::create_directory_symlink(c / "ombrasko", c / "genvag"); },
                  [](const fs::path&) { return std::string("C:\\genvag\\show"); }},
-        Stavning{"ALinkToTheShowFolder",
-                 [](const fs::path& c) { fs::create_directory_symlink(c / "ombrasko" / "show", c / "visning"); },
-                 [](const fs::path&) { return std::string("C:\\visning"); }},
-        Stavning{"AStepUpAndDownAgain", [](const fs::path& c) { fs::create_directories(c / "ombrasko" / "txt"); },
+        Stavning{
+            "ALinkToTheShowFolder",
+            [](const fs::path& c) { fs::create_directory_symlink(c / "ombrasko" / "show", c / "visning"); },
+            [](const fs::path&) { return std::string("C:\\visning"); }},
+        Stavning{"AStepUpAndDownAgain",
+                 [](const fs::path& c) { fs::create_directories(c / "ombrasko" / "txt"); },
                  [](const fs::path&) { return std::string("C:\\ombrasko\\txt\\..\\show\\"); }},
         Stavning{"TheNativePath", [](const fs::path&) {},
                  [](const fs::path& c) { return (c / "ombrasko" / "show").string(); }}),
@@ -258,15 +265,41 @@ TEST_F(Kopielåset, ASecondTakeOfTheSameFolderKeepsTheLockAndAnotherFolderMovesI
     EXPECT_EQ(annan.ta(Norr).läge, Kopielåsläge::Hållet);
 }
 
-TEST_F(Kopielåset, ALockFileTakenAwayWhileHeldIsTakenAgainAtTheNextLoad) {
+// The held lock file taken away from its name (by hand, a clean-up): a lock on
+// a file that no name leads to refuses no one, so the next load locks the file
+// that stands at the name now, or makes one.
+struct Borttagen_fil {
+    const char* namn;
+    std::function<void(const fs::path& fil)> efter;  // after the file was taken away
+};
+
+void PrintTo(const Borttagen_fil& b, std::ostream* os) { *os << b.namn; }
+
+class BorttagenLåsfil : public Kopielåset, public ::testing::WithParamInterface<Borttagen_fil> {};
+
+TEST_P(BorttagenLåsfil, IsLockedAgainAtTheNextLoad) {
     Kopielås kopia, annan;
     const platform::Kopielåssvar svar = kopia.ta(Show);
     ASSERT_EQ(svar.läge, Kopielåsläge::Hållet);
     ASSERT_TRUE(fs::remove(svar.var));
+    GetParam().efter(svar.var);
     EXPECT_EQ(kopia.ta(Show).läge, Kopielåsläge::Hållet);
-    EXPECT_TRUE(fs::exists(svar.var));
+    EXPECT_TRUE(fs::is_regular_file(svar.var));
     EXPECT_EQ(annan.ta(Show).läge, Kopielåsläge::Annan_kopia);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kopielåset, BorttagenLåsfil,
+                         ::testing::Values(Borttagen_fil{"NothingAtTheName", [](const fs::path&) {}},
+                                           Borttagen_fil{"AnotherFileAtTheName",
+                                                         [](const fs::path& fil) {
+                                                             const int fd = ::open(fil.c_str(),
+                                                                                   O_CREAT | O_WRONLY, 0600);
+                                                             ASSERT_GE(fd, 0);
+                                                             ::close(fd);
+                                                         }}),
+                         [](const ::testing::TestParamInfo<Borttagen_fil>& i) {
+                             return std::string(i.param.namn);
+                         });
 
 // ---- Where the lock file lives -------------------------------------------------------
 
@@ -309,54 +342,54 @@ fs::path cache_i_hemmet(Kopielåset&, Miljö& m, const TempDir& d) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kopielåset, LåsfilensMapp,
-    ::testing::Values(
-        Låsmapp{"TheRuntimeFolder", [](Kopielåset&, Miljö&, const TempDir& d) { return d.körmapp(); }},
-        Låsmapp{"TheCacheFolderWithoutARuntimeFolder",
-                [](Kopielåset&, Miljö& m, const TempDir& d) {
-                    m.sätt("XDG_RUNTIME_DIR", std::nullopt);
-                    m.sätt("XDG_CACHE_HOME", (d.path() / "cache").string());
-                    return d.path() / "cache" / "ombrasko-show";
-                },
-                true},
-        Låsmapp{"TheHomesCacheFolderWithoutEither", cache_i_hemmet, true},
-        Låsmapp{"TheHomesCacheFolderForARelativeCacheHome",
-                [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                    m.sätt("XDG_CACHE_HOME", "cache");
-                    return cache_i_hemmet(k, m, d);
-                },
-                true},
-        Låsmapp{"TheCacheFolderForARelativeRuntimeFolder",
-                [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                    cache_i_hemmet(k, m, d);
-                    m.sätt("XDG_RUNTIME_DIR", "run");
-                    return d.path() / "hem" / ".cache" / "ombrasko-show";
-                },
-                true},
-        Låsmapp{"TheCacheFolderWhenOthersMayWriteTheRuntimeFolder",
-                [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                    const fs::path c = cache_i_hemmet(k, m, d);
-                    ::chmod(d.körmapp().c_str(), 01777);
-                    m.sätt("XDG_RUNTIME_DIR", d.körmapp().string());
-                    return c;
-                },
-                true},
-        Låsmapp{"TheCacheFolderWhenItsGroupMayWriteTheRuntimeFolder",
-                [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                    const fs::path c = cache_i_hemmet(k, m, d);
-                    ::chmod(d.körmapp().c_str(), 0770);
-                    m.sätt("XDG_RUNTIME_DIR", d.körmapp().string());
-                    return c;
-                },
-                true},
-        Låsmapp{"TheCacheFolderWhenTheRuntimeFolderIsALink",
-                [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                    const fs::path c = cache_i_hemmet(k, m, d);
-                    const fs::path länk = d.path() / "runlink";
-                    fs::create_directory_symlink(d.körmapp(), länk);
-                    m.sätt("XDG_RUNTIME_DIR", länk.string());
-                    return c;
-                },
-                true}),
+    ::testing::Values(Låsmapp{"TheRuntimeFolder",
+                              [](Kopielåset&, Miljö&, const TempDir& d) { return d.körmapp(); }},
+                      Låsmapp{"TheCacheFolderWithoutARuntimeFolder",
+                              [](Kopielåset&, Miljö& m, const TempDir& d) {
+                                  m.sätt("XDG_RUNTIME_DIR", std::nullopt);
+                                  m.sätt("XDG_CACHE_HOME", (d.path() / "cache").string());
+                                  return d.path() / "cache" / "ombrasko-show";
+                              },
+                              true},
+                      Låsmapp{"TheHomesCacheFolderWithoutEither", cache_i_hemmet, true},
+                      Låsmapp{"TheHomesCacheFolderForARelativeCacheHome",
+                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
+                                  m.sätt("XDG_CACHE_HOME", "cache");
+                                  return cache_i_hemmet(k, m, d);
+                              },
+                              true},
+                      Låsmapp{"TheCacheFolderForARelativeRuntimeFolder",
+                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
+                                  cache_i_hemmet(k, m, d);
+                                  m.sätt("XDG_RUNTIME_DIR", "run");
+                                  return d.path() / "hem" / ".cache" / "ombrasko-show";
+                              },
+                              true},
+                      Låsmapp{"TheCacheFolderWhenOthersMayWriteTheRuntimeFolder",
+                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
+                                  const fs::path c = cache_i_hemmet(k, m, d);
+                                  ::chmod(d.körmapp().c_str(), 01777);
+                                  m.sätt("XDG_RUNTIME_DIR", d.körmapp().string());
+                                  return c;
+                              },
+                              true},
+                      Låsmapp{"TheCacheFolderWhenItsGroupMayWriteTheRuntimeFolder",
+                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
+                                  const fs::path c = cache_i_hemmet(k, m, d);
+                                  ::chmod(d.körmapp().c_str(), 0770);
+                                  m.sätt("XDG_RUNTIME_DIR", d.körmapp().string());
+                                  return c;
+                              },
+                              true},
+                      Låsmapp{"TheCacheFolderWhenTheRuntimeFolderIsALink",
+                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
+                                  const fs::path c = cache_i_hemmet(k, m, d);
+                                  const fs::path länk = d.path() / "runlink";
+                                  fs::create_directory_symlink(d.körmapp(), länk);
+                                  m.sätt("XDG_RUNTIME_DIR", länk.string());
+                                  return c;
+                              },
+                              true}),
     [](const ::testing::TestParamInfo<Låsmapp>& i) { return std::string(i.param.namn); });
 
 // ---- A lock that cannot be taken -----------------------------------------------------
@@ -403,52 +436,52 @@ fs::path vid_låsnamnet(Kopielåset& k, const TempDir& d) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kopielåset, EjTaget,
-    ::testing::Values(
-        Ej_tagbart{"NoRuntimeFolderAndTheCacheFolderIsAFile", cache_som_fil},
-        Ej_tagbart{"NoRuntimeFolderAndOthersMayWriteTheCacheFolder",
-                   [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                       const fs::path c = cache_i_hemmet(k, m, d);
-                       fs::create_directories(c);
-                       ::chmod(c.c_str(), 0777);
-                       return c;
-                   }},
-        Ej_tagbart{"NoRuntimeFolderAndTheCacheFolderIsALink",
-                   [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                       const fs::path c = cache_i_hemmet(k, m, d);
-                       fs::create_directories(c.parent_path());
-                       fs::create_directories(d.path() / "privat");
-                       ::chmod((d.path() / "privat").c_str(), 0700);
-                       fs::create_directory_symlink(d.path() / "privat", c);
-                       return c;
-                   }},
-        Ej_tagbart{"ALinkAtTheLockFilesName",
-                   [](Kopielåset& k, Miljö&, const TempDir& d) {
-                       const fs::path namn = vid_låsnamnet(k, d);
-                       d.write("mål", "");
-                       fs::create_symlink(d.path() / "mål", namn);
-                       return namn;
-                   }},
-        Ej_tagbart{"APipeAtTheLockFilesName",
-                   [](Kopielåset& k, Miljö&, const TempDir& d) {
-                       const fs::path namn = vid_låsnamnet(k, d);
-                       ::mkfifo(namn.c_str(), 0600);
-                       return namn;
-                   }},
-        Ej_tagbart{"AFolderAtTheLockFilesName",
-                   [](Kopielåset& k, Miljö&, const TempDir& d) {
-                       const fs::path namn = vid_låsnamnet(k, d);
-                       fs::create_directory(namn);
-                       return namn;
-                   }},
-        Ej_tagbart{"NoShowFolder",
-                   [](Kopielåset&, Miljö&, const TempDir& d) { return d.path() / "saknas" / "show"; },
-                   "C:\\saknas\\show"},
-        Ej_tagbart{"AFileForTheShowFolder",
-                   [](Kopielåset&, Miljö&, const TempDir& d) {
-                       d.write("fil/show", "");
-                       return d.path() / "fil" / "show";
-                   },
-                   "C:\\fil\\show"}),
+    ::testing::Values(Ej_tagbart{"NoRuntimeFolderAndTheCacheFolderIsAFile", cache_som_fil},
+                      Ej_tagbart{"NoRuntimeFolderAndOthersMayWriteTheCacheFolder",
+                                 [](Kopielåset& k, Miljö& m, const TempDir& d) {
+                                     const fs::path c = cache_i_hemmet(k, m, d);
+                                     fs::create_directories(c);
+                                     ::chmod(c.c_str(), 0777);
+                                     return c;
+                                 }},
+                      Ej_tagbart{"NoRuntimeFolderAndTheCacheFolderIsALink",
+                                 [](Kopielåset& k, Miljö& m, const TempDir& d) {
+                                     const fs::path c = cache_i_hemmet(k, m, d);
+                                     fs::create_directories(c.parent_path());
+                                     fs::create_directories(d.path() / "privat");
+                                     ::chmod((d.path() / "privat").c_str(), 0700);
+                                     fs::create_directory_symlink(d.path() / "privat", c);
+                                     return c;
+                                 }},
+                      Ej_tagbart{"ALinkAtTheLockFilesName",
+                                 [](Kopielåset& k, Miljö&, const TempDir& d) {
+                                     const fs::path namn = vid_låsnamnet(k, d);
+                                     d.write("mål", "");
+                                     fs::create_symlink(d.path() / "mål", namn);
+                                     return namn;
+                                 }},
+                      Ej_tagbart{"APipeAtTheLockFilesName",
+                                 [](Kopielåset& k, Miljö&, const TempDir& d) {
+                                     const fs::path namn = vid_låsnamnet(k, d);
+                                     ::mkfifo(namn.c_str(), 0600);
+                                     return namn;
+                                 }},
+                      Ej_tagbart{"AFolderAtTheLockFilesName",
+                                 [](Kopielåset& k, Miljö&, const TempDir& d) {
+                                     const fs::path namn = vid_låsnamnet(k, d);
+                                     fs::create_directory(namn);
+                                     return namn;
+                                 }},
+                      Ej_tagbart{
+                          "NoShowFolder",
+                          [](Kopielåset&, Miljö&, const TempDir& d) { return d.path() / "saknas" / "show"; },
+                          "C:\\saknas\\show"},
+                      Ej_tagbart{"AFileForTheShowFolder",
+                                 [](Kopielåset&, Miljö&, const TempDir& d) {
+                                     d.write("fil/show", "");
+                                     return d.path() / "fil" / "show";
+                                 },
+                                 "C:\\fil\\show"}),
     [](const ::testing::TestParamInfo<Ej_tagbart>& i) { return std::string(i.param.namn); });
 
 TEST_F(Kopielåset, NothingIsMadeInAFolderOthersMayWrite) {

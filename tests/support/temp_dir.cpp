@@ -28,8 +28,10 @@ TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
     fs::remove_all(körmapp_, ec);
-    if (förra_körmapp_) ::setenv("XDG_RUNTIME_DIR", förra_körmapp_->c_str(), 1);
-    else ::unsetenv("XDG_RUNTIME_DIR");
+    if (förra_körmapp_)
+        ::setenv("XDG_RUNTIME_DIR", förra_körmapp_->c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
     platform::återställ_rötter();
 }
 
