@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdlib>
+#include <utility>
 
 #include "app/club_root.h"
 #include "app/version.h"
@@ -11,6 +12,7 @@
 #include "platform/host.h"
 #include "platform/numbers.h"
 #include "platform/qt/qstring_text.h"
+#include "platform/single_copy.h"
 #include "platform/text.h"
 
 using platform::host;
@@ -206,6 +208,23 @@ void Ombrasko_visa::Form_Load() {
     data.steg(proc, [&] { skapa_om_saknas(Show_Mapp + "\\logg"); });
     Räknarfil = Show_Mapp + "\\Ombrasko_Show_Counter.txt";
 
+    // A running copy on this show folder holds its lock for its whole life,
+    // whatever it is doing; a load of this copy keeps its own lock, and one on
+    // another show folder takes that folder's. The heartbeat test below still
+    // runs, also when the lock cannot be taken.
+    platform::Kopielåssvar lås;
+    if (data.steg(proc, [&] { lås = platform::ta_kopielåset(Show_Mapp); })) {
+        if (lås.läge == platform::Kopielåsläge::Annan_kopia)
+            Avsluta_med_meddelande(w("Det finns redan ett Ombrasko SHOW-program igång!"),
+                                   "Ombrasko Show programkontroll");
+        if (lås.läge == platform::Kopielåsläge::Hållet) {
+            Kopielås_fel = {};
+        } else if (!Kopielås_fel.upptaget) {
+            Kopielås_fel = {true, lås.fel, platform::kopielåsets_fel(lås)};
+        }
+        säg_kopielåsets_fel();
+    }
+
     // Only another copy can change the heartbeat file while this one sleeps.
     data.steg(proc, [&] {
         bool finns = false;
@@ -229,6 +248,12 @@ void Ombrasko_visa::Form_Load() {
     });
     if (annan_kopia)
         Avsluta_med_meddelande(w("Det finns redan ett Ombrasko SHOW-program igång!"), "Ombrasko Show programkontroll");
+}
+
+void Ombrasko_visa::säg_kopielåsets_fel() {
+    if (Kopielås_fel.text.empty() || platform::tal(data.Felrapportflagga) <= 0) return;
+    const std::string text = std::exchange(Kopielås_fel.text, {});
+    data.rapportera("Ombrasko_visa:Form_Load", Kopielås_fel.nummer, text);
 }
 
 void Ombrasko_visa::Avsluta_med_meddelande(const std::string& text, const std::string& rubrik) {

@@ -206,6 +206,17 @@ public:
     bool Räknarfil_fel = false;
     // ... and its report was written (the error report was on then).
     bool Räknarfil_fel_skrivet = false;
+    // The load could not take the lock that refuses a second copy on the show
+    // folder (platform/single_copy.h): said once in the error report, until a
+    // load takes the lock again, and only once the report is kept (the start-up
+    // reads from the settings whether it is), so the first load's fault is
+    // said by the start-up.
+    struct Kopielåsfel {
+        bool upptaget = false;  // this fault is taken up for the report
+        int nummer = 0;         // what the report is yet to say (empty text: nothing)
+        std::string text;
+    } Kopielås_fel;
+    void säg_kopielåsets_fel();
 
     // ---- Shared between the subsystems --------------------------------------------
     // Each group is owned by the folder it names: that folder defines the

@@ -111,6 +111,9 @@ void Ombrasko_visa::Timer3_Timer() {
     // Step 2: the own settings file.
     uppstartssteg(2, "Läser inställningfil");
     läs_egen_inställningsfil();
+    // The settings say now whether the error report is kept: a fault of the
+    // load's lock is said.
+    säg_kopielåsets_fel();
 
     // Steps 3 to 7: the scoring program's files.
     Uppstart_procedur = w("Start_up Letar nätverk **********");

@@ -85,12 +85,6 @@ const char* hem_variabeln() {
     return svar->mapp ? h : nullptr;
 }
 
-// The user's home: HOME, else the home the user database names for the user.
-std::optional<fs::path> hemmapp() {
-    if (const char* h = hem_variabeln()) return fs::path(h);
-    return hem_i_användardatabasen();
-}
-
 // The folder of the default drive and network folders; none for a user without
 // a home.
 std::optional<fs::path> data_home() {
@@ -476,6 +470,11 @@ private:
 };
 
 }  // namespace
+
+std::optional<fs::path> hemmapp() {
+    if (const char* h = hem_variabeln()) return fs::path(h);
+    return hem_i_användardatabasen();
+}
 
 std::optional<std::string> namn_i_annat_skiftläge(int mapp, std::string_view namn) {
     Sökning s = sök_och_stäng(mapp, namn);

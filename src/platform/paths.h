@@ -98,6 +98,10 @@ bool skapa_standardenhet(char bokstav);
 // is there; empty when it is there or the text names no drive.
 std::filesystem::path saknad_enhetsmapp(std::string_view text);
 
+// The user's home: HOME when it is an absolute folder that is there, else the
+// home the user database names when that is one; none for a user without a home.
+std::optional<std::filesystem::path> hemmapp();
+
 void sätt_enhet(char bokstav, const std::filesystem::path& mapp);
 void sätt_nätverksrot(const std::filesystem::path& mapp);
 std::filesystem::path enhetsmapp(char bokstav);

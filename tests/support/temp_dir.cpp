@@ -1,5 +1,8 @@
 #include "support/temp_dir.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -12,6 +15,10 @@ TempDir::TempDir() {
     std::random_device rd;
     path_ = fs::temp_directory_path() / ("ombrasko-test-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(path_);
+    körmapp_ = path_.string() + "-run";
+    ::mkdir(körmapp_.c_str(), 0700);
+    if (const char* v = std::getenv("XDG_RUNTIME_DIR")) förra_körmapp_ = v;
+    ::setenv("XDG_RUNTIME_DIR", körmapp_.c_str(), 1);
     platform::återställ_rötter();
     platform::sätt_enhet('C', path_);
     platform::sätt_nätverksrot(path_ / "network");
@@ -20,6 +27,11 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+    fs::remove_all(körmapp_, ec);
+    if (förra_körmapp_)
+        ::setenv("XDG_RUNTIME_DIR", förra_körmapp_->c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
     platform::återställ_rötter();
 }
 

@@ -1,0 +1,253 @@
+#include "platform/single_copy.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+constexpr char Mappnamn[] = "ombrasko-show";
+constexpr int Mappflaggor = O_PATH | O_DIRECTORY | O_CLOEXEC;
+// How often a show folder is opened again when what stands at its name
+// changed between the walk and the opening.
+constexpr int Försök = 4;
+
+// A folder no one but this user (and root) may put a file in or take one from.
+bool privat(const struct stat& st) {
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+int fel_av(int errno_värde) {
+    if (errno_värde == EACCES || errno_värde == EPERM) return Fel_behörighet;
+    if (errno_värde == ENOENT) return Fel_sökväg_saknas;
+    return Fel_åtkomst;
+}
+
+struct Privat_mapp {
+    Fd fd;         // the folder, held open
+    fs::path väg;  // ... and its path, for a report
+    int fel = 0;   // not found: why
+};
+
+// $XDG_RUNTIME_DIR when it is a private folder; nothing otherwise.
+Privat_mapp körmapp() {
+    const char* v = std::getenv("XDG_RUNTIME_DIR");
+    if (!v || v[0] != '/') return {};
+    Fd fd(::open(v, Mappflaggor | O_NOFOLLOW));
+    struct stat st {};
+    if (!fd.öppen() || ::fstat(fd.get(), &st) != 0 || !privat(st)) return {};
+    return {std::move(fd), fs::path(v), 0};
+}
+
+// Makes a folder and the folders above it that are missing, each 0700. A
+// folder that cannot be made shows at its opening.
+void skapa_med_föräldrar(const fs::path& mapp) {
+    fs::path väg;
+    for (const fs::path& del : mapp) {
+        väg /= del;
+        ::mkdir(väg.c_str(), 0700);
+    }
+}
+
+// The folder "ombrasko-show" in the user's cache folder, made when missing.
+Privat_mapp cachemapp() {
+    fs::path bas;
+    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && x[0] == '/')
+        bas = x;
+    else if (const std::optional<fs::path> hem = hemmapp())
+        bas = *hem / ".cache";
+    else
+        return {Fd(), fs::path("~") / ".cache" / Mappnamn, Fel_sökväg_saknas};
+    Privat_mapp m{Fd(), bas / Mappnamn, 0};
+
+    // The cache folder itself is where the user's settings put it, links and all.
+    Fd basfd(::open(bas.c_str(), Mappflaggor));
+    if (!basfd.öppen() && errno == ENOENT) {
+        skapa_med_föräldrar(bas);
+        basfd = Fd(::open(bas.c_str(), Mappflaggor));
+    }
+    if (!basfd.öppen()) {
+        m.fel = fel_av(errno);
+        return m;
+    }
+    if (::mkdirat(basfd.get(), Mappnamn, 0700) != 0 && errno != EEXIST) {
+        m.fel = fel_av(errno);
+        return m;
+    }
+    // The program's own folder in it: never through a link at its name.
+    Fd fd(::openat(basfd.get(), Mappnamn, Mappflaggor | O_NOFOLLOW));
+    if (!fd.öppen()) {
+        m.fel = errno == ELOOP || errno == ENOTDIR ? Fel_behörighet : fel_av(errno);
+        return m;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        m.fel = Fel_åtkomst;
+        return m;
+    }
+    if (!privat(st)) {
+        m.fel = Fel_behörighet;
+        return m;
+    }
+    m.fd = std::move(fd);
+    return m;
+}
+
+Privat_mapp privat_mapp() {
+    if (Privat_mapp m = körmapp(); m.fd.öppen()) return m;
+    return cachemapp();
+}
+
+// The path the system gives an open file: the canonical path of a folder,
+// every link resolved and every name as it stands on disk.
+int systemets_väg(int fd, std::string& väg) {
+    const std::string länk = "/proc/self/fd/" + std::to_string(fd);
+    std::string mål(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(länk.c_str(), mål.data(), mål.size());
+        if (n <= 0) return Fel_åtkomst;
+        if (static_cast<std::size_t>(n) < mål.size()) {
+            mål.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        mål.resize(mål.size() * 2);
+    }
+    if (mål[0] != '/') return Fel_åtkomst;  // not a path of this file system's tree
+    väg = std::move(mål);
+    return 0;
+}
+
+// The canonical native path of the show folder: walked to as every file of
+// the program is (file_walk.h: names in another case, links judged), opened,
+// and named by the system from what was opened.
+int kanonisk_mapp(std::string_view show_mapp, std::string& väg) {
+    for (int försök = 0; försök < Försök; ++försök) {
+        Plats plats;
+        if (int e = hitta(show_mapp, plats)) return e;
+        if (!plats.finns || !S_ISDIR(plats.st.st_mode)) return Fel_sökväg_saknas;
+        Fd mapp = plats.namn == "."
+                      ? std::move(plats.mapp)
+                      : Fd(::openat(plats.mapp.get(), plats.namn.c_str(), Mappflaggor | O_NOFOLLOW));
+        if (!mapp.öppen()) {
+            if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR) continue;  // changed meanwhile
+            return fel_av(errno);
+        }
+        struct stat st {};
+        if (::fstat(mapp.get(), &st) != 0) return Fel_åtkomst;
+        if (st.st_dev != plats.st.st_dev || st.st_ino != plats.st.st_ino) continue;  // another folder now
+        if (st.st_nlink == 0) return Fel_sökväg_saknas;                              // removed
+        return systemets_väg(mapp.get(), väg);
+    }
+    return Fel_åtkomst;
+}
+
+}  // namespace
+
+std::uint64_t fnv1a_64(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+std::string kopielåsets_namn(std::string_view kanonisk_väg) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a_64(kanonisk_väg)));
+    return std::string(Mappnamn) + "-" + hex + ".lock";
+}
+
+void Kopielås::släpp() {
+    // Closing the only descriptor of the file's opening lets the lock go.
+    fd_.stäng();
+    namn_.clear();
+    enhet_ = 0;
+    inod_ = 0;
+}
+
+Kopielåssvar Kopielås::ta(std::string_view show_mapp) {
+    std::string kanonisk;
+    if (const int e = kanonisk_mapp(show_mapp, kanonisk)) {
+        släpp();
+        return {Kopielåsläge::Ej_taget, e, native_path(show_mapp)};
+    }
+    const std::string namn = kopielåsets_namn(kanonisk);
+    Privat_mapp mapp = privat_mapp();
+    if (!mapp.fd.öppen()) {
+        släpp();
+        return {Kopielåsläge::Ej_taget, mapp.fel, mapp.väg};
+    }
+    const fs::path fil = mapp.väg / namn;
+
+    // The same show folder: the lock held stays, as long as its file still
+    // stands at its name. A file taken away meanwhile locks no one out, so
+    // the lock is taken again on the file now there.
+    if (fd_.öppen() && namn == namn_) {
+        struct stat st {};
+        if (::fstatat(mapp.fd.get(), namn.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == enhet_ &&
+            st.st_ino == inod_)
+            return {Kopielåsläge::Hållet, 0, fil};
+    }
+
+    Fd fd(::openat(mapp.fd.get(), namn.c_str(),
+                   O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+    if (!fd.öppen()) {
+        const int fel = fel_av(errno);
+        släpp();
+        return {Kopielåsläge::Ej_taget, fel == Fel_sökväg_saknas ? Fel_åtkomst : fel, fil};
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        släpp();
+        return {Kopielåsläge::Ej_taget, Fel_åtkomst, fil};
+    }
+    int r = 0;
+    do r = ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        const int fel = errno;
+        släpp();
+        if (fel == EWOULDBLOCK) return {Kopielåsläge::Annan_kopia, 0, fil};
+        return {Kopielåsläge::Ej_taget, Fel_åtkomst, fil};  // no locks on this file system
+    }
+    // The sticky bit keeps the file through the clean-up of the runtime folder.
+    ::fchmod(fd.get(), S_ISVTX | S_IRUSR | S_IWUSR);
+    fd_ = std::move(fd);  // the lock held before, if any, goes with its descriptor
+    namn_ = namn;
+    enhet_ = st.st_dev;
+    inod_ = st.st_ino;
+    return {Kopielåsläge::Hållet, 0, fil};
+}
+
+namespace {
+Kopielås& processens_lås() {
+    static Kopielås lås;
+    return lås;
+}
+}  // namespace
+
+Kopielåssvar ta_kopielåset(std::string_view show_mapp) { return processens_lås().ta(show_mapp); }
+
+void släpp_kopielåset() { processens_lås().släpp(); }
+
+std::string kopielåsets_fel(const Kopielåssvar& svar) {
+    return felbeskrivning(svar.fel) + " (" + cp1252_from_utf8(svar.var.string()) +
+           "): no lock refuses a second copy of the program on this show folder; the heartbeat check alone "
+           "does";
+}
+
+}  // namespace platform
