@@ -404,3 +404,36 @@ TEST_F(ReporterFixture, TheFaultsOfAVersionAreSaidOnce) {
     }
     EXPECT_EQ(e.Felräknare, 1);
 }
+
+// Another account puts a pipe at the day's log name and takes it away, ten
+// times: ten boxes. A real failure of the log afterwards (the folder made
+// unwritable) still shows its box within the hour, and the error report says
+// it; nothing more in between.
+TEST_F(ReporterFixture, TenFlapsOfTheLogThenARealFailureIsStillSaidWithinTheHour) {
+    bool fel = false;
+    platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) -> platform::Injicerat {
+        return fel && o == platform::Filoperation::Lägg_till && p.find("Ombrasko-logg_") != std::string_view::npos
+                   ? platform::Fel_åtkomst
+                   : 0;
+    });
+    for (int i = 0; i < 10; ++i) {
+        fel = true;
+        d.Logga("rad");
+        fel = false;
+        d.Logga("rad");
+    }
+    EXPECT_EQ(host.boxar_utan_väntan.size(), 10u);
+    fel = true;
+    int minuter = 0;
+    for (;;) {
+        d.Logga("rad");
+        if (host.boxar_utan_väntan.size() > 10u || minuter > 24 * 60) break;
+        host.gå_fram_ms(60'000);
+        ++minuter;
+    }
+    platform::sätt_felinjektion({});
+    EXPECT_LE(minuter, 60);
+    ASSERT_EQ(host.boxar_utan_väntan.size(), 11u);
+    EXPECT_NE(error_file().find("Ombrasko-logg_2026-12-14.txt) - loggen skrivs inte"), std::string::npos)
+        << error_file();
+}

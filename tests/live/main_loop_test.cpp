@@ -4,7 +4,10 @@
 
 #include <QLineEdit>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <new>
 
 #include "live/live_state.h"
 #include "live/live_window.h"
@@ -12,6 +15,7 @@
 #include "platform/text.h"
 
 using platform::w;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -300,6 +304,46 @@ TEST_F(Huvudloopen, MinuteLineAndMidnightReset) {
     visa.Timer1_Timer();
     EXPECT_EQ(data.Felräknare, 0);
     EXPECT_NE(logg().find("TIME CHECK * 2026-12-16"), std::string::npos);
+}
+
+// A failure that escapes one of the pass's larger steps (a run-time error of
+// a file step, or no memory for a read) is reported under the pass, and the
+// pass goes on with its next steps; the next pass runs whole.
+TEST_F(Huvudloopen, AFailureEscapingALargerStepIsReportedAndThePassGoesOn) {
+    struct Fall {
+        const char* namn;
+        std::function<void()> kasta;
+        const char* rapport;
+    };
+    for (const Fall& f : {Fall{"run-time error", [] { throw platform::Körfel(57); }, "Timer1_Timer -  57 - "},
+                          Fall{"no memory", [] { throw std::bad_alloc(); }, "Timer1_Timer -  7 - Out of memory"}}) {
+        SCOPED_TRACE(f.namn);
+        dir.write("ombrasko/txt/ombrasko-alert.txt", "[FILENAME]kvall.obt\r\n[COUNTER]0\r\n");
+        const double före = data.Felräknare;
+        // The alert file's read lets events run: the failure comes there,
+        // inside the step that reads the shared files.
+        bool kastat = false;
+        host.vid_händelser = [&] {
+            if (!kastat && visa.Loop.Statuskoder.find("Alert:") != std::string::npos) {
+                kastat = true;
+                f.kasta();
+            }
+        };
+        visa.Label_Rond->setText("x");
+        fs::remove(dir.path() / "ombrasko" / "show" / "Ombrasko_Show.txt");
+        ASSERT_NO_THROW(pass());
+        host.vid_händelser = nullptr;
+        EXPECT_TRUE(kastat);
+        EXPECT_EQ(data.Felräknare, före + 1);
+        const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+        EXPECT_NE(rapport.find(f.rapport), std::string::npos) << rapport;
+        // The steps after it ran: the status file, the round label, the page.
+        EXPECT_TRUE(dir.exists("ombrasko/show/Ombrasko_Show.txt"));
+        EXPECT_EQ(text(visa.Label_Rond), "Rond 0");
+        EXPECT_NE(text(visa.Label_trafik).find("4"), std::string::npos);
+        ASSERT_NO_THROW(pass());
+        EXPECT_EQ(data.Felräknare, före + 1);
+    }
 }
 
 TEST_F(Huvudloopen, RestartRequestRunsTheLoadAndFinishesThePass) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "evening_core.h"
@@ -268,3 +269,98 @@ TEST_F(Utifrån, ALogFolderThatCannotBeWrittenIsSaidOnTheOperatorsRow) {
 }
 
 }  // namespace
+
+// What the scoring program's files hold, read again at every reload: another
+// account that raises the alert file's counter every pass, or writes it anew
+// with another fault each time, never drives the reports past the bounds of
+// the file the fault is in. Each report names its file.
+namespace {
+
+struct Omladdningsfall {
+    const char* namn;
+    // Prepares the club folder before the passes; `varv` is the pass.
+    std::function<void(TempDir&)> före;
+    std::function<std::string(int varv)> larm;
+    std::function<void(TempDir&, int varv)> mellan;  // before each pass, after the alert file
+    const char* fil;   // the file the reports name
+    int gånger;        // how many times the first pass's reports are made over all passes
+};
+
+void PrintTo(const Omladdningsfall& f, std::ostream* os) { *os << f.namn; }
+
+std::string med_extrem(const std::string& tävling, const std::string& värde) {
+    std::string t = tävling;
+    t.insert(t.find("[TOURNAMENTFORM]"), "[EXTREME]" + värde + "\r\n");
+    return t;
+}
+
+class Omladdningar : public Minnesmapp, public Livefönster, public ::testing::TestWithParam<Omladdningsfall> {
+protected:
+    Omladdningar() {
+        dir.write("ombrasko/guidekort/Tre bord.txt", läs_fixtur("Tre bord.txt"));
+        data.Medlemsregister.skapa(10);
+    }
+    std::string rapport() const { return dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"); }
+};
+
+std::string räknare(int varv) { return "[FILENAME]kvall.obt\r\n[COUNTER]" + std::to_string(varv + 1) + "\r\n"; }
+
+}  // namespace
+
+TEST_P(Omladdningar, AreSaidWithinTheBoundsOfTheirFile) {
+    const Omladdningsfall& f = GetParam();
+    dir.write("ombrasko_tvl/kvall.obt", läs_fixtur("kvall.obt"));
+    if (f.före) f.före(dir);
+    constexpr int Varv = 600;  // ten minutes of passes, a reload at each
+    double första = 0;
+    for (int varv = 0; varv < Varv; ++varv) {
+        dir.write("ombrasko/txt/ombrasko-alert.txt", f.larm(varv));
+        if (f.mellan) f.mellan(dir, varv);
+        ASSERT_NO_THROW(pass()) << varv;
+        if (varv == 0) första = data.Felräknare;
+    }
+    EXPECT_GT(första, 0);
+    EXPECT_EQ(data.Felräknare, f.gånger * första) << rapport();
+    // Every report names the file.
+    const std::string r = rapport();
+    for (std::size_t p = 0; p < r.size();) {
+        const std::size_t slut = r.find('\n', p);
+        const std::string rad = r.substr(p, slut - p);
+        EXPECT_TRUE(platform::icontains(rad, f.fil)) << rad;
+        p = slut == std::string::npos ? r.size() : slut + 1;
+    }
+    EXPECT_TRUE(host.boxar.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, Omladdningar,
+    ::testing::Values(
+        // Another account's folder at the deal file's name: a file that cannot
+        // be read, said once while it lasts.
+        Omladdningsfall{"ADealFileThatCannotBeRead",
+                        [](TempDir& d) { std::filesystem::create_directories(d.path() / "ombrasko_tvl" / "kvall.bri"); },
+                        räknare, nullptr, "C:\\ombrasko_tvl\\kvall.bri", 1},
+        // A counter that is no whole number, another one at every pass: each a
+        // new version of the alert file, said within its bound of the day.
+        Omladdningsfall{"ACounterThatIsNoWholeNumberWrittenAnewEachPass", nullptr,
+                        [](int varv) {
+                            return "[FILENAME]kvall.obt\r\n[COUNTER]" + std::to_string(varv) + ".5\r\n";
+                        },
+                        nullptr, "ombrasko-alert.txt", Data::Största_antal_per_fil},
+        // A broken competition read again at every reload: its faults are said
+        // at the first read (three of a kind, and the number of the others at
+        // its end), not again.
+        Omladdningsfall{"ABrokenCompetitionReadAgainAndAgain",
+                        [](TempDir& d) {
+                            d.write("ombrasko_tvl/kvall.obt",
+                                    med_extrem(läs_fixtur("kvall.obt"), "x\r\n[EXTREME]y\r\n[EXTREME]z\r\n[EXTREME]w"));
+                        },
+                        räknare, nullptr, "C:\\ombrasko_tvl\\kvall.obt", 1},
+        // ... and written anew with another fault before every reload: ten
+        // versions a day are said.
+        Omladdningsfall{"ABrokenCompetitionWrittenAnewBeforeEachReload", nullptr, räknare,
+                        [](TempDir& d, int varv) {
+                            d.write("ombrasko_tvl/kvall.obt", med_extrem(läs_fixtur("kvall.obt"), "x" + std::to_string(varv)));
+                        },
+                        "C:\\ombrasko_tvl\\kvall.obt", Data::Största_antal_per_fil}),
+    [](const auto& i) { return std::string(i.param.namn); });
