@@ -364,3 +364,53 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         "C:\\ombrasko_tvl\\kvall.obt", Data::Största_antal_per_fil}),
     [](const auto& i) { return std::string(i.param.namn); });
+
+// Another account fills a picture folder with 2000 files that are no pictures
+// before the evening. The program says the first hundred, and after them the
+// failures of its own work are still said: the registrations' journal that
+// cannot be written while a Slave's registration waits, the copy for the
+// Slaves that can no longer be written, the daily log and the error report.
+TEST_F(Utifrån, ABrokenPictureFolderSilencesNoFailureOfTheProgramsOwnWork) {
+    for (int i = 0; i < 2000; ++i) dir.write("ombrasko/bilder-lista/" + std::to_string(i) + ".jpg", "");
+    visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-lista\\";
+    for (int anrop = 0; visa.Bilder.bild.trasiga.filer.size() < 2000 && anrop < 5000; ++anrop)
+        visa.Get_Reklambild(bilder::Lista_utan_par);
+    ASSERT_EQ(visa.Bilder.bild.trasiga.filer.size(), 2000u);
+    EXPECT_EQ(data.Felräknare, Data::Största_antal_per_mapp);
+
+    struct Fel {
+        const char* fil;  // what the injection fails
+        platform::Filoperation op;
+    };
+    std::vector<Fel> fel;
+    platform::sätt_felinjektion([&](platform::Filoperation o, std::string_view p) -> platform::Injicerat {
+        for (const Fel& f : fel)
+            if (o == f.op && p.find(f.fil) != std::string_view::npos) return platform::Fel_behörighet;
+        return 0;
+    });
+    // The journal, with a registration waiting.
+    fel.push_back({"txt\\Bridgeenter.txt", platform::Filoperation::Lägg_till});
+    dir.write("ombrasko/show/Bridgeenter.txt", "2026-12-14 19:00\t1\tAnna Berg\r\n");
+    pass();
+    EXPECT_NE(rapport().find("(C:\\ombrasko\\txt\\Bridgeenter.txt"), std::string::npos) << rapport();
+    EXPECT_TRUE(dir.exists("ombrasko/show/Bridgeenter.txt") || dir.exists("ombrasko/show/Bridgeenter.txt.vidare"));
+    // The copy for the Slaves, at a reload.
+    fel.push_back({"Tvl_Show.obt", platform::Filoperation::Skriv});
+    dir.write("ombrasko_tvl/kvall.obt", läs_fixtur("kvall.obt"));
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]1\r\n");
+    pass();
+    EXPECT_NE(rapport().find("(C:\\ombrasko\\show\\Tvl_Show.obt)"), std::string::npos) << rapport();
+    // The daily log: its box, and the error report says it.
+    fel.push_back({"Ombrasko-logg_", platform::Filoperation::Lägg_till});
+    pass();
+    ASSERT_EQ(host.boxar_utan_väntan.size(), 1u);
+    EXPECT_NE(host.boxar_utan_väntan[0].text.find("Ombrasko-logg_2026-12-14.txt"), std::string::npos);
+    EXPECT_NE(rapport().find("Ombrasko-logg_2026-12-14.txt) - loggen skrivs inte"), std::string::npos) << rapport();
+    // The error report: its box.
+    fel.push_back({"Ombrasko-Show_felrapport.txt", platform::Filoperation::Lägg_till});
+    fel.push_back({"ombrasko-alert.txt", platform::Filoperation::Läs});
+    for (int i = 0; i < 3; ++i) pass();
+    platform::sätt_felinjektion({});
+    ASSERT_EQ(host.boxar_utan_väntan.size(), 2u);
+    EXPECT_NE(host.boxar_utan_väntan[1].text.find("Ombrasko-Show_felrapport.txt"), std::string::npos);
+}
