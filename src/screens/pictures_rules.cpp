@@ -25,11 +25,11 @@ std::vector<std::string> bildfiler(const std::string& Bildmapp) {
     return ut;
 }
 
-int16 dra(int antal, int16& Senaste, Slump& slump) {
-    int16 val = 0;
+int dra(int antal, int& Senaste, Slump& slump) {
+    int val = 0;
     do {
-        val = static_cast<int16>(static_cast<int>(antal * slump.nästa()));
-        if (val >= antal) val = static_cast<int16>(antal - 1);  // guards rounding at the top
+        val = static_cast<int>(antal * slump.nästa());
+        if (val >= antal) val = antal - 1;  // guards rounding at the top
     } while (val == Senaste && antal > 2);
     Senaste = val;
     return val;
@@ -38,8 +38,10 @@ int16 dra(int antal, int16& Senaste, Slump& slump) {
 std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::string> filer) {
     b.Bildlista = std::move(filer);
     if (b.Bildlista.empty() || typ < 0 || typ > 4) return std::nullopt;
-    const int16 val = dra(static_cast<int>(b.Bildlista.size()), b.Senaste_bild[typ], b.slump);
-    b.Bildval[typ] = val;
+    // A list longer than an index counts is drawn from as far as it counts.
+    const int antal = static_cast<int>(std::min<std::size_t>(b.Bildlista.size(), std::numeric_limits<int>::max()));
+    const int val = dra(antal, b.Senaste_bild[static_cast<std::size_t>(typ)], b.slump);
+    b.Bildval[static_cast<std::size_t>(typ)] = val;
     return b.Bildlista[static_cast<std::size_t>(val)];
 }
 

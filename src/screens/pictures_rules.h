@@ -56,8 +56,9 @@ private:
 };
 
 // The draw: an index 0..antal-1; with three or more files never `Senaste` again.
-// `Senaste` becomes the drawn index. antal must be above 0.
-int16 dra(int antal, int16& Senaste, Slump& slump);
+// `Senaste` becomes the drawn index. antal must be above 0. The index holds any
+// count of files a folder may offer.
+int dra(int antal, int& Senaste, Slump& slump);
 
 // The space a kind fits into, read from the window's frames and labels.
 struct Bildytor {
@@ -181,8 +182,8 @@ struct Bildläge {
     Kanaler kanaler;
     std::string Bildmapp;                   // the folder of the next draw
     std::vector<std::string> Bildlista;     // the files of the last listing
-    std::array<int16, 5> Bildval{};         // per kind: the index drawn now
-    std::array<int16, 5> Senaste_bild{};    // per kind: the index drawn last time
+    std::array<int, 5> Bildval{};           // per kind: the index drawn now
+    std::array<int, 5> Senaste_bild{};      // per kind: the index drawn last time
     Slump slump;
     Trasiga_bilder trasiga;
     std::array<Visad_bild, 4> visade;       // per image control (kontroll_för)

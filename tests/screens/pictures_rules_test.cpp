@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ TEST(Bildfiler, AMissingFolderOffersNothingAndALargeFolderOffersEveryFile) {
 
 TEST(Dragning, OneFileAlwaysTwoMayRepeatThreeOrMoreNever) {
     Slump slump;
-    int16 senaste = 0;
+    int senaste = 0;
     for (int i = 0; i < 50; ++i) EXPECT_EQ(dra(1, senaste, slump), 0);
 
     senaste = 0;
@@ -75,6 +76,70 @@ TEST(Dragning, OneFileAlwaysTwoMayRepeatThreeOrMoreNever) {
         for (int n : antal_per) EXPECT_GT(n, 4000 / antal / 2) << antal << " files";
     }
 }
+
+// The draws of a fresh start for small folders, as the program has always
+// drawn them: a club sees the same order of pictures whatever the draw's
+// index holds.
+TEST(Dragning, SmallFoldersDrawTheirKnownSequence) {
+    struct Fall {
+        int antal;
+        std::string följd;
+    };
+    const Fall fall[] = {
+        {1, "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {2, "1 0 1 1 1 0 1 0 0 0 0 0 0 1 0 1 1 1 0 1 0 0 0 1"},
+        {3, "1 2 1 2 1 0 1 2 0 1 0 1 2 1 0 2 0 1 2 1 0 1 2 1"},
+        {5, "2 1 2 3 1 3 2 0 1 2 3 4 1 3 1 0 1 4 2 3 2 1 4 3"},
+        {21, "11 7 11 14 13 8 16 9 0 3 2 3 7 11 10 16 15 18 6 13 6 3 8 16"},
+    };
+    for (const Fall& f : fall) {
+        Slump slump;
+        int senaste = 0;
+        std::string följd;
+        for (int i = 0; i < 24; ++i) följd += (i ? " " : "") + std::to_string(dra(f.antal, senaste, slump));
+        EXPECT_EQ(följd, f.följd) << f.antal << " files";
+    }
+}
+
+// Folders of any size: every draw names a file of the list, a folder of more
+// files than a 16-bit index counts too, and the draws reach its last files.
+class Stor_dragning : public testing::TestWithParam<int> {};
+
+TEST_P(Stor_dragning, EveryIndexIsInRangeAndTheWholeRangeIsDrawn) {
+    const int antal = GetParam();
+    Slump slump;
+    int senaste = 0;
+    int förra = 0, högsta = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int v = dra(antal, senaste, slump);
+        ASSERT_GE(v, 0) << "draw " << i;
+        ASSERT_LT(v, antal) << "draw " << i;
+        ASSERT_EQ(senaste, v);
+        if (antal > 2) {
+            ASSERT_NE(v, förra) << "draw " << i;  // the first never 0
+        }
+        förra = v;
+        högsta = std::max(högsta, v);
+    }
+    EXPECT_GE(högsta, antal - 1 - antal / 100) << "the last files are drawn too";
+
+    // Through the list: the name drawn is the one at the index kept.
+    if (antal > 100000) return;
+    std::vector<std::string> filer;
+    for (int i = 0; i < antal; ++i) filer.push_back("b" + std::to_string(i) + ".jpg");
+    Bildläge b;
+    for (int i = 0; i < 300; ++i) {
+        const std::optional<std::string> namn = välj_bild(b, Rondbild, filer);
+        ASSERT_TRUE(namn);
+        ASSERT_GE(b.Bildval[Rondbild], 0);
+        ASSERT_LT(b.Bildval[Rondbild], antal);
+        EXPECT_EQ(*namn, filer[static_cast<std::size_t>(b.Bildval[Rondbild])]);
+        EXPECT_EQ(b.Senaste_bild[Rondbild], b.Bildval[Rondbild]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Antal, Stor_dragning, testing::Values(1, 2, 3, 32767, 32768, 70000, 2000000),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "Files"; });
 
 TEST(Dragning, EveryStartDrawsTheSameSequence) {
     auto följd = [] {
