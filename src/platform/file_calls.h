@@ -2,6 +2,7 @@
 // The system calls of the file layer (files.h) that a test may put another
 // call in place of, so that the real call path meets an answer the system
 // gives only on some file systems. Only tests include this header.
+#include <cstdint>
 #include <string_view>
 
 #include <sys/types.h>
@@ -19,5 +20,10 @@ Bitanrop sätt_bitanrop(Bitanrop anrop);
 // before; nullptr calls nothing.
 using Krok_efter_stängning = void (*)(std::string_view sökväg);
 Krok_efter_stängning sätt_krok_efter_stängning(Krok_efter_stängning krok);
+
+// The walks to a path made since the start: every look at what stands at a
+// path, every open of a file or of a folder to list walks to it once. A test
+// counts the files a step looks at by the growth across the step.
+std::uint64_t antal_vandringar();
 
 }  // namespace platform

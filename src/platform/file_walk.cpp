@@ -1,6 +1,8 @@
 #include "platform/file_walk.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -242,7 +244,17 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Every walk to a path since the start (see file_calls.h).
+std::atomic<std::uint64_t> antal_vandringar_{0};
+
+}  // namespace
+
+std::uint64_t antal_vandringar() { return antal_vandringar_.load(std::memory_order_relaxed); }
+
 int hitta(std::string_view sökväg, Plats& plats, bool följ_sista) {
+    antal_vandringar_.fetch_add(1, std::memory_order_relaxed);
     const Native_väg väg(sökväg);
     return Vandring(följ_sista).gå(väg.som_given(), väg.fast_del(), plats);
 }

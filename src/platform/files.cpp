@@ -87,16 +87,25 @@ int öppna_mapp(std::string_view sökväg, Fd& fd) {
 // a folder (a pipe too, which its reader then finds it cannot read). An entry
 // that is a link is a folder when the program would follow it to one; a link
 // it would not follow is no folder, and its reader finds it refused.
-std::vector<std::string> list(std::string_view sökväg, bool folders) {
-    std::vector<std::string> names;
+// At most Största_antal_namn entries are read (files and folders alike); the
+// folder is read no further than to see whether it holds another.
+Namnlistning list(std::string_view sökväg, bool folders) {
+    Namnlistning ut;
+    std::vector<std::string>& names = ut.namn;
     Fd mapp;
-    if (öppna_mapp(sökväg, mapp) != 0) return names;
+    if (öppna_mapp(sökväg, mapp) != 0) return ut;
     DIR* dir = ::fdopendir(mapp.get());
-    if (!dir) return names;
+    if (!dir) return ut;
     mapp.släpp();
+    std::size_t lästa = 0;
     while (const struct dirent* d = ::readdir(dir)) {
         const std::string_view namn = d->d_name;
         if (namn == "." || namn == "..") continue;
+        if (lästa == Största_antal_namn) {
+            ut.fler = true;
+            break;
+        }
+        ++lästa;
         unsigned char typ = d->d_type;
         if (typ == DT_UNKNOWN) {
             struct stat st {};
@@ -113,8 +122,9 @@ std::vector<std::string> list(std::string_view sökväg, bool folders) {
         if (mapp == folders) names.push_back(std::move(text));
     }
     ::closedir(dir);
+    // The names in name order, of those read.
     std::sort(names.begin(), names.end());
-    return names;
+    return ut;
 }
 
 // Gives the new file open at `fd` the rights of the file it is to replace:
@@ -725,8 +735,10 @@ std::optional<std::int64_t> ändringstid(std::string_view sökväg) {
     return static_cast<std::int64_t>(plats.st.st_mtim.tv_sec) * 1000000000 + plats.st.st_mtim.tv_nsec;
 }
 
-std::vector<std::string> filer_i_mapp(std::string_view sökväg) { return list(sökväg, false); }
-std::vector<std::string> mappar_i_mapp(std::string_view sökväg) { return list(sökväg, true); }
+Namnlistning lista_filer(std::string_view sökväg) { return list(sökväg, false); }
+Namnlistning lista_mappar(std::string_view sökväg) { return list(sökväg, true); }
+std::vector<std::string> filer_i_mapp(std::string_view sökväg) { return list(sökväg, false).namn; }
+std::vector<std::string> mappar_i_mapp(std::string_view sökväg) { return list(sökväg, true).namn; }
 
 Mapplistning första_namn(std::string_view mapp) {
     Fd fd;

@@ -173,9 +173,21 @@ int kopiera_fil(std::string_view från, std::string_view till, std::uint64_t gr�
 int ta_bort_fil(std::string_view sökväg);
 // Last modification, nanoseconds since the epoch; none when the file is missing.
 std::optional<std::int64_t> ändringstid(std::string_view sökväg);
-// Names (Windows-1252) of the files in a folder, in name order.
+// The names one listing of a folder gives: of the first Största_antal_namn
+// entries the folder gives (files and folders alike, in the folder's own
+// order), those asked for, in name order; and whether the folder holds more
+// entries than were read. A missing folder, or one that cannot be read, gives
+// no names.
+struct Namnlistning {
+    std::vector<std::string> namn;
+    bool fler = false;  // the folder holds more than Största_antal_namn entries
+};
+// Names (Windows-1252) of the files in a folder: any entry but a folder.
+Namnlistning lista_filer(std::string_view sökväg);
+// Names of the folders in a folder.
+Namnlistning lista_mappar(std::string_view sökväg);
+// The names alone, for a caller that needs not know whether there were more.
 std::vector<std::string> filer_i_mapp(std::string_view sökväg);
-// Names of the folders in a folder, in name order.
 std::vector<std::string> mappar_i_mapp(std::string_view sökväg);
 
 // Failing file operations on purpose, for tests of the failure paths. While an

@@ -9,27 +9,27 @@
 
 namespace bilder {
 
-std::vector<std::string> bildfiler(const std::string& Bildmapp) {
-    const std::vector<std::string> alla = platform::filer_i_mapp(Bildmapp);
-    std::vector<std::string> ut;
+Bildfiler lista_bildfiler(const std::string& Bildmapp) {
+    platform::Namnlistning alla = platform::lista_filer(Bildmapp);
+    Bildfiler ut;
+    ut.fler = alla.fler;
     for (std::string_view ändelse : {".jpg", ".gif", ".bmp"}) {
-        for (const std::string& namn : alla) {
+        for (const std::string& namn : alla.namn) {
             if (namn.empty() || namn[0] == '.') continue;
             if (namn.size() <= ändelse.size() || !platform::iends_with(namn, ändelse)) continue;
-            // A name where nothing is (a link that leads nowhere) is left out;
-            // anything else is a picture, which is reported when it cannot be read.
-            if (platform::vid_namnet(Bildmapp + namn) == platform::Vid_namnet::Inget) continue;
-            ut.push_back(namn);
+            ut.namn.push_back(namn);
         }
     }
     return ut;
 }
 
-int16 dra(int antal, int16& Senaste, Slump& slump) {
-    int16 val = 0;
+std::vector<std::string> bildfiler(const std::string& Bildmapp) { return lista_bildfiler(Bildmapp).namn; }
+
+int dra(int antal, int& Senaste, Slump& slump) {
+    int val = 0;
     do {
-        val = static_cast<int16>(static_cast<int>(antal * slump.nästa()));
-        if (val >= antal) val = static_cast<int16>(antal - 1);  // guards rounding at the top
+        val = static_cast<int>(antal * slump.nästa());
+        if (val >= antal) val = antal - 1;  // guards rounding at the top
     } while (val == Senaste && antal > 2);
     Senaste = val;
     return val;
@@ -38,10 +38,48 @@ int16 dra(int antal, int16& Senaste, Slump& slump) {
 std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::string> filer) {
     b.Bildlista = std::move(filer);
     if (b.Bildlista.empty() || typ < 0 || typ > 4) return std::nullopt;
-    const int16 val = dra(static_cast<int>(b.Bildlista.size()), b.Senaste_bild[typ], b.slump);
-    b.Bildval[typ] = val;
+    // A list longer than an index counts is drawn from as far as it counts.
+    const int antal = static_cast<int>(std::min<std::size_t>(b.Bildlista.size(), std::numeric_limits<int>::max()));
+    const int val = dra(antal, b.Senaste_bild[static_cast<std::size_t>(typ)], b.slump);
+    b.Bildval[static_cast<std::size_t>(typ)] = val;
     return b.Bildlista[static_cast<std::size_t>(val)];
 }
+
+int Trasiga_bilder::pröva_igen(const std::string& mapp, int antal) {
+    // The folder's files lie together in path order, from the folder's own text on.
+    auto i_mappen = [&](std::map<std::string, std::int64_t>::iterator it) {
+        return it != filer.end() && it->first.starts_with(mapp);
+    };
+    std::string& senast = prövad[mapp];
+    std::vector<std::string> sedda;
+    while (static_cast<int>(sedda.size()) < antal) {
+        auto it = senast.starts_with(mapp) ? filer.upper_bound(senast) : filer.end();
+        if (!i_mappen(it)) it = filer.lower_bound(mapp);  // round to the folder's first
+        if (!i_mappen(it)) break;                         // none of the folder's
+        if (std::find(sedda.begin(), sedda.end(), it->first) != sedda.end()) break;  // all seen
+        senast = it->first;
+        sedda.push_back(it->first);
+        if (platform::ändringstid(it->first).value_or(0) != it->second) filer.erase(it);
+    }
+    return static_cast<int>(sedda.size());
+}
+
+std::optional<std::string> byt_bild(Bildläge& b, int16 typ, std::vector<std::string> filer,
+                                    const std::function<bool(const std::string& sökväg)>& läs) {
+    b.trasiga.pröva_igen(b.Bildmapp, Omprövningar_per_byte);
+    std::erase_if(filer, [&](const std::string& namn) { return b.trasiga.känd(b.Bildmapp + namn); });
+    for (int försök = 0; försök < Största_antal_försök; ++försök) {
+        const std::optional<std::string> namn = välj_bild(b, typ, filer);
+        if (!namn) return std::nullopt;
+        const std::string sökväg = b.Bildmapp + *namn;
+        if (läs(sökväg)) return sökväg;
+        b.trasiga.lägg_till(sökväg, platform::ändringstid(sökväg).value_or(0));
+        std::erase(filer, *namn);
+    }
+    return std::nullopt;
+}
+
+bool ska_säga_full_mapp(Bildläge& b, const std::string& mapp) { return b.fulla_mappar.insert(mapp).second; }
 
 Bildplats passa_bild(int16 typ, double bredd, double höjd, const Bildytor& y) {
     const double H = y.Headertxt_topp + y.Headertxt_höjd;

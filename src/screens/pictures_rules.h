@@ -9,6 +9,8 @@
 // Positions and sizes are twips (15 to the pixel).
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -36,10 +38,19 @@ inline constexpr std::string_view Mapp_info = "C:\\ombrasko\\bilder-info\\";
 inline constexpr std::string_view Mapp_lista = "C:\\ombrasko\\bilder-lista\\";
 
 // The picture files of a folder (a path text with a trailing backslash): the
-// names (without folder) of the ordinary files ending in ".jpg", then ".gif",
-// then ".bmp", compared without regard to case, each group in the listing's
-// order. Hidden files (a leading ".") are left out. Every file found is offered:
-// a folder may hold any number of pictures.
+// names (without folder) of the files ending in ".jpg", then ".gif", then
+// ".bmp", compared without regard to case, each group in the listing's order.
+// Hidden files (a leading ".") are left out. A folder may hold any number of
+// pictures: the listing reads the first platform::Största_antal_namn names of
+// the folder, and `fler` says that it holds more. Nothing but the folder is
+// looked at: a name where nothing stands (a link that leads nowhere) is found
+// when it is drawn.
+struct Bildfiler {
+    std::vector<std::string> namn;
+    bool fler = false;
+};
+Bildfiler lista_bildfiler(const std::string& Bildmapp);
+// The names alone.
 std::vector<std::string> bildfiler(const std::string& Bildmapp);
 
 // The program's random numbers: uniform in [0, 1), starting from the same state at
@@ -56,8 +67,9 @@ private:
 };
 
 // The draw: an index 0..antal-1; with three or more files never `Senaste` again.
-// `Senaste` becomes the drawn index. antal must be above 0.
-int16 dra(int antal, int16& Senaste, Slump& slump);
+// `Senaste` becomes the drawn index. antal must be above 0. The index holds any
+// count of files a folder may offer.
+int dra(int antal, int& Senaste, Slump& slump);
 
 // The space a kind fits into, read from the window's frames and labels.
 struct Bildytor {
@@ -156,13 +168,28 @@ int16 ned(int16 v);
 
 // Pictures that failed to load are said once and passed over until the file
 // changes (its modification time), so a broken file never holds the picture back
-// nor fills the error report.
+// nor fills the error report. A draw leaves them out by their path alone,
+// without looking at them; each change of picture looks at a few of the
+// folder's broken files again, in turn, and one whose time is not the time it
+// failed with (changed, or gone) is offered again.
 struct Trasiga_bilder {
-    std::set<std::pair<std::string, std::int64_t>> filer;  // path text, modification time
-    bool är_trasig(const std::string& sökväg, std::int64_t tid) const {
-        return filer.count({sökväg, tid}) > 0;
-    }
+    std::map<std::string, std::int64_t> filer;  // path text -> its modification time when it failed
+    std::map<std::string, std::string> prövad;  // folder -> the path of it looked at again last
+    // Known to have failed, whatever it holds now.
+    bool känd(const std::string& sökväg) const { return filer.count(sökväg) > 0; }
+    void lägg_till(const std::string& sökväg, std::int64_t tid) { filer[sökväg] = tid; }
+    // Looks again at up to `antal` of the broken files of `mapp` (a path text
+    // with its trailing backslash), those after the one looked at last, and
+    // forgets those that changed. The number looked at.
+    int pröva_igen(const std::string& mapp, int antal);
 };
+
+// The most files one change of picture tries to read: a folder of broken
+// pictures, however many, costs a change no more reads and reports than this;
+// the next changes try others.
+inline constexpr int Största_antal_försök = 3;
+// The broken files of a folder one change of picture looks at again.
+inline constexpr int Omprövningar_per_byte = 3;
 
 // The picture an image control shows: the kind it was placed as, its file and
 // its natural size (twips), so that it can be placed again when the room it
@@ -181,16 +208,34 @@ struct Bildläge {
     Kanaler kanaler;
     std::string Bildmapp;                   // the folder of the next draw
     std::vector<std::string> Bildlista;     // the files of the last listing
-    std::array<int16, 5> Bildval{};         // per kind: the index drawn now
-    std::array<int16, 5> Senaste_bild{};    // per kind: the index drawn last time
+    std::array<int, 5> Bildval{};           // per kind: the index drawn now
+    std::array<int, 5> Senaste_bild{};      // per kind: the index drawn last time
     Slump slump;
     Trasiga_bilder trasiga;
     std::array<Visad_bild, 4> visade;       // per image control (kontroll_för)
+    std::set<std::string> fulla_mappar;     // folders said to hold more names than a listing reads
 };
 
 // A picture of kind `typ` among `filer` (the folder's listing less the files
 // that could not be read): the list is kept as `Bildlista`, the draw goes into
 // `Bildval` and `Senaste_bild`. None when the list is empty (nothing changes).
 std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::string> filer);
+
+// One change of picture of kind `typ` from the folder `b.Bildmapp`, whose
+// picture files are `filer`: a few of the folder's broken files are looked at
+// again (Omprövningar_per_byte), the others known broken are left out, and of
+// the rest at most Största_antal_försök are drawn (välj_bild) and handed to
+// `läs` in turn, until one is read (`läs` returns true). One that is not read
+// is kept as broken, with its modification time, and left out of the next
+// draw of this change and of later ones. The path of the picture read, or none
+// when the folder offers nothing or none of those tried is read: the control
+// then keeps what it shows, and the next change tries others. No file is
+// looked at but those handed to `läs` and those looked at again.
+std::optional<std::string> byt_bild(Bildläge& b, int16 typ, std::vector<std::string> filer,
+                                    const std::function<bool(const std::string& sökväg)>& läs);
+
+// Whether a folder whose listing holds more names than it reads is to be said
+// now: once for each folder while the program runs.
+bool ska_säga_full_mapp(Bildläge& b, const std::string& mapp);
 
 }  // namespace bilder

@@ -142,49 +142,49 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
     QLabel* bild = bildkontroll(*this, bilder::kontroll_för(Bildtyp));
     bilder::Bildläge& b = Bilder.bild;
 
-    std::vector<std::string> filer;
-    data.steg(proc, [&] { filer = bilder::bildfiler(b.Bildmapp); });
-    // Pictures that could not be read are passed over until they change.
-    std::erase_if(filer, [&](const std::string& namn) {
-        const std::string sökväg = b.Bildmapp + namn;
-        return b.trasiga.är_trasig(sökväg, platform::ändringstid(sökväg).value_or(0));
-    });
+    bilder::Bildfiler filer;
+    data.steg(proc, [&] { filer = bilder::lista_bildfiler(b.Bildmapp); });
+    // A folder of more names than a listing reads is said once: its pictures
+    // beyond those are never drawn.
+    if (filer.fler && bilder::ska_säga_full_mapp(b, b.Bildmapp)) {
+        const std::string n = std::to_string(platform::Största_antal_namn);
+        data.rapportera(proc, platform::Fel_åtkomst,
+                        b.Bildmapp + " holds more than " + n + " names: only the first " + n + " are listed");
+    }
 
     // The space of the kind.
     bilder::Bildytor y;
     data.steg(proc, [&] { y = bildytorna(); });
 
-    // Draw until a picture loads; one that cannot be read is said once and left out.
+    // A few of the folder's pictures drawn in turn until one is read; one that
+    // cannot be read is passed over from then on, until it changes.
     Läst_bild laddad;
-    std::string sökväg;
-    while (laddad.bild.isNull()) {
-        const std::optional<std::string> namn = bilder::välj_bild(b, Bildtyp, filer);
-        if (!namn) return;  // no picture: the control stays as it was
-        sökväg = b.Bildmapp + *namn;
+    auto läs = [&](const std::string& sökväg) {
         // A picture that cannot be read is said as a failing file: once until
         // it is read again, and within the day's bounds of failing files, so
         // that no number of broken files put in a shared folder can drive the
-        // reporter to its end.
-        bool ok = true;
+        // reporter to its end. A name where nothing stands (a link that leads
+        // nowhere, a file gone since the listing) is passed over unsaid.
         try {
             laddad = läs_bild(sökväg, Bildtyp, y);
+            data.fil_gick_bra(sökväg);
+            return true;
         } catch (const platform::Körfel& e) {
-            ok = false;
-            if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, e.nummer())) data.rapportera(proc, e);
+            const bool inget = e.nummer() == platform::Fel_fil_saknas &&
+                               platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget;
+            if (!inget && data.listad_fil_ska_sägas(b.Bildmapp, sökväg, e.nummer())) data.rapportera(proc, e);
         } catch (const std::bad_alloc&) {
-            ok = false;
             if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, 7)) data.rapportera(proc, 7, "Out of memory (" + sökväg + ")");
         } catch (const std::exception& e) {
-            ok = false;
             if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, 5)) data.rapportera(proc, 5, e.what());
         }
-        if (ok) data.fil_gick_bra(sökväg);
-        if (!ok) {
-            laddad = Läst_bild();
-            b.trasiga.filer.insert({sökväg, platform::ändringstid(sökväg).value_or(0)});
-            std::erase(filer, *namn);
-        }
-    }
+        laddad = Läst_bild();
+        return false;
+    };
+    std::optional<std::string> vald;
+    data.steg(proc, [&] { vald = bilder::byt_bild(b, Bildtyp, std::move(filer.namn), läs); });
+    if (!vald) return;  // no picture read: the control stays as it was
+    const std::string& sökväg = *vald;
 
     data.steg(proc, [&] {
         bild->setVisible(false);
@@ -286,4 +286,6 @@ void Ombrasko_visa::Timer6_Timer() {
         if (Timer6.interval() != 1000) Timer6.setInterval(1000);
     });
     passa_klocktexter();
+    // A picture folder past its day's bound of failing files is said once.
+    data.säg_mappsummor(proc);
 }

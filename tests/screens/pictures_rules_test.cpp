@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/file_calls.h"
 #include "platform/files.h"
 #include "screens/pictures_rules.h"
 #include "support/temp_dir.h"
@@ -42,11 +46,179 @@ TEST(Bildfiler, AMissingFolderOffersNothingAndALargeFolderOffersEveryFile) {
     EXPECT_EQ(dragna.size(), 40u);
 }
 
+// A folder of more files than a listing reads: the listing holds the bound's
+// names and says that the folder holds more, and looks at no file of it, only
+// the folder (the names are looked at when they are drawn).
+TEST(Bildfiler, AFolderOfMoreThanTheBoundIsListedAsFarAsTheBoundLookingAtNoFile) {
+    TempDir dir(minnesmapp());
+    const std::filesystem::path mapp = dir.path() / "ombrasko" / "bilder-lista";
+    std::filesystem::create_directories(mapp);
+    skapa_tomma_filer(mapp, "bild", 0, 70000, ".jpg");
+    const std::uint64_t före = platform::antal_vandringar();
+    const Bildfiler filer = lista_bildfiler("C:\\ombrasko\\bilder-lista\\");
+    EXPECT_EQ(platform::antal_vandringar() - före, 1u) << "the folder only";
+    EXPECT_EQ(filer.namn.size(), platform::Största_antal_namn);
+    EXPECT_TRUE(filer.fler);
+    EXPECT_EQ(bildfiler("C:\\ombrasko\\bilder-lista\\"), filer.namn);
+
+    // A folder within the bound holds no more.
+    dir.write("ombrasko/bilder-info/a.jpg", "x");
+    const Bildfiler info = lista_bildfiler("C:\\ombrasko\\bilder-info\\");
+    EXPECT_EQ(info.namn, std::vector<std::string>{"a.jpg"});
+    EXPECT_FALSE(info.fler);
+}
+
+// ---- A change of picture among broken files ---------------------------------------------
+
+// A change of picture over a folder's files, with the files that `läs` reads
+// (the others cannot be read); counts the reads asked for.
+struct Bildbyten {
+    Bildläge b;
+    std::vector<std::string> filer;
+    std::set<std::string> läsbara;
+    std::vector<std::string> lästa;  // every path handed to läs, in order
+
+    explicit Bildbyten(std::string mapp) { b.Bildmapp = std::move(mapp); }
+    std::optional<std::string> byt(int16 typ = Rondbild) {
+        return byt_bild(b, typ, filer, [&](const std::string& sökväg) {
+            lästa.push_back(sökväg);
+            return läsbara.count(sökväg) > 0;
+        });
+    }
+};
+
+// Two thousand broken pictures and one that reads: each change tries at most
+// the bounded few and looks at no other file but a few broken ones again;
+// each broken file is tried once, so the changes get through them and then
+// show the good one every time.
+TEST(Bildbyte, AFolderOfBrokenPicturesIsTriedAFewAtATimeEachOnce) {
+    TempDir dir;  // none of the files stands on the disk: their times are all "none"
+    Bildbyten f("C:\\ombrasko\\bilder-rond\\");
+    for (int i = 0; i < 2000; ++i) f.filer.push_back("trasig" + std::to_string(i) + ".jpg");
+    f.filer.push_back("bra.jpg");
+    f.läsbara = {"C:\\ombrasko\\bilder-rond\\bra.jpg"};
+
+    int byten = 0;
+    std::optional<std::string> visad;
+    while (!visad && byten < 2000) {
+        const std::size_t före = f.lästa.size();
+        const std::uint64_t vandringar = platform::antal_vandringar();
+        visad = f.byt();
+        ++byten;
+        ASSERT_LE(f.lästa.size() - före, static_cast<std::size_t>(Största_antal_försök)) << "change " << byten;
+        // The files looked at again, and the time of each file that failed.
+        ASSERT_LE(platform::antal_vandringar() - vandringar,
+                  static_cast<std::uint64_t>(Omprövningar_per_byte + Största_antal_försök))
+            << "change " << byten;
+    }
+    ASSERT_EQ(visad, "C:\\ombrasko\\bilder-rond\\bra.jpg");
+    EXPECT_LE(byten, (2001 + Största_antal_försök - 1) / Största_antal_försök);
+    // Each file tried once.
+    EXPECT_EQ(std::set<std::string>(f.lästa.begin(), f.lästa.end()).size(), f.lästa.size());
+
+    // The next changes show the good one or try broken ones not tried yet,
+    // until every broken one has been tried once.
+    for (byten = 0; f.b.trasiga.filer.size() < 2000 && byten < 4000; ++byten) {
+        const std::size_t före = f.lästa.size();
+        const std::optional<std::string> v = f.byt();
+        ASSERT_LE(f.lästa.size() - före, static_cast<std::size_t>(Största_antal_försök)) << "change " << byten;
+        if (v) {
+            ASSERT_EQ(*v, "C:\\ombrasko\\bilder-rond\\bra.jpg") << "change " << byten;
+        }
+    }
+    ASSERT_EQ(f.b.trasiga.filer.size(), 2000u);
+    std::map<std::string, int> gånger;
+    for (const std::string& l : f.lästa) ++gånger[l];
+    gånger.erase("C:\\ombrasko\\bilder-rond\\bra.jpg");
+    for (const auto& [fil, n] : gånger) ASSERT_EQ(n, 1) << fil;
+
+    // From now on the good one at once, the broken ones never again.
+    for (int i = 0; i < 20; ++i) {
+        const std::size_t före = f.lästa.size();
+        EXPECT_EQ(f.byt(), "C:\\ombrasko\\bilder-rond\\bra.jpg") << i;
+        EXPECT_EQ(f.lästa.size() - före, 1u) << i;
+    }
+}
+
+// A folder of broken pictures only: once each has been tried, a change tries
+// none and changes nothing.
+TEST(Bildbyte, BrokenPicturesOnlyAreTriedOnceAndThenNoMore) {
+    TempDir dir;
+    Bildbyten f("C:\\ombrasko\\bilder-info\\");
+    for (int i = 0; i < 10; ++i) f.filer.push_back("b" + std::to_string(i) + ".gif");
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t före = f.lästa.size();
+        EXPECT_FALSE(f.byt(Info_egen_sida)) << i;
+        EXPECT_EQ(f.lästa.size() - före, i < 3 ? 3u : 1u) << i;
+    }
+    const std::size_t före = f.lästa.size();
+    EXPECT_FALSE(f.byt(Info_egen_sida));
+    EXPECT_EQ(f.lästa.size(), före);
+    EXPECT_EQ(f.lästa.size(), 10u);
+}
+
+// A broken picture is left out until it changes: a file written anew at its
+// name (another modification time) is offered again within a few changes, and
+// shown when it now reads; one taken away is forgotten; the others, unchanged,
+// are not offered again.
+TEST(Bildbyte, ABrokenPictureThatChangesIsOfferedAgain) {
+    namespace fs = std::filesystem;
+    const std::string b7 = "C:\\ombrasko\\bilder-lista\\b7.jpg";
+    struct Fall {
+        const char* namn;
+        std::function<void(const fs::path&, Bildbyten&)> ändra;
+        std::set<std::string> erbjudna;     // handed to läs afterwards
+        bool känd;                          // known broken afterwards
+    };
+    auto ny_tid = [](const fs::path& p) { fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(5)); };
+    const Fall fall[] = {
+        {"Unchanged", [](const fs::path&, Bildbyten&) {}, {}, true},
+        {"WrittenAgainStillBroken", [&](const fs::path& p, Bildbyten&) { ny_tid(p); }, {b7}, true},
+        {"WrittenAgainAsAPicture",
+         [&](const fs::path& p, Bildbyten& f) {
+             ny_tid(p);
+             f.läsbara.insert(b7);
+         },
+         {b7}, false},
+        {"TakenAway",
+         [](const fs::path& p, Bildbyten& f) {
+             fs::remove(p);
+             std::erase(f.filer, "b7.jpg");
+         },
+         {}, false},
+    };
+    for (const Fall& c : fall) {
+        TempDir dir;
+        Bildbyten f("C:\\ombrasko\\bilder-lista\\");
+        for (int i = 0; i < 12; ++i) {
+            const std::string namn = "b" + std::to_string(i) + ".jpg";
+            dir.write("ombrasko/bilder-lista/" + namn, "ingen bild");
+            f.filer.push_back(namn);
+        }
+        while (f.lästa.size() < 12) f.byt(Lista_bredvid);
+        ASSERT_EQ(f.b.trasiga.filer.size(), 12u) << c.namn;
+        c.ändra(dir.path() / "ombrasko" / "bilder-lista" / "b7.jpg", f);
+        f.lästa.clear();
+        // Every broken file is looked at again within this many changes.
+        std::optional<std::string> visad;
+        for (int i = 0; i < 12 / Omprövningar_per_byte; ++i)
+            if (auto v = f.byt(Lista_bredvid)) visad = v;
+        EXPECT_EQ(std::set<std::string>(f.lästa.begin(), f.lästa.end()), c.erbjudna) << c.namn;
+        EXPECT_EQ(f.b.trasiga.känd(b7), c.känd) << c.namn;
+        EXPECT_EQ(visad, c.erbjudna.empty() || c.känd ? std::nullopt : std::optional<std::string>(b7)) << c.namn;
+        // The others stay known broken.
+        for (int i = 0; i < 12; ++i) {
+            const std::string fil = "C:\\ombrasko\\bilder-lista\\b" + std::to_string(i) + ".jpg";
+            EXPECT_TRUE(i == 7 || f.b.trasiga.känd(fil)) << c.namn << ": " << fil;
+        }
+    }
+}
+
 // ---- The draw -----------------------------------------------------------------------
 
 TEST(Dragning, OneFileAlwaysTwoMayRepeatThreeOrMoreNever) {
     Slump slump;
-    int16 senaste = 0;
+    int senaste = 0;
     for (int i = 0; i < 50; ++i) EXPECT_EQ(dra(1, senaste, slump), 0);
 
     senaste = 0;
@@ -75,6 +247,70 @@ TEST(Dragning, OneFileAlwaysTwoMayRepeatThreeOrMoreNever) {
         for (int n : antal_per) EXPECT_GT(n, 4000 / antal / 2) << antal << " files";
     }
 }
+
+// The draws of a fresh start for small folders, as the program has always
+// drawn them: a club sees the same order of pictures whatever the draw's
+// index holds.
+TEST(Dragning, SmallFoldersDrawTheirKnownSequence) {
+    struct Fall {
+        int antal;
+        std::string följd;
+    };
+    const Fall fall[] = {
+        {1, "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {2, "1 0 1 1 1 0 1 0 0 0 0 0 0 1 0 1 1 1 0 1 0 0 0 1"},
+        {3, "1 2 1 2 1 0 1 2 0 1 0 1 2 1 0 2 0 1 2 1 0 1 2 1"},
+        {5, "2 1 2 3 1 3 2 0 1 2 3 4 1 3 1 0 1 4 2 3 2 1 4 3"},
+        {21, "11 7 11 14 13 8 16 9 0 3 2 3 7 11 10 16 15 18 6 13 6 3 8 16"},
+    };
+    for (const Fall& f : fall) {
+        Slump slump;
+        int senaste = 0;
+        std::string följd;
+        for (int i = 0; i < 24; ++i) följd += (i ? " " : "") + std::to_string(dra(f.antal, senaste, slump));
+        EXPECT_EQ(följd, f.följd) << f.antal << " files";
+    }
+}
+
+// Folders of any size: every draw names a file of the list, a folder of more
+// files than a 16-bit index counts too, and the draws reach its last files.
+class Stor_dragning : public testing::TestWithParam<int> {};
+
+TEST_P(Stor_dragning, EveryIndexIsInRangeAndTheWholeRangeIsDrawn) {
+    const int antal = GetParam();
+    Slump slump;
+    int senaste = 0;
+    int förra = 0, högsta = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int v = dra(antal, senaste, slump);
+        ASSERT_GE(v, 0) << "draw " << i;
+        ASSERT_LT(v, antal) << "draw " << i;
+        ASSERT_EQ(senaste, v);
+        if (antal > 2) {
+            ASSERT_NE(v, förra) << "draw " << i;  // the first never 0
+        }
+        förra = v;
+        högsta = std::max(högsta, v);
+    }
+    EXPECT_GE(högsta, antal - 1 - antal / 100) << "the last files are drawn too";
+
+    // Through the list: the name drawn is the one at the index kept.
+    if (antal > 100000) return;
+    std::vector<std::string> filer;
+    for (int i = 0; i < antal; ++i) filer.push_back("b" + std::to_string(i) + ".jpg");
+    Bildläge b;
+    for (int i = 0; i < 300; ++i) {
+        const std::optional<std::string> namn = välj_bild(b, Rondbild, filer);
+        ASSERT_TRUE(namn);
+        ASSERT_GE(b.Bildval[Rondbild], 0);
+        ASSERT_LT(b.Bildval[Rondbild], antal);
+        EXPECT_EQ(*namn, filer[static_cast<std::size_t>(b.Bildval[Rondbild])]);
+        EXPECT_EQ(b.Senaste_bild[Rondbild], b.Bildval[Rondbild]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Antal, Stor_dragning, testing::Values(1, 2, 3, 32767, 32768, 70000, 2000000),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "Files"; });
 
 TEST(Dragning, EveryStartDrawsTheSameSequence) {
     auto följd = [] {

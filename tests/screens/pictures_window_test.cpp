@@ -1,6 +1,8 @@
 // The picture timer and the ticker on the real window, offscreen: pictures from
 // the club's folders in their controls, the picture page over the frames, a
-// broken picture said once, the ticker over the footer. With the environment
+// broken picture said once, folders of thousands of broken pictures or of more
+// names than a listing reads got through a few files at a time, the ticker
+// over the footer. With the environment
 // variable OMBRASKO_SKARMBILDER naming a folder, the screens are saved there as
 // PNG files to be looked at.
 #include <QDir>
@@ -10,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
+#include "platform/file_calls.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "support/fake_screens.h"
 #include "support/fake_serial.h"
@@ -82,7 +88,7 @@ protected:
         return skärm.pixelColor(w->mapTo(visa.get(), QPoint(w->width() / 10, w->height() / 10)));
     }
 
-    TempDir dir;
+    TempDir dir{minnesmapp()};
     TestHost host;
     Testskärmar skärmar;
     Data data;
@@ -278,6 +284,205 @@ TEST_P(Trasigbild, APictureWithASecondNameInASharedFolderIsNotShown) {
         EXPECT_TRUE(visa->Image4->isHidden()) << i;
     }
 }
+
+// What one change of picture cost: the reports it made, the pauses it asked
+// of the host and the paths it walked to.
+struct Kostnad {
+    double rapporter = 0;
+    std::size_t pauser = 0;
+    std::uint64_t vandringar = 0;
+};
+
+// The most paths one change of picture walks to: the folder, a few broken
+// pictures looked at again, and for each picture tried its open, its time, a
+// look at what stands at its name and its report's line.
+constexpr std::uint64_t Högst_vandringar_per_byte = 1 + bilder::Omprövningar_per_byte + 5 * bilder::Största_antal_försök;
+
+class Många_bilder : public Bildfönster {
+protected:
+    void SetUp() override {
+        Bildfönster::SetUp();
+        data.Felrapportflagga = "1";
+        std::filesystem::create_directories(dir.path() / "ombrasko" / "show" / "logg");
+    }
+    std::string rapport() const { return dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"); }
+    static std::size_t gånger(const std::string& text, const std::string& del) {
+        std::size_t n = 0;
+        for (std::size_t p = text.find(del); p != std::string::npos; p = text.find(del, p + 1)) ++n;
+        return n;
+    }
+    // A folder made for many files, only this user's to write.
+    std::filesystem::path egen_mapp(const char* namn) const {
+        const std::filesystem::path m = mapp(namn);
+        std::filesystem::create_directories(m);
+        std::filesystem::permissions(m, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec);
+        return m;
+    }
+    template <class F>
+    Kostnad kostnad(F&& f) {
+        const double r = data.Felräknare;
+        const std::size_t p = host.väntat.size();
+        const std::uint64_t v = platform::antal_vandringar();
+        f();
+        return {data.Felräknare - r, host.väntat.size() - p, platform::antal_vandringar() - v};
+    }
+};
+
+// Two thousand broken pictures: each change tries the bounded few, says them
+// (within the folder's day's bound) and keeps the picture it had; the changes
+// get through them, each once, and then show the one good picture at once.
+// The folder's summary is said once, on the picture timer's tick.
+TEST_P(Många_bilder, TwoThousandBrokenPicturesAreGotThroughAFewAtATime) {
+    const std::string Rond = "C:\\ombrasko\\bilder-rond\\";
+    const std::filesystem::path rond = egen_mapp("bilder-rond");
+    skapa_bild(rond / "forsta.jpg", 400, 300, QColor(20, 120, 40), "Först");
+    visa->Frame_Show(2);
+    visa->Bilder.bild.Bildmapp = Rond;
+    visa->Get_Reklambild(bilder::Rondbild);
+    ASSERT_FALSE(visa->Image4->isHidden());
+    const qint64 förra = visa->Image4->pixmap().cacheKey();
+    const QRect förra_ruta = visa->Image4->geometry();
+    std::filesystem::remove(rond / "forsta.jpg");
+    skapa_tomma_filer(rond, "trasig", 0, 2000, ".jpg");
+
+    // The first change tries and says the bounded few.
+    const Kostnad första = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
+    EXPECT_EQ(första.rapporter, bilder::Största_antal_försök);
+    EXPECT_EQ(första.pauser, static_cast<std::size_t>(bilder::Största_antal_försök));
+    EXPECT_LE(första.vandringar, Högst_vandringar_per_byte);
+    EXPECT_FALSE(visa->Image4->isHidden());
+    EXPECT_EQ(visa->Image4->pixmap().cacheKey(), förra);
+
+    const int byten = (2000 + bilder::Största_antal_försök - 1) / bilder::Största_antal_försök;
+    for (int i = 1; i < byten; ++i) {
+        const Kostnad k = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
+        ASSERT_LE(k.rapporter, bilder::Största_antal_försök) << "change " << i;
+        ASSERT_LE(k.pauser, static_cast<std::size_t>(bilder::Största_antal_försök)) << "change " << i;
+        ASSERT_LE(k.vandringar, Högst_vandringar_per_byte) << "change " << i;
+        // The control keeps the picture it had.
+        ASSERT_FALSE(visa->Image4->isHidden()) << "change " << i;
+        ASSERT_EQ(visa->Image4->pixmap().cacheKey(), förra) << "change " << i;
+        ASSERT_EQ(visa->Image4->geometry(), förra_ruta) << "change " << i;
+    }
+    EXPECT_EQ(visa->Bilder.bild.trasiga.filer.size(), 2000u) << "each broken picture tried";
+    // A hundred said, the folder's bound for a day.
+    EXPECT_EQ(data.Felräknare, Data::Största_antal_per_mapp);
+
+    // Nothing left to try: a change reads nothing.
+    const Kostnad tom = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
+    EXPECT_EQ(tom.rapporter, 0);
+    EXPECT_LE(tom.vandringar, 1u + bilder::Omprövningar_per_byte);
+    EXPECT_EQ(visa->Image4->pixmap().cacheKey(), förra);
+
+    // A good picture among them is shown at the next change.
+    const QColor gul(200, 180, 20);
+    skapa_bild(rond / "bra.jpg", 400, 300, gul, "Bra");
+    const Kostnad bra = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
+    EXPECT_EQ(bra.rapporter, 0);
+    EXPECT_LE(bra.vandringar, Högst_vandringar_per_byte);
+    EXPECT_NE(visa->Image4->pixmap().cacheKey(), förra);
+    EXPECT_TRUE(nära(mitt_i(visa->Image4), gul));
+    EXPECT_EQ(visa->Bilder.bild.visade[3].sökväg, Rond + "bra.jpg");
+
+    // The folder past its bound is said once, on the tick.
+    EXPECT_EQ(gånger(rapport(), "more files in"), 0u);
+    visa->Timer6_Timer();
+    visa->Timer6_Timer();
+    const std::string r = rapport();
+    EXPECT_EQ(gånger(r, "Ombrasko_visa:Timer6_Timer - "), 1u) << r;
+    EXPECT_EQ(gånger(r, "1900 more files in C:\\ombrasko\\bilder-rond\\ cannot be read: not said again today"), 1u)
+        << r;
+    EXPECT_EQ(data.Felräknare, Data::Största_antal_per_mapp + 1);
+}
+
+// A folder of seventy thousand pictures (one picture by many names): the
+// listing reads the bound's names, every change shows one of them, and the
+// folder is said once to hold more.
+TEST_P(Många_bilder, AFolderOfMoreNamesThanAListingReadsShowsItsPicturesAndIsSaidOnce) {
+    const std::filesystem::path lista = egen_mapp("bilder-lista");
+    const QColor blå(30, 60, 160);
+    skapa_bild(lista / "bild0.jpg", 600, 900, blå, "Bageriet");
+    for (int i = 1; i < 70000; ++i)
+        std::filesystem::create_hard_link(lista / "bild0.jpg", lista / ("bild" + std::to_string(i) + ".jpg"));
+    data.tävlingsfil.Antal_par = 14;
+    visa->Frame_Show(1);
+    visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-lista\\";
+    for (int i = 0; i < 5; ++i) {
+        visa->Image2->setVisible(false);
+        const Kostnad k = kostnad([&] { visa->Get_Reklambild(bilder::Lista_bredvid); });
+        EXPECT_LE(k.vandringar, Högst_vandringar_per_byte) << i;
+        EXPECT_LE(k.pauser, 1u) << i;
+        const bilder::Bildläge& b = visa->Bilder.bild;
+        EXPECT_EQ(b.Bildlista.size(), platform::Största_antal_namn) << i;
+        ASSERT_GE(b.Bildval[bilder::Lista_bredvid], 0) << i;
+        ASSERT_LT(b.Bildval[bilder::Lista_bredvid], static_cast<int>(platform::Största_antal_namn)) << i;
+        ASSERT_FALSE(visa->Image2->isHidden()) << i;
+        EXPECT_TRUE(nära(mitt_i(visa->Image2), blå)) << i;
+    }
+    const std::string r = rapport();
+    EXPECT_EQ(gånger(r, "Get_Reklambild(3) - "), 1u) << r;
+    EXPECT_EQ(gånger(r, "C:\\ombrasko\\bilder-lista\\ holds more than 10000 names: only the first 10000 are listed"),
+              1u)
+        << r;
+    EXPECT_EQ(data.Felräknare, 1);
+}
+
+// Every picture folder full of broken files, one of them of seventy thousand
+// names: a tick that changes the round, information and list pictures at
+// once tries a few files of each and walks to a bounded few paths.
+TEST_P(Många_bilder, ATickWithEveryFolderFullOfBrokenPicturesDoesBoundedWork) {
+    skapa_tomma_filer(egen_mapp("bilder-rond"), "r", 0, 2000, ".jpg");
+    skapa_tomma_filer(egen_mapp("bilder-info"), "i", 0, 2000, ".gif");
+    skapa_tomma_filer(egen_mapp("bilder-lista"), "l", 0, 70000, ".jpg");
+    visa->Bildrond = 1;
+    visa->Rondtid = 60;
+    visa->Rondvisa = 50;
+    visa->Klockläge = 2;
+    visa->Reklam = 1;
+    visa->Reklam_Tid = "10";
+    visa->Reklam_Period = "60";
+    visa->ReklamStart = 1;
+    visa->Reklam_Räknare = 1;  // the list picture changes on this tick
+    visa->ReklamVisa_Räknare = 50;
+    visa->Frame_Show(1);
+    for (int tick = 0; tick < 3; ++tick) {
+        const Kostnad k = kostnad([&] { visa->Timer6_Timer(); });
+        // Three changes on the first tick, none on the others.
+        const int byten = tick == 0 ? 3 : 0;
+        EXPECT_LE(k.rapporter, byten * bilder::Största_antal_försök + (tick == 0)) << tick;
+        EXPECT_LE(k.pauser, static_cast<std::size_t>(byten * bilder::Största_antal_försök + (tick == 0))) << tick;
+        EXPECT_LE(k.vandringar, byten * Högst_vandringar_per_byte) << tick;
+    }
+    EXPECT_EQ(visa->Bilder.bild.trasiga.filer.size(), 3u * bilder::Största_antal_försök);
+    EXPECT_EQ(visa->Timer6.interval(), 1000);
+}
+
+// A name where nothing stands (a link that leads nowhere) is passed over
+// without a report; the folder's picture is shown.
+TEST_P(Många_bilder, ALinkThatLeadsNowhereIsPassedOverUnsaid) {
+    const std::filesystem::path info = egen_mapp("bilder-info");
+    std::filesystem::create_symlink(info / "saknas.jpg", info / "borta.jpg");
+    visa->Frame_Show(1);
+    visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-info\\";
+    for (int i = 0; i < 4; ++i) visa->Get_Reklambild(bilder::Info_egen_sida);
+    EXPECT_TRUE(visa->Image1->pixmap().isNull());
+    EXPECT_EQ(data.Felräknare, 0);
+
+    const QColor röd(150, 30, 30);
+    skapa_bild(info / "bra.jpg", 400, 300, röd, "Bra");
+    for (int i = 0; i < 4; ++i) {
+        visa->Get_Reklambild(bilder::Info_egen_sida);
+        EXPECT_EQ(visa->Bilder.bild.visade[1].sökväg, "C:\\ombrasko\\bilder-info\\bra.jpg") << i;
+    }
+    EXPECT_EQ(data.Felräknare, 0) << rapport();
+}
+
+INSTANTIATE_TEST_SUITE_P(Skärmar, Många_bilder, testing::Values(QSize(800, 600)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Skärmar, Trasigbild, testing::Values(QSize(800, 600)),
                          [](const testing::TestParamInfo<QSize>& i) {

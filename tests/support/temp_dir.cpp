@@ -4,16 +4,22 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <iterator>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(fs::temp_directory_path()) {}
+
+TempDir::TempDir(const fs::path& bas) {
     std::random_device rd;
-    path_ = fs::temp_directory_path() / ("ombrasko-test-" + std::to_string(rd()) + std::to_string(rd()));
+    path_ = bas / ("ombrasko-test-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(path_);
     körmapp_ = path_.string() + "-run";
     ::mkdir(körmapp_.c_str(), 0700);
@@ -47,6 +53,23 @@ std::string TempDir::read(const std::string& relative) const {
 }
 
 bool TempDir::exists(const std::string& relative) const { return fs::exists(path_ / relative); }
+
+fs::path minnesmapp() {
+    const fs::path shm = "/dev/shm";
+    std::error_code ec;
+    if (fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK | X_OK) == 0) return shm;
+    return fs::temp_directory_path();
+}
+
+void skapa_tomma_filer(const fs::path& mapp, const std::string& förled, int första, int antal,
+                       const std::string& ändelse) {
+    for (int i = första; i < första + antal; ++i) {
+        const fs::path fil = mapp / (förled + std::to_string(i) + ändelse);
+        const int fd = ::open(fil.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) throw std::runtime_error("cannot make " + fil.string());
+        ::close(fd);
+    }
+}
 
 fs::path fixtures() { return fs::path(OMBRASKO_FIXTURES); }
 

@@ -12,6 +12,8 @@
 class TempDir {
 public:
     TempDir();
+    // The folder made in `bas` (for a folder of many files: minnesmapp()).
+    explicit TempDir(const std::filesystem::path& bas);
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
     // Writes a file (bytes as given) at a path relative to the folder, making folders.
@@ -26,6 +28,14 @@ private:
     std::filesystem::path körmapp_;
     std::optional<std::string> förra_körmapp_;  // XDG_RUNTIME_DIR before
 };
+
+// A folder in memory where the system has one (/dev/shm), else the system's
+// folder for temporary files: for tests that make tens of thousands of files.
+std::filesystem::path minnesmapp();
+// Makes `antal` empty files in `mapp` (which must exist), named `förled`, a
+// number from `första` on, and `ändelse`: one open and close each.
+void skapa_tomma_filer(const std::filesystem::path& mapp, const std::string& förled, int första, int antal,
+                       const std::string& ändelse);
 
 // The folder of the test fixtures (tests/ in the source tree).
 std::filesystem::path fixtures();
