@@ -521,7 +521,9 @@ int lägg_till(std::string_view sökväg, std::string_view text) {
     const std::string& namn = f.plats.namn;
     const struct stat fil = f.plats.st;
 
-    // The same file opened again by its name, for a look after its close.
+    // The same file opened again by its name, for a look after its close:
+    // only the very file the one open judged (the same device and number),
+    // never what another account may have put at the name since.
     auto öppna_igen = [&](int åtkomst) {
         Fd fd(::openat(mapp, namn.c_str(), åtkomst | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat nu {};

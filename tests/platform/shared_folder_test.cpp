@@ -514,6 +514,55 @@ TEST(DeladMapp, AFileWithASecondNameWhereOthersMayWriteIsRefused) {
     EXPECT_EQ(dir.read("egna/privat.txt"), Innehåll);
 }
 
+// Another account, in a folder it may write, makes a second name for a
+// private file of this user's at a name the program reads and appends to, and
+// takes it away again, round after round, as fast as it can (as it may where
+// the system's protection of hard links is off). The system counts the name
+// gone a moment before it takes it from the folder: a file opened through it
+// in that moment counts one name. No read ever gives the private file's
+// bytes, and no append ever lands in it. The rounds are many, as the moment
+// is short: the program's reads and appends are counted, not timed.
+TEST(DeladMapp, ASecondNameMadeAndTakenAwayOnAndOnIsNeverReadNorWritten) {
+    // Enough rounds that the program, without its look after the opening,
+    // reads or appends to the private file a few times on every run.
+    constexpr int Varv = 200000;
+    const std::string Privat = "privata bytes\r\n";
+    TempDir dir;
+    dir.write("egna/privat.txt", Privat);
+    ASSERT_EQ(::chmod((dir.path() / "egna").c_str(), 0700), 0);
+    const fs::path show = dir.path() / "ombrasko" / "show";
+    fs::create_directories(show);
+    ASSERT_EQ(::chmod(show.c_str(), 0777), 0);
+    const fs::path privat = dir.path() / "egna" / "privat.txt";
+    const fs::path namn = show / "Bridgeenter.txt";
+
+    // Every round makes the name and takes it away again (a file the program
+    // made there meanwhile goes too, and the name is made in the next round).
+    std::optional<Ändrare> länkar;
+    länkar.emplace([] { return true; },
+                   [&] {
+                       const bool gjord = ::link(privat.c_str(), namn.c_str()) == 0;
+                       const int fel = errno;
+                       ::unlink(namn.c_str());
+                       return gjord || fel == EEXIST;
+                   });
+    const bool igång = länkar->igång();
+    int privata_läsningar = 0, lästa = 0, tillagda = 0;
+    const std::string s = sökväg("ombrasko/show/Bridgeenter.txt");
+    for (int varv = 0; igång && varv < Varv; ++varv) {
+        std::string text;
+        if (platform::läs_allt(s, text) == 0) {
+            ++lästa;
+            if (text.find("privata") != std::string::npos) ++privata_läsningar;
+        }
+        if (varv % 2 == 0 && platform::lägg_till(s, "x") == 0) ++tillagda;
+    }
+    länkar.reset();
+    ASSERT_TRUE(igång) << "the second names were not made";
+    EXPECT_EQ(privata_läsningar, 0) << "of " << lästa << " reads";
+    EXPECT_EQ(dir.read("egna/privat.txt"), Privat) << "after " << tillagda << " appends";
+}
+
 // The club's own set-ups keep working where others may write: drive C: a link
 // that this user made in a folder writable by all with the sticky bit (as
 // /tmp is), and in the shared show folder a settings file that is this user's
