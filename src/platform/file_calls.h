@@ -2,6 +2,7 @@
 // The system calls of the file layer (files.h) that a test may put another
 // call in place of, so that the real call path meets an answer the system
 // gives only on some file systems. Only tests include this header.
+#include <string>
 #include <string_view>
 
 #include <sys/types.h>
@@ -19,5 +20,11 @@ Bitanrop sätt_bitanrop(Bitanrop anrop);
 // before; nullptr calls nothing.
 using Krok_efter_stängning = void (*)(std::string_view sökväg);
 Krok_efter_stängning sätt_krok_efter_stängning(Krok_efter_stängning krok);
+
+// The file that holds the system's setting of its protection of hard links
+// (/proc/sys/fs/protected_hardlinks), as hårdlänksskydd_av reads it: a test
+// may give a file of its own. Sets the path and returns the one before; an
+// empty path puts the system's back.
+std::string sätt_hårdlänksskyddets_fil(std::string väg);
 
 }  // namespace platform

@@ -20,6 +20,12 @@ bool Fd::stäng() {
     return ::close(fd) == 0;
 }
 
+bool delad(const struct stat& mapp) {
+    const uid_t jag = ::geteuid();
+    if (mapp.st_uid != jag && mapp.st_uid != 0) return true;
+    return (mapp.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 namespace {
 
 constexpr int Mappflaggor = O_PATH | O_DIRECTORY | O_CLOEXEC;
@@ -32,15 +38,6 @@ constexpr int Försök = 4;
 // The walk's answer for a name it must look at again: a link followed, or
 // something that changed under it.
 constexpr int Igen = Ändrad_plats;
-
-// Whether a folder (its status) is one an account other than this user and
-// root may write: writable by its group or by all, or owned by another
-// account, who may give itself the right at any time.
-bool delad(const struct stat& mapp) {
-    const uid_t jag = ::geteuid();
-    if (mapp.st_uid != jag && mapp.st_uid != 0) return true;
-    return (mapp.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
 
 class Vandring {
 public:

@@ -58,6 +58,11 @@ private:
     int fd_ = -1;
 };
 
+// Whether a folder (its status) is one an account other than this user and
+// root may write: writable by its group or by all, or owned by another
+// account, who may give itself the right at any time.
+bool delad(const struct stat& mapp);
+
 // Where a path leads: the folder its last name stands in, held open, the name
 // there, and what stands at it (not following a link there when asked not to).
 struct Plats {
