@@ -1,7 +1,9 @@
 #pragma once
 // The system calls of the file layer (files.h) that a test may put another
 // call in place of, so that the real call path meets an answer the system
-// gives only on some file systems. Only tests include this header.
+// gives only on some file systems, and the counts of its work that a test may
+// look at. Only tests (and benchmarks) include this header.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,15 @@ Krok_efter_stängning sätt_krok_efter_stängning(Krok_efter_stängning krok);
 // may give a file of its own. Sets the path and returns the one before; an
 // empty path puts the system's back.
 std::string sätt_hårdlänksskyddets_fil(std::string väg);
+
+// The listings of folders that the search for a name in another case has
+// made since the start (see paths.h), and the names they read: a folder is
+// read once a pass unless it changes, and no listing reads more than
+// Största_antal_namn names.
+struct Mappläsningar {
+    std::uint64_t listningar = 0;
+    std::uint64_t namn = 0;
+};
+Mappläsningar mappläsningar();
 
 }  // namespace platform
