@@ -130,6 +130,7 @@ public:
     std::string Räknarfil;        // the heartbeat file
     std::string Räknarvärde;      // the heartbeat's last value
     std::string Vald_rot;         // the watcher's last own choice of club root
+    std::string Hårdlänkar_sagda_för;  // the club root whose folders the start looked at for shared ones
     int16 Endast_layout = 0;      // 1: the next Timer3_Timer runs the layout pass only
     int16 Uppstart_klar = 0;      // -1 once a start-up sequence has completed
     std::array<std::string, 13> Månadsnamn;  // 1..12; 0 stays empty

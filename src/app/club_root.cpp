@@ -81,4 +81,34 @@ std::string nästa_räknarvärde(std::string_view värde) {
     return platform::trim(platform::str_tal(v));
 }
 
+std::vector<std::string> klubbmappar(std::string_view grund, std::string_view show, std::string_view text) {
+    auto utan_snedstreck = [](std::string_view mapp) {
+        while (mapp.size() > 3 && mapp.back() == '\\') mapp.remove_suffix(1);
+        return std::string(mapp);
+    };
+    std::vector<std::string> mappar;
+    auto lägg = [&](std::string mapp) {
+        if (std::find(mappar.begin(), mappar.end(), mapp) == mappar.end()) mappar.push_back(std::move(mapp));
+    };
+    lägg(utan_snedstreck(grund));
+    lägg(utan_snedstreck(show));
+    lägg(utan_snedstreck(show) + "\\logg");
+    lägg(utan_snedstreck(text));
+    return mappar;
+}
+
+std::optional<std::string> hårdlänksvarning(const std::vector<std::string>& mappar) {
+    if (!platform::hårdlänksskydd_av()) return std::nullopt;
+    std::vector<std::string> delade;
+    for (const std::string& mapp : mappar)
+        if (platform::andra_får_skriva_i(mapp)) delade.push_back(mapp);
+    if (delade.empty()) return std::nullopt;
+    std::string namn;
+    for (const std::string& mapp : delade) namn += (namn.empty() ? "" : ", ") + mapp;
+    return std::string("The system's protection of hard links is off (fs.protected_hardlinks = 0) and another "
+                       "account may write the club ") +
+           (delade.size() == 1 ? "folder " : "folders ") + namn +
+           ": it could give a file of this user's a second name there. Keep fs.protected_hardlinks = 1";
+}
+
 }  // namespace app

@@ -39,4 +39,17 @@ std::string sista_rad(std::string_view innehåll, const std::string& tidigare);
 // after 100.
 std::string nästa_räknarvärde(std::string_view värde);
 
+// The club's folders that the program reads and writes names in, for the
+// start's look at them: the root, the show folder and its log folder, and the
+// text folder, each without a trailing "\" and each once.
+std::vector<std::string> klubbmappar(std::string_view grund, std::string_view show, std::string_view text);
+
+// What the start says once in the error report when the system's protection
+// of hard links is off (platform::hårdlänksskydd_av) and another account may
+// write one of `mappar` (path texts): there it could give a file of this
+// user's a second name at a name the program reads or appends to. The text
+// names each such folder; none when the protection is on or no folder is one
+// another account may write.
+std::optional<std::string> hårdlänksvarning(const std::vector<std::string>& mappar);
+
 }  // namespace app

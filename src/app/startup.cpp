@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include "app/Ombrasko_visa.h"
+#include "app/club_root.h"
 #include "app/version.h"
 #include "data/file_bounds.h"
 #include "platform/files.h"
@@ -114,6 +115,16 @@ void Ombrasko_visa::Timer3_Timer() {
     // The settings say now whether the error report is kept: a fault of the
     // load's lock is said.
     säg_kopielåsets_fel();
+    // Once for each club root, now that the error report is known to be kept
+    // or not: a club folder another account may write, on a system that lets
+    // any account give a file of this user's a second name.
+    if (Hårdlänkar_sagda_för != Grund_Mapp) {
+        Hårdlänkar_sagda_för = Grund_Mapp;
+        data.steg(Uppstart_procedur, [&] {
+            if (const auto text = app::hårdlänksvarning(app::klubbmappar(Grund_Mapp, Show_Mapp, Text_Mapp)))
+                data.rapportera(Uppstart_procedur, platform::Fel_behörighet, *text);
+        });
+    }
 
     // Steps 3 to 7: the scoring program's files.
     Uppstart_procedur = w("Start_up Letar nätverk **********");

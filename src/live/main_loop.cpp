@@ -49,6 +49,7 @@ void Ombrasko_visa::Timer1_Timer() {
     if (!live::ny_sekund(Loop, nu.sekund)) return;
     const live::Klockhändelser klocka = live::klockhändelser(Loop, nu);
     Loop.pågår = true;
+    platform::ny_omgång();  // what the file layer keeps for a pass is read again
     struct Slut {
         bool& b;
         ~Slut() { b = false; }

@@ -1,8 +1,10 @@
 #pragma once
 // The system calls of the file layer (files.h) that a test may put another
 // call in place of, so that the real call path meets an answer the system
-// gives only on some file systems. Only tests include this header.
+// gives only on some file systems, and the counts of its work that a test may
+// look at. Only tests (and benchmarks) include this header.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <sys/types.h>
@@ -25,5 +27,21 @@ Krok_efter_stängning sätt_krok_efter_stängning(Krok_efter_stängning krok);
 // path, every open of a file or of a folder to list walks to it once. A test
 // counts the files a step looks at by the growth across the step.
 std::uint64_t antal_vandringar();
+
+// The file that holds the system's setting of its protection of hard links
+// (/proc/sys/fs/protected_hardlinks), as hårdlänksskydd_av reads it: a test
+// may give a file of its own. Sets the path and returns the one before; an
+// empty path puts the system's back.
+std::string sätt_hårdlänksskyddets_fil(std::string väg);
+
+// The listings of folders that the search for a name in another case has
+// made since the start (see paths.h), and the names they read: a folder is
+// read once a pass unless it changes, and no listing reads more than
+// Största_antal_namn names.
+struct Mappläsningar {
+    std::uint64_t listningar = 0;
+    std::uint64_t namn = 0;
+};
+Mappläsningar mappläsningar();
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/errors.h"
@@ -19,6 +20,12 @@ bool Fd::stäng() {
     if (fd_ < 0) return true;
     const int fd = std::exchange(fd_, -1);
     return ::close(fd) == 0;
+}
+
+bool delad(const struct stat& mapp) {
+    const uid_t jag = ::geteuid();
+    if (mapp.st_uid != jag && mapp.st_uid != 0) return true;
+    return (mapp.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
 namespace {
@@ -33,15 +40,6 @@ constexpr int Försök = 4;
 // The walk's answer for a name it must look at again: a link followed, or
 // something that changed under it.
 constexpr int Igen = Ändrad_plats;
-
-// Whether a folder (its status) is one an account other than this user and
-// root may write: writable by its group or by all, or owned by another
-// account, who may give itself the right at any time.
-bool delad(const struct stat& mapp) {
-    const uid_t jag = ::geteuid();
-    if (mapp.st_uid != jag && mapp.st_uid != 0) return true;
-    return (mapp.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
 
 class Vandring {
 public:
@@ -261,25 +259,71 @@ int hitta(std::string_view sökväg, Plats& plats, bool följ_sista) {
 
 namespace {
 
-// Whether the name a file was opened by has been taken away since: the
-// system then shows the opening's path with " (deleted)" after it, and keeps
-// showing it so, whatever name is made there later. In a folder another
-// account may write, a second name of a file of this user's may be put at a
-// name and taken away again between the opening and the look at the file's
-// names, which then counts one; the name the file was opened by, gone, tells
-// it. False where the system does not show it (no /proc). The system counts
-// a name removed a moment before it takes it from the folder: a name removed
-// in that very moment is not yet seen gone. Another account can make a second
-// name for this user's file only where the system's protection of hard links
-// is off, and must then hit that moment.
-bool namnet_borta(int fd) {
+// The path the system shows for an open descriptor (/proc/self/fd/N): where
+// its name stands now, with " (deleted)" after it once that name has been
+// taken away. 0, or the errno of the look (ENOENT where /proc is not there).
+int visad_väg(int fd, std::string& väg) {
     const std::string länk = "/proc/self/fd/" + std::to_string(fd);
-    char väg[4096];
-    const ssize_t n = ::readlink(länk.c_str(), väg, sizeof väg);
-    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof väg) return false;
+    char buffert[4096];
+    const ssize_t n = ::readlink(länk.c_str(), buffert, sizeof buffert);
+    if (n < 0) return errno;
+    if (n == 0 || static_cast<std::size_t>(n) >= sizeof buffert) return ENAMETOOLONG;
+    väg.assign(buffert, static_cast<std::size_t>(n));
+    return 0;
+}
+
+// Waits for every removal or rename of a name in the folder that has begun:
+// the system holds the folder's lock from before such a call counts the name
+// gone from its file until after it has taken the name from the folder. A
+// listing of the folder takes that lock too, for reading, before it reads an
+// entry. The listing here, on a descriptor of its own, has room for less than
+// one entry: the system takes the lock, finds the first entry too large for
+// the room and says so (EINVAL), reading no further. A few bytes of room
+// rather than none: a call that asks for nothing is one a system may answer
+// without looking at the folder at all, as a read of nothing is answered,
+// while the room for the first entry can be judged only on the entry. An
+// answer with entries (a system that fits one in that room) came through the
+// lock as well. False when the folder cannot be opened for reading, or the
+// listing fails otherwise.
+bool vänta_ut_mappens_ändringar(int mapp) {
+    const Fd läsbar(::openat(mapp, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!läsbar.öppen()) return false;
+    alignas(8) char rum[8];
+    return ::syscall(SYS_getdents64, läsbar.get(), rum, sizeof rum) >= 0 || errno == EINVAL;
+}
+
+// Whether the file opened at `fd` from the folder `mapp` by the name `namn`,
+// which counted one name when looked at after its opening, was this name's own
+// file: not another name of a file whose only other name stands elsewhere
+// (a file of this user's that another account gave a second name here, in a
+// folder it may write, where the system does not forbid it).
+//
+// The system counts a name gone from its file a moment before it takes the
+// name from the folder, both under the folder's lock: a file opened by a
+// second name that was being taken away counts one name in that moment, and
+// its name still stands. So, after the count: every removal or rename in the
+// folder that has begun is waited out (the folder's lock taken and let go), and
+// then the name the file was opened by must stand where it was opened, as the
+// system shows it for the descriptor: the folder's path and the name, not a
+// name taken away (" (deleted)", for good, whatever is made there later) nor
+// one renamed elsewhere. A name taken away while the file counted one name has
+// shown itself gone by then; a name still standing there after the wait was
+// standing when the file counted one name, so that name was its only one.
+//
+// True where the system shows no paths of descriptors (no /proc): the look
+// cannot be made there, and the file is taken as before.
+bool ende_namnet(int fd, int mapp, const std::string& namn) {
+    std::string mappens;
+    const int e = visad_väg(mapp, mappens);
+    if (e == ENOENT) return true;
+    if (e != 0 || !vänta_ut_mappens_ändringar(mapp)) return false;
+    std::string filens;
+    if (visad_väg(fd, filens) != 0) return false;
     constexpr std::string_view borta = " (deleted)";
-    const std::string_view v(väg, static_cast<std::size_t>(n));
-    return v.size() >= borta.size() && v.substr(v.size() - borta.size()) == borta;
+    if (filens.size() >= borta.size() && filens.compare(filens.size() - borta.size(), borta.size(), borta) == 0)
+        return false;
+    if (mappens.empty() || mappens.back() != '/') mappens += '/';
+    return filens == mappens + namn;
 }
 
 }  // namespace
@@ -326,7 +370,7 @@ int öppna_på_plats(Plats& plats, Öppningssätt sätt, Fd& fd, bool& skapad) {
         fd.stäng();
         return e;
     }
-    if (plats.delad_mapp && namnet_borta(fd.get())) {
+    if (plats.delad_mapp && !ende_namnet(fd.get(), plats.mapp.get(), plats.namn)) {
         fd.stäng();
         return Igen;
     }

@@ -10,7 +10,8 @@
 //   not, or owned by another account), only a link that this user or root
 //   owns. Every link on the path counts, not only the last. A file there that
 //   has more than one name (a hard link) is refused the same way: another
-//   account may have made that name for a file of this user's.
+//   account may have made that name for a file of this user's. So is one
+//   whose name there is taken away while it is opened (see öppna_på_plats).
 // - Nothing waits: a file is opened without blocking, and only a plain file
 //   is read or written, judged on what was opened. A pipe, a device, a folder,
 //   or a file another program holds a lease on, answers at once as a file that
@@ -57,6 +58,11 @@ private:
     int fd_ = -1;
 };
 
+// Whether a folder (its status) is one an account other than this user and
+// root may write: writable by its group or by all, or owned by another
+// account, who may give itself the right at any time.
+bool delad(const struct stat& mapp);
+
 // Where a path leads: the folder its last name stands in, held open, the name
 // there, and what stands at it (not following a link there when asked not to).
 struct Plats {
@@ -97,7 +103,10 @@ int öppna_fil(std::string_view sökväg, Öppningssätt sätt, Öppen_fil& fil)
 // The same for a place already walked to (`plats` from hitta, following the
 // last name): opens what stands there, or makes it when `sätt.skapa`.
 // Ändrad_plats when what stands there changed since the walk, so that the
-// caller walks again.
+// caller walks again: also when, in a folder another account may write, the
+// file opened counts one name but the name it was opened by does not stand
+// there when every removal or rename under way in the folder has ended (a
+// second name made for another file and taken away again meanwhile).
 constexpr int Ändrad_plats = -1;
 int öppna_på_plats(Plats& plats, Öppningssätt sätt, Fd& fd, bool& skapad);
 

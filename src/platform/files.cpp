@@ -49,6 +49,13 @@ Krok_efter_stängning& krok_efter_stängning() {
     return f;
 }
 
+constexpr const char* Hårdlänksskyddets_fil = "/proc/sys/fs/protected_hardlinks";
+
+std::string& hårdlänksskyddets_fil() {
+    static std::string väg = Hårdlänksskyddets_fil;
+    return väg;
+}
+
 // The injected failure of an operation that fails only before touching anything.
 int injicerat(Filoperation op, std::string_view sökväg) { return fråga_injektion(op, sökväg).fel; }
 
@@ -531,7 +538,9 @@ int lägg_till(std::string_view sökväg, std::string_view text) {
     const std::string& namn = f.plats.namn;
     const struct stat fil = f.plats.st;
 
-    // The same file opened again by its name, for a look after its close.
+    // The same file opened again by its name, for a look after its close:
+    // only the very file the one open judged (the same device and number),
+    // never what another account may have put at the name since.
     auto öppna_igen = [&](int åtkomst) {
         Fd fd(::openat(mapp, namn.c_str(), åtkomst | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat nu {};
@@ -699,6 +708,26 @@ Vid_namnet vid_namnet(std::string_view sökväg) {
     if (S_ISDIR(plats.st.st_mode)) return Vid_namnet::Mapp;
     if (!S_ISREG(plats.st.st_mode)) return Vid_namnet::Annat;
     return får_användas(plats) == 0 ? Vid_namnet::Fil : Vid_namnet::Vägrad;
+}
+
+bool andra_får_skriva_i(std::string_view mapp) {
+    Plats plats;
+    return hitta(mapp, plats) == 0 && plats.finns && S_ISDIR(plats.st.st_mode) && delad(plats.st);
+}
+
+bool hårdlänksskydd_av() {
+    const Fd fd(::open(hårdlänksskyddets_fil().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.öppen()) return false;
+    char värde[8];
+    ssize_t n;
+    do {
+        n = ::read(fd.get(), värde, sizeof värde);
+    } while (n < 0 && errno == EINTR);
+    return n >= 1 && värde[0] == '0' && (n == 1 || värde[1] == '\n');
+}
+
+std::string sätt_hårdlänksskyddets_fil(std::string väg) {
+    return std::exchange(hårdlänksskyddets_fil(), väg.empty() ? std::string(Hårdlänksskyddets_fil) : std::move(väg));
 }
 
 bool finns_fil(std::string_view sökväg) { return vid_namnet(sökväg) == Vid_namnet::Fil; }

@@ -164,6 +164,15 @@ Vid_namnet vid_namnet(std::string_view sökväg);
 bool finns_fil(std::string_view sökväg);
 // A folder stands at the path (vid_namnet is Mapp).
 bool finns_mapp(std::string_view sökväg);
+// Whether another account than this user and root may write in the folder at
+// the path, as the one open judges a folder (writable by its group or by all,
+// or owned by another account). False when no folder stands there.
+bool andra_får_skriva_i(std::string_view mapp);
+// Whether the system's own protection of hard links is off
+// (fs.protected_hardlinks is 0): any account may then give a file of this
+// user's a second name in a folder it may write. False when the setting
+// cannot be read (no /proc, another system).
+bool hårdlänksskydd_av();
 // Makes one folder (its parent must exist); 75 when it exists already.
 int skapa_mapp(std::string_view sökväg);
 // Copies a file of no more than `gräns` bytes (75 for a larger one, nothing

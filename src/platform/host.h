@@ -54,6 +54,12 @@ public:
                                                      Ikon ikon, int kod = 0);
 };
 
+// A new pass of the program begins (the main loop's pass, the pictures'
+// tick): what the file layer keeps for one pass is read again in the next. So
+// far that is the listings the search for a name in another case keeps, which
+// read each folder once a pass (and again when it changes).
+void ny_omgång();
+
 Host& host();
 // Installs a host (not owned) and returns the previous one; nullptr puts the
 // built-in host back.

@@ -6,15 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/file_calls.h"
+#include "platform/files.h"
+#include "platform/host.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -253,13 +261,26 @@ fs::file_type slag(const char* p) {
     return fs::file_type::unknown;
 }
 
-// One pass over a folder's entries for a name (Windows-1252; native_namn is
-// the same in UTF-8): the entry with exactly that name when there is one,
-// else the first whose name equals it without regard to case.
+// One look in a folder's entries for a name (native_namn, UTF-8): the entry
+// with exactly that name when there is one, else the first whose name equals
+// it without regard to case (as Windows-1252 text, as the program compares).
 struct Sökning {
     bool listad = false;  // the folder could be opened and read
     std::optional<std::string> träff;
 };
+
+// A name as it is compared without regard to case: its Windows-1252 form, each
+// letter folded as iequals folds it. A name in ASCII is the same in both
+// encodings: no conversion needed.
+std::string nyckel(std::string_view native) {
+    std::string s = ascii(native) ? std::string(native) : cp1252_from_utf8(native);
+    for (char& c : s) c = to_upper(c);
+    return s;
+}
+
+// The work of the listings below, since the start.
+std::atomic<std::uint64_t> antal_listningar{0};
+std::atomic<std::uint64_t> antal_lästa_namn{0};
 
 bool lika_utan_skiftläge(std::string_view entry, std::string_view namn) {
     // A name in ASCII is the same in both encodings: no conversion needed.
@@ -267,55 +288,207 @@ bool lika_utan_skiftläge(std::string_view entry, std::string_view namn) {
     return iequals(cp1252_from_utf8(entry), namn);
 }
 
-// Lists an open folder (from its start) and closes it.
-Sökning sök_och_stäng(int fd, std::string_view native_namn) {
-    Sökning s;
-    const bool ascii_namn = ascii(native_namn);
-    const std::string omvandlat = ascii_namn ? std::string() : cp1252_from_utf8(native_namn);
-    const std::string_view namn = ascii_namn ? native_namn : std::string_view(omvandlat);
-    auto pröva = [&](const char* post) {
-        const std::string_view entry(post);
-        if (entry == native_namn) {
-            s.träff = std::string(entry);
-            return true;  // exact: nothing better can come
+// One listing of a folder: its names as the listing gave them (no "." or
+// ".."), no more than Största_antal_namn, and what the folder's status was
+// before it was read, by which a later look tells whether it is the same
+// folder, unchanged since, in the same pass.
+struct Listning {
+    dev_t enhet = 0;
+    ino_t nummer = 0;
+    struct timespec ändrad {};         // entries made, removed, renamed
+    struct timespec status_ändrad {};  // ... or anything else of the folder
+    std::uint64_t omgång = 0;
+    std::vector<std::string> namn;  // in the listing's order
+
+    bool samma(const struct stat& st, std::uint64_t nu) const {
+        return omgång == nu && enhet == st.st_dev && nummer == st.st_ino &&
+               ändrad.tv_sec == st.st_mtim.tv_sec && ändrad.tv_nsec == st.st_mtim.tv_nsec &&
+               status_ändrad.tv_sec == st.st_ctim.tv_sec && status_ändrad.tv_nsec == st.st_ctim.tv_nsec;
+    }
+
+    // The first look, at the listing just made: name after name.
+    Sökning sök_genom(std::string_view native_namn) const {
+        Sökning s;
+        s.listad = true;
+        const std::string omvandlat = ascii(native_namn) ? std::string() : cp1252_from_utf8(native_namn);
+        const std::string_view jämförd = omvandlat.empty() ? native_namn : std::string_view(omvandlat);
+        for (const std::string& n : namn) {
+            if (n == native_namn) return {true, n};  // exact: nothing better can come
+            if (!s.träff && lika_utan_skiftläge(n, jämförd)) s.träff = n;
         }
-        if (!s.träff && entry != "." && entry != ".." && lika_utan_skiftläge(entry, namn))
-            s.träff = std::string(entry);
-        return false;
+        return s;
+    }
+
+    // A later look, at a listing kept: in its names ordered by their keys,
+    // which the first such look orders.
+    Sökning sök(std::string_view native_namn) const {
+        std::call_once(ordnad_, [this] {
+            nycklar_.reserve(namn.size());
+            for (std::size_t i = 0; i < namn.size(); ++i)
+                nycklar_.emplace_back(nyckel(namn[i]), static_cast<std::uint32_t>(i));
+            std::sort(nycklar_.begin(), nycklar_.end());
+        });
+        Sökning s;
+        s.listad = true;
+        const std::string k = nyckel(native_namn);
+        auto it = std::lower_bound(nycklar_.begin(), nycklar_.end(), k,
+                                   [](const auto& post, const std::string& n) { return post.first < n; });
+        for (auto först = it; it != nycklar_.end() && it->first == k; ++it) {
+            if (namn[it->second] == native_namn) return {true, namn[it->second]};
+            if (it == först) s.träff = namn[it->second];
+        }
+        return s;
+    }
+
+private:
+    // (nyckel, place in namn), in that order: the names of one key together,
+    // the first listed first.
+    mutable std::once_flag ordnad_;
+    mutable std::vector<std::pair<std::string, std::uint32_t>> nycklar_;
+};
+
+// Reads the names of an open folder from its start into `l.namn`, as far as
+// Största_antal_namn names: a folder that holds more is read no further. False
+// when it cannot be read.
+bool läs_namnen(int fd, Listning& l) {
+    antal_listningar.fetch_add(1, std::memory_order_relaxed);
+    std::uint64_t lästa = 0;
+    auto lägg = [&](const char* post) {
+        const std::string_view namn(post);
+        if (namn == "." || namn == "..") return true;
+        ++lästa;
+        l.namn.emplace_back(namn);
+        return l.namn.size() < Största_antal_namn;
     };
+    bool läst = true;
 #if defined(__linux__)
     // The raw listing: blocks of entries, where a directory stream would ask
     // for the folder's status and flags besides.
     alignas(8) char block[16384];
-    s.listad = true;
-    for (;;) {
+    for (bool vidare = true; vidare;) {
         const ssize_t n = ::getdents64(fd, block, sizeof block);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            if (n < 0) s.listad = false;
+            läst = n == 0;
             break;
         }
-        bool exakt = false;
-        for (ssize_t pos = 0; pos < n && !exakt;) {
+        for (ssize_t pos = 0; pos < n && vidare;) {
             const auto* d = reinterpret_cast<const struct dirent64*>(block + pos);
-            exakt = pröva(d->d_name);
+            vidare = lägg(d->d_name);
             pos += d->d_reclen;
         }
-        if (exakt) break;
     }
-    ::close(fd);
 #else
-    DIR* dir = ::fdopendir(fd);
+    const int egen = ::dup(fd);
+    DIR* dir = egen < 0 ? nullptr : ::fdopendir(egen);
     if (!dir) {
-        ::close(fd);
-        return s;
+        if (egen >= 0) ::close(egen);
+        return false;
     }
-    s.listad = true;
     while (const struct dirent* d = ::readdir(dir))
-        if (pröva(d->d_name)) break;
+        if (!lägg(d->d_name)) break;
     ::closedir(dir);
 #endif
-    if (!s.listad) s.träff.reset();
+    antal_lästa_namn.fetch_add(lästa, std::memory_order_relaxed);
+    return läst;
+}
+
+// How long after a folder's last change a listing of it is not kept: a change
+// made within the same tick of the file system's clock as the one before it
+// leaves the folder's time as it was, so a listing made in that tick could
+// not tell the later change from the time. A file system that keeps whole
+// seconds (two for FAT) has ticks of up to two seconds; any other, ticks of
+// a few milliseconds (this system's coarse clock; a Windows server's
+// clock). A share whose server's clock runs behind this one's by more than
+// that may still change a folder unseen in one tick: the next pass reads it
+// again.
+constexpr std::int64_t Hel_sekund_marginal_ns = 2'000'000'000;
+constexpr std::int64_t Marginal_ns = 100'000'000;
+
+bool nyss_ändrad(const struct timespec& ändrad, const struct timespec& nu) {
+    const std::int64_t sedan = (static_cast<std::int64_t>(nu.tv_sec) - ändrad.tv_sec) * 1'000'000'000 +
+                               (static_cast<std::int64_t>(nu.tv_nsec) - ändrad.tv_nsec);
+    return sedan < (ändrad.tv_nsec == 0 ? Hel_sekund_marginal_ns : Marginal_ns);
+}
+
+// The folders' listings of this pass, kept for the search for a name in
+// another case: a folder is read once a pass, and again only when it changed.
+// A new pass (ny_omgång) forgets them. The last few folders looked in are
+// kept, each with no more names than a listing reads, so the memory they take
+// stays bounded. Other threads list folders too (the folder test's listing):
+// the listings are kept under a lock, but no folder is read under it, so that
+// a folder that does not answer holds up nothing but its own listing.
+class Listningar {
+public:
+    static constexpr std::size_t Största_antal_mappar = 8;
+
+    std::shared_ptr<const Listning> hämta(const struct stat& st) {
+        const std::lock_guard<std::mutex> låst(lås_);
+        const std::uint64_t nu = omgång_.load();
+        for (std::size_t i = 0; i < kvar_.size(); ++i)
+            if (kvar_[i]->samma(st, nu)) {
+                std::shared_ptr<const Listning> l = kvar_[i];
+                kvar_.erase(kvar_.begin() + static_cast<std::ptrdiff_t>(i));
+                kvar_.push_back(l);  // the last used last
+                return l;
+            }
+        return nullptr;
+    }
+
+    void spara(std::shared_ptr<const Listning> l) {
+        const std::lock_guard<std::mutex> låst(lås_);
+        if (l->omgång != omgång_.load()) return;  // a new pass began meanwhile
+        for (auto it = kvar_.begin(); it != kvar_.end();)
+            it = (*it)->enhet == l->enhet && (*it)->nummer == l->nummer ? kvar_.erase(it) : it + 1;
+        if (kvar_.size() >= Största_antal_mappar) kvar_.erase(kvar_.begin());
+        kvar_.push_back(std::move(l));
+    }
+
+    std::uint64_t omgång() const { return omgång_.load(); }
+
+    void ny_omgång() {
+        const std::lock_guard<std::mutex> låst(lås_);
+        omgång_.fetch_add(1);
+        kvar_.clear();
+    }
+
+private:
+    std::mutex lås_;
+    std::atomic<std::uint64_t> omgång_{0};
+    std::vector<std::shared_ptr<const Listning>> kvar_;  // the last used last
+};
+
+Listningar& listningar() {
+    static Listningar l;
+    return l;
+}
+
+// Looks for a name in an open folder, and closes it: in the folder's listing
+// of this pass when it has one and has not changed since, else in a listing
+// made now (and kept, unless the folder changed just before it).
+Sökning sök_och_stäng(int fd, std::string_view native_namn) {
+    struct Stängs {
+        int fd;
+        ~Stängs() { ::close(fd); }
+    } stängs{fd};
+    Listningar& kvar = listningar();
+    struct stat st {};
+    const bool känd = ::fstat(fd, &st) == 0;
+    if (känd)
+        if (std::shared_ptr<const Listning> l = kvar.hämta(st)) return l->sök(native_namn);
+    auto l = std::make_shared<Listning>();
+    struct timespec nu {};
+    ::clock_gettime(CLOCK_REALTIME, &nu);
+    l->omgång = kvar.omgång();
+    if (!läs_namnen(fd, *l)) return {};
+    Sökning s = l->sök_genom(native_namn);
+    if (känd && !nyss_ändrad(st.st_mtim, nu)) {
+        l->enhet = st.st_dev;
+        l->nummer = st.st_ino;
+        l->ändrad = st.st_mtim;
+        l->status_ändrad = st.st_ctim;
+        kvar.spara(std::move(l));
+    }
     return s;
 }
 
@@ -479,6 +652,12 @@ std::optional<fs::path> hemmapp() {
 std::optional<std::string> namn_i_annat_skiftläge(int mapp, std::string_view namn) {
     Sökning s = sök_och_stäng(mapp, namn);
     return s.listad ? s.träff : std::nullopt;
+}
+
+void ny_omgång() { listningar().ny_omgång(); }
+
+Mappläsningar mappläsningar() {
+    return {antal_listningar.load(std::memory_order_relaxed), antal_lästa_namn.load(std::memory_order_relaxed)};
 }
 
 fs::path enhetsmapp(char bokstav) {

@@ -61,9 +61,14 @@ private:
 };
 
 // The name in the open folder `mapp` that equals `namn` (UTF-8) without
-// regard to case, as Windows finds a name; none when no entry does or the
-// folder cannot be listed. The folder is listed from its start and `mapp`
-// closed.
+// regard to case, as Windows finds a name (the name itself when it is there);
+// none when no entry does or the folder cannot be listed. `mapp` is closed.
+// A folder is listed from its start at most once a pass (platform::ny_omgång,
+// host.h), and again whenever it has changed since (its time of change, to the
+// nanosecond, and its status's); the listings of the last few folders are
+// kept. A listing reads no more than Största_antal_namn names (files.h): a
+// name past them in a larger folder is not found in another case, while the
+// name as given is found by the walk as ever.
 std::optional<std::string> namn_i_annat_skiftläge(int mapp, std::string_view namn);
 
 // A path text from a file (the club's settings, a competition file) as the

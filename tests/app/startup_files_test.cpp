@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "data/file_bounds.h"
+#include "platform/file_calls.h"
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
@@ -158,6 +159,65 @@ TEST_F(Uppstartsfiler, AnOwnSettingsFileThatCannotBeReadIsReportedNotTakenAsMiss
                   std::string::npos)
             << rapport;
         fs::remove_all(egen.path() / "ombrasko" / "show" / "Ombrasko_Show_inst.txt");
+    }
+}
+
+// With the system's protection of hard links off, another account that may
+// write a club folder could give a file of this user's a second name there:
+// the start says so once in the error report, naming the folder, and a restart
+// at the same club root says it no more. With the protection on, or no club
+// folder another account may write, nothing is said.
+TEST_F(Uppstartsfiler, AClubFolderOthersMayWriteIsSaidOnceWhileTheProtectionOfHardLinksIsOff) {
+    struct Fall {
+        const char* namn;
+        const char* skydd;  // the system's setting
+        const char* delad;  // the folder others may write, below drive C:
+        mode_t läge;        // ... its rights
+        const char* sagt;   // what the report names; nullptr: nothing said
+    };
+    const Fall fall[] = {
+        {"TheShowFolderWritableByAll", "0\n", "ombrasko/show", 0777, "club folder C:\\ombrasko\\show:"},
+        {"TheLogFolderWritableByAll", "0\n", "ombrasko/show/logg", 01777, "club folder C:\\ombrasko\\show\\logg:"},
+        {"TheTextFolderWritableByTheGroup", "0\n", "ombrasko/txt", 0775, "club folder C:\\ombrasko\\txt:"},
+        {"TheRootWritableByTheGroup", "0\n", "ombrasko", 0775, "club folder C:\\ombrasko:"},
+        {"NoFolderOthersMayWrite", "0\n", "ombrasko/show", 0755, nullptr},
+        {"TheProtectionOn", "1\n", "ombrasko/show", 0777, nullptr},
+    };
+    const std::string rapportfil = "ombrasko/show/logg/Ombrasko-Show_felrapport.txt";
+    dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[mode]0\r\n[loggreport]0\r\n[errorreport]1\r\n");
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        for (const char* mapp : {"ombrasko", "ombrasko/show", "ombrasko/show/logg", "ombrasko/txt"})
+            ASSERT_EQ(::chmod((dir.path() / mapp).c_str(), 0755), 0) << mapp;
+        ASSERT_EQ(::chmod((dir.path() / f.delad).c_str(), f.läge), 0);
+        dir.write("skydd/protected_hardlinks", f.skydd);
+        platform::sätt_hårdlänksskyddets_fil((dir.path() / "skydd" / "protected_hardlinks").string());
+        fs::remove(dir.path() / rapportfil);
+        Data d;
+        d.Grund_Mapp = "C:\\ombrasko";
+        d.Text_Mapp = "C:\\ombrasko\\txt\\";
+        d.Show_Mapp = "C:\\ombrasko\\show\\";
+        Ombrasko_visa visa(d);
+        auto sägningar = [&] {
+            const std::string rapport = dir.read(rapportfil);
+            std::vector<std::string> rader;
+            for (std::size_t i = rapport.find("protected_hardlinks = 0"); i != std::string::npos;
+                 i = rapport.find("protected_hardlinks = 0", i + 1))
+                rader.push_back(rapport.substr(rapport.rfind('\n', i) + 1, rapport.find('\r', i) - rapport.rfind('\n', i) - 1));
+            return rader;
+        };
+        starta(visa);
+        const std::vector<std::string> sagda = sägningar();
+        if (!f.sagt) {
+            EXPECT_EQ(sagda, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(sagda.size(), 1u);
+        EXPECT_NE(sagda[0].find(" 70 - The system"), std::string::npos) << sagda[0];
+        EXPECT_NE(sagda[0].find(f.sagt), std::string::npos) << sagda[0];
+        EXPECT_NE(sagda[0].find("Keep fs.protected_hardlinks = 1"), std::string::npos) << sagda[0];
+        starta(visa);
+        EXPECT_EQ(sägningar().size(), 1u) << "a restart at the same club root says it again";
     }
 }
 

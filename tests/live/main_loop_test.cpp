@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,8 @@
 
 #include "live/live_state.h"
 #include "live/live_window.h"
+#include "platform/file_calls.h"
+#include "platform/files.h"
 #include "platform/qt/qstring_text.h"
 #include "platform/text.h"
 
@@ -170,6 +173,21 @@ TEST_F(Huvudloopen, LongPassesKeepEveryMinuteLineOnce) {
             EXPECT_EQ(per_minut[minut], 1) << minut;
         }
     EXPECT_EQ(per_minut.size(), 119u);
+}
+
+// Each pass of the main loop begins a pass of the file layer: a folder read
+// for a name in another case in one pass is read again in the next.
+TEST_F(Huvudloopen, EachPassReadsAFolderAfreshForANameInAnotherCase) {
+    dir.write("annan/fil.txt", "");  // a folder the pass itself never looks in
+    ASSERT_TRUE(en_timme_sedan(dir.path() / "annan"));
+    pass();
+    const std::uint64_t före = platform::mappläsningar().listningar;
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(platform::finns_fil("C:\\annan\\SAKNAS.TXT"));
+    EXPECT_EQ(platform::mappläsningar().listningar - före, 1u);
+    pass();
+    const std::uint64_t efter = platform::mappläsningar().listningar;
+    EXPECT_FALSE(platform::finns_fil("C:\\annan\\SAKNAS.TXT"));
+    EXPECT_EQ(platform::mappläsningar().listningar - efter, 1u);
 }
 
 TEST_F(Huvudloopen, TwoTicksInOneSecondRunOnePass) {

@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +19,9 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/file_calls.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "support/child_process.h"
@@ -461,6 +466,150 @@ TEST(Files, WritesFindTheirFolderInAnotherCaseAndRefuseAFolder) {
     EXPECT_EQ(skriv_allt("C:\\ombrasko\\show\\logg", "x"), Fel_åtkomst);
     EXPECT_EQ(lägg_till_rad("C:\\OMBRASKO\\show", "x"), Fel_åtkomst);
     EXPECT_EQ(skriv_allt("C:\\ombrasko\\borta\\x.txt", "x"), Fel_sökväg_saknas);
+}
+
+// A folder of `antal` empty files f00000.txt, f00001.txt, ..., made through
+// one descriptor of it.
+void fyll_mapp(const fs::path& mapp, int antal) {
+    fs::create_directories(mapp);
+    const int m = ::open(mapp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(m, 0) << mapp;
+    char namn[32];
+    for (int i = 0; i < antal; ++i) {
+        std::snprintf(namn, sizeof namn, "f%05d.txt", i);
+        const int fd = ::openat(m, namn, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0) << namn;
+        ::close(fd);
+    }
+    ::close(m);
+}
+
+// The folder's names in the order a listing gives them, without "." and "..".
+std::vector<std::string> listade(const fs::path& mapp) {
+    std::vector<std::string> namn;
+    for (const auto& e : fs::directory_iterator(mapp)) namn.push_back(e.path().filename().string());
+    return namn;
+}
+
+std::string versaler(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::uint64_t listningar_hittills() { return mappläsningar().listningar; }
+
+// A show folder of many files (another account's, or filled by mistake):
+// the search for names in another case reads it once a pass, and no further
+// than Största_antal_namn names, however many names are looked for and
+// missing; a name in another case among those names is found, one past them
+// is not (its own spelling is), and a name made meanwhile is found in the
+// same pass.
+class Storamappen : public ::testing::Test {
+protected:
+    static constexpr int Antal = 30000;
+    TempDir d;
+    fs::path show;
+    void SetUp() override {
+        show = d.path() / "Klubb" / "show";
+        ASSERT_NO_FATAL_FAILURE(fyll_mapp(show, Antal));
+        ASSERT_TRUE(en_timme_sedan(show));
+        ny_omgång();
+    }
+};
+
+TEST_F(Storamappen, OnePassReadsTheFolderOnceForEveryMissingName) {
+    const Mappläsningar före = mappläsningar();
+    for (int i = 0; i < 200; ++i) {
+        const std::string saknas = "C:\\Klubb\\show\\saknas" + std::to_string(i) + ".txt";
+        EXPECT_FALSE(finns_fil(saknas));
+        std::string innehåll;
+        EXPECT_EQ(läs_allt(saknas, innehåll), Fel_fil_saknas);
+    }
+    const Mappläsningar efter = mappläsningar();
+    EXPECT_EQ(efter.listningar - före.listningar, 1u);
+    EXPECT_EQ(efter.namn - före.namn, Största_antal_namn);
+    // The next pass reads it again, once.
+    ny_omgång();
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(finns_fil("C:\\Klubb\\show\\saknas" + std::to_string(i) + ".txt"));
+    EXPECT_EQ(listningar_hittills() - efter.listningar, 1u);
+}
+
+TEST_F(Storamappen, ANameInAnotherCaseWithinTheBoundIsFoundAndOnePastItOnlyAsItIs) {
+    const std::vector<std::string> namn = listade(show);
+    ASSERT_EQ(namn.size(), static_cast<std::size_t>(Antal));
+    const std::string inom = namn.front(), sist_inom = namn[Största_antal_namn - 1];
+    const std::string bortom = namn[Största_antal_namn], sist = namn.back();
+    for (const std::string& n : {inom, sist_inom}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(finns_fil("C:\\Klubb\\show\\" + versaler(n)));
+        EXPECT_EQ(upplös("C:\\Klubb\\SHOW\\" + versaler(n)).väg, show / n);
+    }
+    for (const std::string& n : {bortom, sist}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(finns_fil("C:\\Klubb\\show\\" + versaler(n)));
+        std::string innehåll = "gammalt";
+        EXPECT_EQ(läs_allt("C:\\Klubb\\show\\" + versaler(n), innehåll), Fel_fil_saknas);
+        EXPECT_TRUE(finns_fil("C:\\Klubb\\show\\" + n));
+        EXPECT_EQ(läs_allt("C:\\Klubb\\SHOW\\" + n, innehåll), 0);
+    }
+}
+
+// A folder that changes after it was read in a pass is read again in that
+// pass: a name made in it meanwhile, in another case, is found.
+TEST(Skiftlägessökning, ANameMadeAfterTheFolderWasReadInThePassIsFound) {
+    TempDir d;
+    const fs::path txt = d.path() / "Klubb" / "txt";
+    ASSERT_NO_FATAL_FAILURE(fyll_mapp(txt, 20));
+    ASSERT_TRUE(en_timme_sedan(txt));
+    ny_omgång();
+    const std::string sökväg = "C:\\Klubb\\txt\\OMBRASKO_INST.TXT";
+    EXPECT_FALSE(finns_fil(sökväg));
+    const std::uint64_t läst = listningar_hittills();
+    EXPECT_FALSE(finns_fil(sökväg));
+    EXPECT_EQ(listningar_hittills(), läst) << "the folder, unchanged, is read once in the pass";
+    d.write("Klubb/txt/ombrasko_inst.txt", "[KLUBBNAMN]BK\r\n");
+    EXPECT_TRUE(finns_fil(sökväg));
+    std::string innehåll;
+    EXPECT_EQ(läs_allt(sökväg, innehåll), 0);
+    EXPECT_EQ(innehåll, "[KLUBBNAMN]BK\r\n");
+    // Taken away again, it is not found either, nor is its name in another
+    // case: the folder changed once more.
+    fs::remove(txt / "ombrasko_inst.txt");
+    EXPECT_FALSE(finns_fil(sökväg));
+    EXPECT_EQ(upplös(sökväg).väg, txt / "OMBRASKO_INST.TXT");
+}
+
+// A folder whose time of change is not behind this computer's clock (changed
+// this very moment, or by a server whose clock runs ahead) is read again at
+// every look: a change made within the same tick of its clock would leave
+// that time as it is. On a file system that keeps whole seconds as on one
+// that keeps finer times.
+TEST(Skiftlägessökning, AFolderChangedNoEarlierThanNowIsReadAtEveryLook) {
+    struct Fall {
+        const char* namn;
+        long nanosekunder;
+    };
+    const Fall fall[] = {
+        {"WholeSeconds", 0},
+        {"FinerTimes", 123456789},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        TempDir d;
+        const fs::path txt = d.path() / "Klubb" / "txt";
+        ASSERT_NO_FATAL_FAILURE(fyll_mapp(txt, 20));
+        struct timespec nu {};
+        ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &nu), 0);
+        const struct timespec tider[2] = {{nu.tv_sec + 3600, f.nanosekunder}, {nu.tv_sec + 3600, f.nanosekunder}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, txt.c_str(), tider, 0), 0);
+        ny_omgång();
+        const std::uint64_t före = listningar_hittills();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(finns_fil("C:\\Klubb\\txt\\SAKNAS.TXT"));
+            EXPECT_TRUE(finns_fil("C:\\Klubb\\txt\\F00007.TXT"));
+        }
+        EXPECT_EQ(listningar_hittills() - före, 6u);
+    }
 }
 
 }  // namespace

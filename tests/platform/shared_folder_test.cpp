@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_calls.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/child_process.h"
@@ -512,6 +513,116 @@ TEST(DeladMapp, AFileWithASecondNameWhereOthersMayWriteIsRefused) {
     EXPECT_EQ(utför(Anrop::Ersätt_fil, sökväg("ombrasko/show/Ombrasko_Show.txt")), 0);
     EXPECT_EQ(dir.read("ombrasko/show/Ombrasko_Show.txt"), "ny\r\n");
     EXPECT_EQ(dir.read("egna/privat.txt"), Innehåll);
+}
+
+// Another account, in a folder it may write, makes a second name for a
+// private file of this user's at a name the program reads and appends to, and
+// takes it away again, round after round, as fast as it can (as it may where
+// the system's protection of hard links is off). The system counts the name
+// gone a moment before it takes it from the folder: a file opened through it
+// in that moment counts one name. No read ever gives the private file's
+// bytes, and no append ever lands in it. The rounds are many, as the moment
+// is short: the program's reads and appends are counted, not timed.
+TEST(DeladMapp, ASecondNameMadeAndTakenAwayOnAndOnIsNeverReadNorWritten) {
+    // Enough rounds that the program, without its look after the opening,
+    // reads or appends to the private file a few times on every run.
+    constexpr int Varv = 200000;
+    const std::string Privat = "privata bytes\r\n";
+    TempDir dir;
+    dir.write("egna/privat.txt", Privat);
+    ASSERT_EQ(::chmod((dir.path() / "egna").c_str(), 0700), 0);
+    const fs::path show = dir.path() / "ombrasko" / "show";
+    fs::create_directories(show);
+    ASSERT_EQ(::chmod(show.c_str(), 0777), 0);
+    const fs::path privat = dir.path() / "egna" / "privat.txt";
+    const fs::path namn = show / "Bridgeenter.txt";
+
+    // Every round makes the name and takes it away again (a file the program
+    // made there meanwhile goes too, and the name is made in the next round).
+    std::optional<Ändrare> länkar;
+    länkar.emplace([] { return true; },
+                   [&] {
+                       const bool gjord = ::link(privat.c_str(), namn.c_str()) == 0;
+                       const int fel = errno;
+                       ::unlink(namn.c_str());
+                       return gjord || fel == EEXIST;
+                   });
+    const bool igång = länkar->igång();
+    int privata_läsningar = 0, lästa = 0, tillagda = 0;
+    const std::string s = sökväg("ombrasko/show/Bridgeenter.txt");
+    for (int varv = 0; igång && varv < Varv; ++varv) {
+        std::string text;
+        if (platform::läs_allt(s, text) == 0) {
+            ++lästa;
+            if (text.find("privata") != std::string::npos) ++privata_läsningar;
+        }
+        if (varv % 2 == 0 && platform::lägg_till(s, "x") == 0) ++tillagda;
+    }
+    länkar.reset();
+    ASSERT_TRUE(igång) << "the second names were not made";
+    EXPECT_EQ(privata_läsningar, 0) << "of " << lästa << " reads";
+    EXPECT_EQ(dir.read("egna/privat.txt"), Privat) << "after " << tillagda << " appends";
+}
+
+// The folders another account may write, as the start names them when the
+// system's protection of hard links is off: a folder writable by its group or
+// by all (with the sticky bit or not), and not one only this user may write,
+// nor a file or nothing.
+TEST(DeladMapp, AFolderAnotherAccountMayWriteIsToldFromOneItMayNot) {
+    struct Fall {
+        const char* namn;
+        mode_t läge;
+        bool delad;
+    };
+    const Fall fall[] = {
+        {"WritableForAll", 0777, true},
+        {"WritableForAllWithTheStickyBit", 01777, true},
+        {"WritableForTheGroup", 0775, true},
+        {"WritableForThisUserAlone", 0755, false},
+        {"PrivateToThisUser", 0700, false},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        TempDir dir;
+        const fs::path show = dir.path() / "ombrasko" / "show";
+        fs::create_directories(show);
+        ASSERT_EQ(::chmod(show.c_str(), f.läge), 0);
+        EXPECT_EQ(platform::andra_får_skriva_i("C:\\ombrasko\\show"), f.delad);
+        EXPECT_EQ(platform::andra_får_skriva_i("C:\\ombrasko\\show\\"), f.delad);
+        EXPECT_EQ(platform::andra_får_skriva_i("C:\\OMBRASKO\\Show"), f.delad);
+        // A file in such a folder is no folder; nothing at a name is none.
+        dir.write("ombrasko/show/fil.txt", "");
+        EXPECT_FALSE(platform::andra_får_skriva_i("C:\\ombrasko\\show\\fil.txt"));
+        EXPECT_FALSE(platform::andra_får_skriva_i("C:\\ombrasko\\show\\saknas"));
+    }
+}
+
+// The system's setting of its protection of hard links, read from the file a
+// test gives in place of the system's: off only when it says 0.
+TEST(DeladMapp, TheSystemsProtectionOfHardLinksIsOffOnlyWhenItsSettingSaysSo) {
+    struct Fall {
+        const char* namn;
+        const char* innehåll;  // nullptr: no such file
+        bool av;
+    };
+    const Fall fall[] = {
+        {"Off", "0\n", true},
+        {"OffWithoutALineEnd", "0", true},
+        {"On", "1\n", false},
+        {"AnotherValue", "2\n", false},
+        {"ANumberBeginningWithNought", "01\n", false},
+        {"Empty", "", false},
+        {"NoSetting", nullptr, false},
+    };
+    TempDir dir;
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const fs::path fil = dir.path() / f.namn;
+        if (f.innehåll) dir.write(f.namn, f.innehåll);
+        const std::string förra = platform::sätt_hårdlänksskyddets_fil(fil.string());
+        EXPECT_EQ(platform::hårdlänksskydd_av(), f.av);
+        EXPECT_EQ(platform::sätt_hårdlänksskyddets_fil(förra), fil.string());
+    }
 }
 
 // The club's own set-ups keep working where others may write: drive C: a link

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -94,6 +95,29 @@ protected:
     Data data;
     std::unique_ptr<Ombrasko_visa> visa;
 };
+
+// Each tick of the picture timer begins a pass of the file layer: a folder
+// read for a name in another case in one tick is read again in the next.
+TEST(Bildtimern, EachTickReadsAFolderAfreshForANameInAnotherCase) {
+    qt_app();
+    TempDir dir;
+    TestHost host;
+    Data data;
+    data.Show_Mapp = "C:\\ombrasko\\show";
+    data.Felrapportflagga = "0";
+    data.Loggflagga = "0";
+    Ombrasko_visa visa(data);
+    dir.write("annan/fil.txt", "");  // a folder the tick itself never looks in
+    ASSERT_TRUE(en_timme_sedan(dir.path() / "annan"));
+    visa.Timer6_Timer();
+    const std::uint64_t före = platform::mappläsningar().listningar;
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(platform::finns_fil("C:\\annan\\SAKNAS.TXT"));
+    EXPECT_EQ(platform::mappläsningar().listningar - före, 1u);
+    visa.Timer6_Timer();
+    const std::uint64_t efter = platform::mappläsningar().listningar;
+    EXPECT_FALSE(platform::finns_fil("C:\\annan\\SAKNAS.TXT"));
+    EXPECT_EQ(platform::mappläsningar().listningar - efter, 1u);
+}
 
 bool nära(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&

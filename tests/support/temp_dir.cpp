@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include "platform/paths.h"
 
@@ -76,4 +78,11 @@ fs::path fixtures() { return fs::path(OMBRASKO_FIXTURES); }
 std::string fixturtext(const fs::path& del) {
     std::ifstream in(fixtures() / del, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool en_timme_sedan(const fs::path& p) {
+    struct timespec nu {};
+    if (::clock_gettime(CLOCK_REALTIME, &nu) != 0) return false;
+    const struct timespec tider[2] = {{nu.tv_sec - 3600, 123456789}, {nu.tv_sec - 3600, 123456789}};
+    return ::utimensat(AT_FDCWD, p.c_str(), tider, 0) == 0;
 }

@@ -41,3 +41,9 @@ void skapa_tomma_filer(const std::filesystem::path& mapp, const std::string& fö
 std::filesystem::path fixtures();
 // The bytes of a fixture file, given by its path below fixtures(); empty when missing.
 std::string fixturtext(const std::filesystem::path& del);
+
+// Sets the time of change of a folder (or file) an hour back, as that of one
+// nothing was made in for a while: the search for a name in another case keeps
+// no listing of a folder changed that very moment (a change in the same tick
+// of the clock would not show in its time). False when it cannot be set.
+bool en_timme_sedan(const std::filesystem::path& p);

@@ -1,8 +1,18 @@
 #include "support/test_host.h"
 
-TestHost::TestHost() { tidigare_ = platform::sätt_host(this); }
+#include "platform/file_calls.h"
+#include "support/temp_dir.h"
 
-TestHost::~TestHost() { platform::sätt_host(tidigare_); }
+TestHost::TestHost() {
+    tidigare_ = platform::sätt_host(this);
+    tidigare_hårdlänksskydd_ =
+        platform::sätt_hårdlänksskyddets_fil((fixtures() / "support" / "fixtures" / "protected_hardlinks").string());
+}
+
+TestHost::~TestHost() {
+    platform::sätt_hårdlänksskyddets_fil(tidigare_hårdlänksskydd_);
+    platform::sätt_host(tidigare_);
+}
 
 void TestHost::vänta_ms(int ms) {
     väntat.push_back(ms);

@@ -21,6 +21,9 @@ struct Meddelandebox {
     platform::Knappar knappar;
 };
 
+// While it is installed, the system's protection of hard links reads as on
+// (support/fixtures/protected_hardlinks), whatever the machine's setting: the
+// start says nothing of it in a test that does not ask for it.
 class TestHost : public platform::Host {
 public:
     TestHost();
@@ -59,5 +62,6 @@ public:
 
 private:
     platform::Host* tidigare_ = nullptr;
+    std::string tidigare_hårdlänksskydd_;
     int boxdjup_ = 0;
 };
