@@ -60,7 +60,20 @@ void Ombrasko_visa::Statusfil_skriv() {
 }
 
 void Ombrasko_visa::vidarebefordra_kontofil() {
-    const std::string namn = live::nästa_kontofil(platform::filer_i_mapp(Kontomapp));
+    // The folder is listed no further than a listing's bound of names: an
+    // account file past them waits until the folder holds fewer, and that is
+    // said (once, and again once an hour while it lasts).
+    const platform::Namnlistning listning = platform::lista_filer(Kontomapp);
+    const std::string mapp = std::string(Kontomapp) + "\\";
+    if (!listning.fler) {
+        data.fil_gick_bra(mapp);
+    } else if (data.filfel_ska_sägas(mapp)) {
+        data.rapportera(kProc, platform::Fel_åtkomst,
+                        mapp + " holds more than " + std::to_string(platform::Största_antal_namn) +
+                            " names: account files are looked for among the first " +
+                            std::to_string(platform::Största_antal_namn) + " only");
+    }
+    const std::string namn = live::nästa_kontofil(listning.namn);
     if (namn.empty()) return;
     const std::string källa = std::string(Kontomapp) + "\\" + namn;
     const std::string mål =

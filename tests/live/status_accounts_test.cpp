@@ -177,3 +177,21 @@ TEST_F(Kontoflytt, AClaimLeftByAnEarlierRunIsForwardedFirst) {
 }
 
 }  // namespace
+
+// A show folder filled with more names than a listing reads: the account files
+// are looked for among the first ones, and that is said once while it lasts,
+// not at every pass; a folder that holds fewer again is said again when it
+// fills up once more.
+TEST_F(Kontoflytt, AShowFolderOfMoreNamesThanAListingReadsIsSaidOnce) {
+    skapa_tomma_filer(dir.path() / "ombrasko" / "show", "skrap", 0,
+                      static_cast<int>(platform::Största_antal_namn) + 5, ".dat");
+    for (int i = 0; i < 30; ++i) pass();
+    EXPECT_EQ(data.Felräknare, 1);
+    const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_NE(rapport.find("C:\\ombrasko\\show\\ holds more than 10000 names"), std::string::npos) << rapport;
+    for (int i = 0; i < 10; ++i) std::filesystem::remove(dir.path() / "ombrasko" / "show" / ("skrap" + std::to_string(i) + ".dat"));
+    pass();
+    skapa_tomma_filer(dir.path() / "ombrasko" / "show", "mer", 0, 10, ".dat");
+    pass();
+    EXPECT_EQ(data.Felräknare, 2);
+}
