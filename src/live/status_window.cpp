@@ -65,9 +65,10 @@ void Ombrasko_visa::vidarebefordra_kontofil() {
     // said (once, and again once an hour while it lasts).
     const platform::Namnlistning listning = platform::lista_filer(Kontomapp);
     const std::string mapp = std::string(Kontomapp) + "\\";
+    const std::string listningen = mapp + "*.obt.txt";  // said apart from the account files themselves
     if (!listning.fler) {
-        data.fil_gick_bra(mapp);
-    } else if (data.filfel_ska_sägas(mapp)) {
+        data.fil_gick_bra(listningen);
+    } else if (data.filfel_ska_sägas(listningen)) {
         data.rapportera(kProc, platform::Fel_åtkomst,
                         mapp + " holds more than " + std::to_string(platform::Största_antal_namn) +
                             " names: account files are looked for among the first " +
