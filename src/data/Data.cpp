@@ -178,9 +178,9 @@ Data::Läsning::~Läsning() noexcept(false) {
     }
     if (!öppen_.value_or(true)) return;
     for (const Slag& s : slag_) {
-        if (s.antal <= Rapporter_per_slag) continue;
+        if (s.antal <= s.släppta) continue;
         d_.rapportera(s.procedur, s.nummer,
-                      s.beskrivning + " (and " + std::to_string(s.antal - Rapporter_per_slag) +
+                      s.beskrivning + " (and " + std::to_string(s.antal - s.släppta) +
                           " more while reading " + fil_ + ")");
     }
 }
@@ -191,10 +191,14 @@ bool Data::Läsning::öppen() {
 }
 
 bool Data::Läsning::släpp(std::string_view procedur, int nummer, std::string_view beskrivning) {
+    Slag* slag = nullptr;
     for (Slag& s : slag_)
-        if (s.nummer == nummer && s.procedur == procedur && s.beskrivning == beskrivning)
-            return ++s.antal <= Rapporter_per_slag;
-    slag_.push_back({std::string(procedur), nummer, std::string(beskrivning), 1});
+        if (s.nummer == nummer && s.procedur == procedur && s.beskrivning == beskrivning) slag = &s;
+    if (!slag) slag = &slag_.emplace_back(Slag{std::string(procedur), nummer, std::string(beskrivning), 0, 0});
+    ++slag->antal;
+    if (slag->släppta >= Rapporter_per_slag || släppta_ >= Rapporter_per_läsning) return false;
+    ++slag->släppta;
+    ++släppta_;
     return true;
 }
 

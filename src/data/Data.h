@@ -63,9 +63,10 @@ public:
         rapportera(procedur, e.nummer(), e.beskrivning());
     }
     // One read of one file. While it lasts the first Rapporter_per_slag reports of
-    // each kind (procedure, error number and description) reach the reporter as
-    // they come; the others are only counted, and when the read ends one report
-    // per kind says how many more there were. So no file, however damaged, can
+    // each kind (procedure, error number and description), and no more than
+    // Rapporter_per_läsning in all, reach the reporter as they come; the others
+    // are only counted, and when the read ends one report per kind says how
+    // many more there were. So no file, however damaged, can
     // bring the reporter to its limit or hold the program in its pauses. Reads
     // nest (a guide card inside a competition): the innermost counts, and its
     // summaries count in the read around it.
@@ -89,6 +90,7 @@ public:
             int nummer;
             std::string beskrivning;
             long long antal;
+            long long släppta;  // of them, those that reached the reporter
         };
         // Whether a report of this kind is to be made now (false: only counted).
         bool släpp(std::string_view procedur, int nummer, std::string_view beskrivning);
@@ -101,8 +103,12 @@ public:
         std::optional<bool> öppen_;
         Läsning* yttre_;
         std::vector<Slag> slag_;
+        int släppta_ = 0;  // the reports of the read that reached the reporter
     };
     static constexpr int Rapporter_per_slag = 3;
+    // With a report's pause of 100 ms, a read's reports and their summaries
+    // hold the program for about a second at the most.
+    static constexpr int Rapporter_per_läsning = 6;
 
     // ---- Failing files -----------------------------------------------------------
     // The reports of failing files are bounded by their source, so that nothing

@@ -48,6 +48,26 @@ TEST_F(Flod, AReadPassesTheFirstReportsOfEachKindAndSumsUpTheRest) {
     EXPECT_EQ(host.väntat.size(), 16u);
 }
 
+// A file damaged in many ways at once: the read passes no more than a few
+// reports in all, and its summaries say the rest, so that its pauses hold the
+// program for about a second at the most.
+TEST_F(Flod, AReadOfManyKindsOfFaultPassesAFewInAll) {
+    {
+        Data::Läsning läsning(d, "C:\\x.txt");
+        for (int slag = 0; slag < 8; ++slag)
+            for (int i = 0; i < 5; ++i) d.rapportera("Data-A", 100 + slag, "Fel " + std::to_string(slag));
+        EXPECT_EQ(rapporter(), Data::Rapporter_per_läsning);
+    }
+    // The summaries: one for each kind with reports held back (the first
+    // kinds had three passed, the last ones none).
+    EXPECT_EQ(rapporter(), Data::Rapporter_per_läsning + 8);
+    EXPECT_NE(rapportfil().find("Data-A -  107 - Fel 7 (and 5 more while reading C:\\x.txt)"), std::string::npos)
+        << rapportfil();
+    EXPECT_NE(rapportfil().find("Data-A -  100 - Fel 0 (and 2 more while reading C:\\x.txt)"), std::string::npos)
+        << rapportfil();
+    EXPECT_EQ(host.väntat.size(), static_cast<std::size_t>(Data::Rapporter_per_läsning + 8));
+}
+
 TEST_F(Flod, AnInnerReadsSummaryCountsInTheReadAroundIt) {
     {
         Data::Läsning yttre(d, "C:\\tvl\\kvall.obt");
