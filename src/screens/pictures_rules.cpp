@@ -79,7 +79,6 @@ std::optional<std::string> byt_bild(Bildläge& b, int16 typ, std::vector<std::st
     return std::nullopt;
 }
 
-bool ska_säga_full_mapp(Bildläge& b, const std::string& mapp) { return b.fulla_mappar.insert(mapp).second; }
 
 Bildplats passa_bild(int16 typ, double bredd, double höjd, const Bildytor& y) {
     const double H = y.Headertxt_topp + y.Headertxt_höjd;

@@ -213,7 +213,6 @@ struct Bildläge {
     Slump slump;
     Trasiga_bilder trasiga;
     std::array<Visad_bild, 4> visade;       // per image control (kontroll_för)
-    std::set<std::string> fulla_mappar;     // folders said to hold more names than a listing reads
 };
 
 // A picture of kind `typ` among `filer` (the folder's listing less the files
@@ -233,9 +232,5 @@ std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::
 // looked at but those handed to `läs` and those looked at again.
 std::optional<std::string> byt_bild(Bildläge& b, int16 typ, std::vector<std::string> filer,
                                     const std::function<bool(const std::string& sökväg)>& läs);
-
-// Whether a folder whose listing holds more names than it reads is to be said
-// now: once for each folder while the program runs.
-bool ska_säga_full_mapp(Bildläge& b, const std::string& mapp);
 
 }  // namespace bilder

@@ -144,9 +144,13 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
 
     bilder::Bildfiler filer;
     data.steg(proc, [&] { filer = bilder::lista_bildfiler(b.Bildmapp); });
-    // A folder of more names than a listing reads is said once: its pictures
-    // beyond those are never drawn.
-    if (filer.fler && bilder::ska_säga_full_mapp(b, b.Bildmapp)) {
+    // A folder of more names than a listing reads is said as a failing file
+    // (once, and again once an hour while it lasts): its pictures beyond
+    // those are never drawn.
+    const std::string listningen = b.Bildmapp + "*";
+    if (!filer.fler) {
+        data.fil_gick_bra(listningen);
+    } else if (data.filfel_ska_sägas(listningen)) {
         const std::string n = std::to_string(platform::Största_antal_namn);
         data.rapportera(proc, platform::Fel_åtkomst,
                         b.Bildmapp + " holds more than " + n + " names: only the first " + n + " are listed");
