@@ -265,8 +265,6 @@ int hitta(std::string_view sökväg, Plats& plats, bool följ_sista) {
     return Vandring(följ_sista).gå(väg.som_given(), väg.fast_del(), plats);
 }
 
-namespace {
-
 // The path the system shows for an open descriptor (/proc/self/fd/N): where
 // its name stands now, with " (deleted)" after it once that name has been
 // taken away. 0, or the errno of the look (ENOENT where /proc is not there).
@@ -279,6 +277,8 @@ int visad_väg(int fd, std::string& väg) {
     väg.assign(buffert, static_cast<std::size_t>(n));
     return 0;
 }
+
+namespace {
 
 // Waits for every removal or rename of a name in the folder that has begun:
 // the system holds the folder's lock from before such a call counts the name

@@ -114,6 +114,11 @@ int öppna_fil(std::string_view sökväg, Öppningssätt sätt, Öppen_fil& fil)
 constexpr int Ändrad_plats = -1;
 int öppna_på_plats(Plats& plats, Öppningssätt sätt, Fd& fd, bool& skapad);
 
+// The path the system shows for an open descriptor (/proc/self/fd/N): where
+// its name stands now, with " (deleted)" after it once that name has been
+// taken away. 0, or the errno of the look (ENOENT where /proc is not there).
+int visad_väg(int fd, std::string& väg);
+
 // Whether a plain file found by hitta may be read or written: in a folder
 // another account may write, one with more than one name is refused (70).
 int får_användas(const Plats& plats);

@@ -112,21 +112,11 @@ Privat_mapp privat_mapp() {
     return m;
 }
 
-// The path the system gives an open file: the canonical path of a folder,
-// every link resolved and every name as it stands on disk.
+// The path the system gives an open folder: its canonical path, every link
+// resolved and every name as it stands on disk.
 int systemets_väg(int fd, std::string& väg) {
-    const std::string länk = "/proc/self/fd/" + std::to_string(fd);
-    std::string mål(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(länk.c_str(), mål.data(), mål.size());
-        if (n <= 0) return Fel_åtkomst;
-        if (static_cast<std::size_t>(n) < mål.size()) {
-            mål.resize(static_cast<std::size_t>(n));
-            break;
-        }
-        mål.resize(mål.size() * 2);
-    }
-    if (mål[0] != '/') return Fel_åtkomst;  // not a path of this file system's tree
+    std::string mål;
+    if (visad_väg(fd, mål) != 0 || mål.empty() || mål[0] != '/') return Fel_åtkomst;
     väg = std::move(mål);
     return 0;
 }

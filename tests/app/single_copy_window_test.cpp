@@ -37,7 +37,6 @@ protected:
         fs::create_directories(dir.path() / "hem");
         miljö.sätt("HOME", (dir.path() / "hem").string());
         miljö.sätt("XDG_CACHE_HOME", std::nullopt);
-        miljö.sätt("XDG_RUNTIME_DIR", std::nullopt);
         visa.Programmapp = "C:\\Program\\Show";
         fs::create_directories(dir.path() / "ombrasko" / "show");
         dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[errorreport]1\r\n");

@@ -4,7 +4,8 @@
 // a private folder of the test's own is the home the user database names while
 // it lasts, so that the locks a load takes against a second copy lie there (in
 // its .cache/ombrasko-show), not among the user's own files, and tests running
-// side by side never meet on one.
+// side by side never meet on one. A private folder of the test's own is also
+// the runtime folder (XDG_RUNTIME_DIR) that Qt asks for.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ private:
     std::filesystem::path path_;
     std::filesystem::path användarhem_;
     platform::Hemuppslag förra_hemuppslag_;
+    std::filesystem::path körmapp_;
+    std::optional<std::string> förra_körmapp_;  // XDG_RUNTIME_DIR before
 };
 
 // A folder in memory where the system has one (/dev/shm), else the system's
