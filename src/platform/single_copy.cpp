@@ -61,8 +61,8 @@ std::optional<fs::path> användardatabasens_hem() {
     return fs::path(post.pw_dir);
 }
 
-// A folder of this user's in the private folder `över`, never through a link
-// at its name: made (0700) when missing, and used only when it is this user's
+// A folder of this user's in the folder `över` (one no other account may
+// write), never through a link at its name: made (0700) when missing, and used only when it is this user's
 // folder and neither its group nor others may write it. `privat`: made 0700
 // when it grants its group or others anything at all. 0, or the error number.
 int egen_mapp(const Fd& över, const char* namn, bool privat, Fd& ut) {
