@@ -396,6 +396,27 @@ std::string Data::version_av(std::string_view bytes) {
     return std::to_string(bytes.size()) + ":" + hash;
 }
 
+std::string Data::kapningsnyckel(std::string_view mapp) {
+    return std::string(mapp) + "\\ (a name in another case)";
+}
+
+void Data::säg_kapade_sökningar(std::string_view procedur) {
+    for (const platform::Kapad_sökning& k : platform::kapade_sökningar()) {
+        const std::string nyckel = kapningsnyckel(k.mapp);
+        if (!k.kapad) {
+            fil_gick_bra(nyckel);
+            continue;
+        }
+        if (!filfel_ska_sägas(nyckel)) continue;
+        std::string namn;
+        for (const std::string& n : k.namn) namn += (namn.empty() ? "" : ", ") + n;
+        const std::string gräns = std::to_string(platform::Största_antal_namn);
+        rapportera(procedur, platform::Fel_åtkomst,
+                   k.mapp + " holds more than " + gräns + " names: " + namn +
+                       " looked for in another letter case among the first " + gräns + " only, and not found");
+    }
+}
+
 void Data::ny_dag() {
     Felräknare = 0;
     for (auto& [nyckel, f] : filfel_) f.nya_idag = 0;

@@ -239,6 +239,15 @@ public:
     static constexpr int Största_antal_per_fil = 10;
     static constexpr int Största_antal_per_mapp = 100;
     static constexpr std::int64_t Sekunder_mellan_påminnelser = 3600;
+    // The searches for a name in another case that a folder of more names than
+    // a listing reads cut short since the last call (platform::kapade_sökningar),
+    // said under `procedur` as a failing file of the folder's own: once when it
+    // starts, and again once an hour while names are looked for there in vain,
+    // naming the folder and the names; a folder whose listing ends within the
+    // bound again is a failure gone.
+    void säg_kapade_sökningar(std::string_view procedur);
+    // The key under which a folder's cut searches are said.
+    static std::string kapningsnyckel(std::string_view mapp);
     // A new day: the reporter's count and the day's counts of failing files
     // start again.
     void ny_dag();
