@@ -180,12 +180,18 @@ bool Hämta_klubbild(Data& d, std::string_view procedur, const std::function<voi
     std::string bytes;
     int läsfel = 0;
     if (!d.steg(procedur, [&] { läsfel = platform::läs_allt(sökväg, bytes, filgränser::Största_bild); })) return false;
+    // Said by the failing-file rules, and a picture that cannot be shown once
+    // for each version of it: a start-up may come again and again.
     if (läsfel) {
-        d.rapportera(procedur, läsfel, platform::filfel(läsfel, sökväg));
+        d.rapportera_fil(procedur, läsfel, sökväg);
         return false;
     }
+    d.fil_gick_bra(sökväg);
     d.Logga("Start-up:Using picture from file " + sökväg);
-    d.steg(procedur, [&] { ladda(sökväg); });
+    {
+        Data::Läsning läsning(d, sökväg, sökväg, Data::version_av(bytes), "(picture)");
+        d.steg(procedur, [&] { ladda(sökväg); });
+    }
     std::string kopia;
     if (d.Mode == "0") kopia = d.Show_Mapp + "\\klubb_bild.jpg";
     else if (d.Mode == "1") kopia = "C:\\ombrasko\\show\\klubb_bild.jpg";

@@ -129,8 +129,11 @@ void Ombrasko_visa::Timer3_Timer() {
             const Tävlingsfil& t = data.tävlingsfil;
             const auto mappar = app::klubbmappar(Grund_Mapp, Show_Mapp, Text_Mapp,
                                                  {t.Tvl_Mapp, t.Register_Sökväg, t.Guidekort, t.Guidekort_biblio});
+            // Said once for each root and text, whatever the roots a
+            // watcher may turn between.
             if (const auto text = app::hårdlänksvarning(mappar))
-                data.rapportera(Uppstart_procedur, platform::Fel_behörighet, *text);
+                if (data.innehåll_ska_sägas(Grund_Mapp, Data::version_av(*text), "the hard-link warning"))
+                    data.rapportera(Uppstart_procedur, platform::Fel_behörighet, *text);
         });
     }
     uppstartssteg(4, "Läser 'Ombrasko' tävlingsinställningar");

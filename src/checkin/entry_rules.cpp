@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "data/register_reader.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -662,6 +663,10 @@ std::vector<Förslag> partnerförslag(Data& data, const std::vector<char>& regis
                                     int16 Bokstavsval, const std::array<std::string, 13>& Månadsnamn) {
     std::vector<Förslag> ut;
     if (!data.Partnerlista.inom(P)) return ut;
+    // The partners come from the partner history: what it holds that the
+    // register does not is said within the bounds of that file, a handful of
+    // reports a choice however many partners the register lacks.
+    Data::Läsning ur_partnerfilen(data, Partnerfil(data), std::string(Data::Nyckel_partnerfilen), {}, "(proposals)");
     const Partnerlistpost& lista = data.Partnerlista[P];
     for (int i = 1; i <= lista.övre() && ut.size() < 9; ++i) {
         const Partnerpost& e = lista[i];

@@ -35,6 +35,15 @@ std::string mail_line(const std::string& adress) {
     return w("med texten till ") + adress + w(", och skriv\r\n");
 }
 
+// A line of the log or the error report holds at most this many bytes: a text
+// from a file (a card name, a value) may be as long as the file, and the
+// program's own files grow by a bounded amount a day whatever the folders hold.
+constexpr std::size_t Längsta_rad = 4096;
+std::string kapad(const std::string& rad) {
+    if (rad.size() <= Längsta_rad) return rad;
+    return rad.substr(0, Längsta_rad) + " ... (" + std::to_string(rad.size() - Längsta_rad) + " more bytes)";
+}
+
 // A drive is a folder on Linux: when the folder of the drive a path lies on is
 // missing (a share not mounted, a mistyped folder), the box says which folder
 // that is, as the Windows path alone cannot.
@@ -75,7 +84,7 @@ void Data::Felrapport(std::string& text, const std::string& nivå) {
             text = t.kort_datum() + " " + t.lång_tid() + " - " + text;
             Logga("Open Append file " + path);
             Logga(text + " *** ERROR " + count + " ***");
-            if (int e = platform::lägg_till_rad(path, text)) throw platform::Körfel(e);
+            if (int e = platform::lägg_till_rad(path, kapad(text))) throw platform::Körfel(e);
             fil_gick_bra(path);
             if (felrapporten_skrivs_inte_) {
                 felrapporten_skrivs_inte_ = false;
@@ -125,7 +134,20 @@ void Data::Logga(std::string& text) {
     const std::string line =
         t.kort_datum() + " " + t.lång_tid() + " [Log " + str_tal(Loggradnummer) + "] " + text;
     const std::string path = Show_Mapp + "\\logg\\Ombrasko-logg_" + t.kort_datum() + ".txt";
-    const int fel = platform::lägg_till_rad(path, line);
+    if (path != loggens_väg_) {
+        loggens_väg_ = path;
+        loggens_storlek_ = platform::filstorlek(path).value_or(0);
+        loggen_full_ = false;
+    }
+    if (loggen_full_) return;
+    std::string rad = kapad(line);
+    if (loggens_storlek_ + rad.size() + 2 > Största_logg_per_dag) {
+        rad = t.kort_datum() + " " + t.lång_tid() + " [Log " + str_tal(Loggradnummer) + "] The log holds " +
+              std::to_string(loggens_storlek_) + " bytes today: no more lines are written to it today";
+        loggen_full_ = true;
+    }
+    const int fel = platform::lägg_till_rad(path, rad);
+    if (fel == 0) loggens_storlek_ += rad.size() + 2;
     if (fel == 0) {
         fil_gick_bra(path);
         if (loggen_skrivs_inte_) {
@@ -185,6 +207,8 @@ Data::Läsning::~Läsning() noexcept(false) {
     if (!öppen_.value_or(true)) return;
     for (const Slag& s : slag_) {
         if (s.antal <= s.släppta) continue;
+        // Inside another read the summary is that read's report.
+        if (!yttre_ && !d_.utifrån_släpps(s.procedur)) continue;
         d_.rapportera(s.procedur, s.nummer,
                       s.beskrivning + " (and " + std::to_string(s.antal - s.släppta) +
                           " more while reading " + fil_ + ")");
@@ -265,6 +289,7 @@ void Data::rapportera(std::string_view procedur, int nummer, std::string_view be
             if (!l->släpp(procedur, nummer, beskrivning)) return;
         // What a file holds is said naming the file.
         if (beskrivning.find(läsning_->fil_) == std::string_view::npos) text += " (" + läsning_->fil_ + ")";
+        if (!utifrån_släpps(procedur)) return;
     }
     Felrapport(text, "0");
 }
@@ -308,9 +333,20 @@ bool Data::filfel_ska_sägas(const std::string& sökväg, std::string_view nycke
     return true;
 }
 
+bool Data::utifrån_släpps(std::string_view procedur) {
+    if (utifrån_idag_ > Största_antal_utifrån) return false;
+    if (++utifrån_idag_ <= Största_antal_utifrån) return true;
+    säg_filfel(procedur, platform::Fel_ogiltigt_anrop,
+               std::to_string(Största_antal_utifrån) +
+                   " reports of what files and folders hold have been made today: the rest are not said today");
+    return false;
+}
+
 bool Data::rapportera_fil(std::string_view procedur, int fel, const std::string& sökväg, std::string_view tillägg,
                           std::string_view nyckel) {
     if (!filfel_ska_sägas(sökväg, nyckel)) return false;
+    // A file whose name comes from outside counts among what comes from outside.
+    if (!nyckel.empty() && !utifrån_släpps(procedur)) return false;
     säg_filfel(procedur, fel, platform::felbeskrivning(fel) + " (" + sökväg + std::string(tillägg) + ")");
     return true;
 }
@@ -351,6 +387,7 @@ bool Data::listad_fil_ska_sägas(const std::string& mapp, const std::string& sö
     Listad& l = it != listade_.end() ? it->second : listade_[sökväg];
     l.står = true;
     if (l.sagda_idag >= Största_antal_per_fil) return false;
+    if (!utifrån_släpps("Data-Listad_fil")) return false;
     ++l.sagda_idag;
     ++m.sagda_idag;
     return true;
@@ -360,6 +397,7 @@ void Data::säg_mappsummor(std::string_view procedur) {
     for (auto& [mapp, m] : mappfel_) {
         if (m.osagda == 0 || m.summerad) continue;
         m.summerad = true;
+        if (!utifrån_släpps(procedur)) continue;
         säg_filfel(procedur, m.fel,
                    std::to_string(m.osagda) + " more files in " + mapp + " cannot be read: not said again today");
     }
@@ -408,6 +446,7 @@ void Data::säg_kapade_sökningar(std::string_view procedur) {
             continue;
         }
         if (!filfel_ska_sägas(nyckel)) continue;
+        if (!utifrån_släpps(procedur)) continue;
         std::string namn;
         for (const std::string& n : k.namn) namn += (namn.empty() ? "" : ", ") + n;
         const std::string gräns = std::to_string(platform::Största_antal_namn);
@@ -419,6 +458,7 @@ void Data::säg_kapade_sökningar(std::string_view procedur) {
 
 void Data::ny_dag() {
     Felräknare = 0;
+    utifrån_idag_ = 0;
     for (auto& [nyckel, f] : filfel_) f.nya_idag = 0;
     listade_.clear();
     mappfel_.clear();

@@ -53,6 +53,10 @@ public:
     // once until the log is written again) and tries again at the next line,
     // and says when the file is written again.
     bool loggen_skrivs_inte() const { return loggen_skrivs_inte_; }
+    // The most the log of one day holds: when a line would take it past that,
+    // one line says so and the day's log is written no more (the next day's
+    // file begins anew). A real club's evening logs well under a megabyte.
+    static constexpr std::uintmax_t Största_logg_per_dag = 32 * 1024 * 1024;
     bool felrapporten_skrivs_inte() const { return felrapporten_skrivs_inte_; }
 
     // Whether a report of this kind would reach the reporter now (inside a
@@ -153,6 +157,20 @@ public:
         Läsning* läsning_;
         std::vector<Post> poster_;
     };
+    // While the program lets other events run inside a read or a step (a
+    // timer's handler, a key, a box), their reports are their own, not the
+    // read's: this sets the read aside for its lifetime.
+    class Utanför_läsning {
+    public:
+        explicit Utanför_läsning(Data& d) : d_(d), läsning_(std::exchange(d.läsning_, nullptr)) {}
+        ~Utanför_läsning() { d_.läsning_ = läsning_; }
+        Utanför_läsning(const Utanför_läsning&) = delete;
+        Utanför_läsning& operator=(const Utanför_läsning&) = delete;
+
+    private:
+        Data& d_;
+        Läsning* läsning_;
+    };
     static constexpr int Rapporter_per_slag = 3;
     // With a report's pause of 100 ms, a read's reports and their summaries
     // hold the program for about a second at the most.
@@ -233,9 +251,19 @@ public:
     static constexpr std::string_view Nyckel_givfilen = "the deal file";
     static constexpr std::string_view Nyckel_guidekortet = "the guide card";
     static constexpr std::string_view Nyckel_cafefilen = "the cafe file";
+    static constexpr std::string_view Nyckel_partnerfilen = "the partner history";
     // The versions of the competition whose unknown keys were written to
     // unknown_function.txt.
     static constexpr std::string_view Nyckel_okända_nycklar = "the competition's unknown keys";
+    // Beside the bounds of each key, the reports of the day that what files
+    // and folders hold can give (the content of a read or a step, the failures
+    // of files whose names come from outside, the files of listed folders) are
+    // at most Största_antal_utifrån in all: past that one report says so and
+    // the rest are only counted until the next day. The failures of the
+    // program's own files are not among them. So whatever the number of files,
+    // kinds and keys, what comes from outside stays far below the reporter's
+    // end at 5000.
+    static constexpr int Största_antal_utifrån = 2500;
     static constexpr int Största_antal_per_fil = 10;
     static constexpr int Största_antal_per_mapp = 100;
     static constexpr std::int64_t Sekunder_mellan_påminnelser = 3600;
@@ -365,6 +393,14 @@ private:
     // The failure box of the reporter and the logger, shown without waiting.
     void visa_felbox(const std::string& text);
     bool loggen_skrivs_inte_ = false, felrapporten_skrivs_inte_ = false;
+    // Whether a report from outside may be made now (and counts it).
+    bool utifrån_släpps(std::string_view procedur);
+    int utifrån_idag_ = 0;
+    // The day's log: its path, its size as far as the program knows, and
+    // whether it is full.
+    std::string loggens_väg_;
+    std::uintmax_t loggens_storlek_ = 0;
+    bool loggen_full_ = false;
     Läsning* läsning_ = nullptr;  // the innermost read in progress
     // A report of a failing file, straight to the reporter: its bounds are
     // the file's, not a read's.

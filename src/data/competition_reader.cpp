@@ -1087,7 +1087,7 @@ void Data::skriv_okända(const std::string& sökväg, const std::string& version
     if (!innehåll_ska_sägas(sökväg, version, Nyckel_okända_nycklar)) return;
     const platform::Tidpunkt nu = platform::host().nu();
     const std::string början = platform::trim(nu.kort_datum() + " " + nu.lång_tid()) + "\t" +
-                               platform::trim(Tävlingsnamn) + "\t";
+                               platform::trim(Tävlingsnamn.substr(0, Tävlingsläsare::Längsta_fält)) + "\t";
     std::string text;
     for (const auto& [nyckel, värde] : okända) {
         if (!text.empty()) text += "\r\n";

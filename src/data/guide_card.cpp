@@ -159,6 +159,8 @@ void Data::Hämta_Guide(int16&) {
     }
 
     if (frirondspar > 0 && frirondspar != t.Blindpar_nr) {
+        // The box lets other events run: their reports are not the card's.
+        Utanför_läsning utanför(*this);
         host().meddelande(platform::w("       *** Blindrond finns och fel blindpar!!! ***\r\n"
                                       "           Blindparet skall vara parnummer ") +
                               platform::str_tal(frirondspar) +

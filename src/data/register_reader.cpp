@@ -358,8 +358,10 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
     // show folder too: only a bare file name that is none of the program's own.
     if (!platform::är_rent_filnamn(d.tävlingsfil.Registernamn) ||
         är_programmets_fil(d.tävlingsfil.Registernamn)) {
-        d.rapportera(procedur, platform::Fel_filnummer,
-                     platform::felbeskrivning(platform::Fel_filnummer));
+        // A refused name is said once for each name, within the bounds of the
+        // register's names.
+        if (d.innehåll_ska_sägas(d.tävlingsfil.Registernamn, "name", "the member register's name"))
+            d.rapportera(procedur, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer));
     } else {
         const std::string sökväg = Registerfil(d);
         std::string innehåll;

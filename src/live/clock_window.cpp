@@ -87,6 +87,13 @@ klocka::Klockindata Ombrasko_visa::Klockindata_nu() const {
 }
 
 void Ombrasko_visa::Klocksteg() {
+    // The clock works on what the files gave (a Slave's on the Master's status
+    // file, a Master's on the competition and its card): its faults are said
+    // once for each version of the file.
+    const bool slav = Mode != "0" && Mode != "1";
+    Data::Läsning ur_filen = slav && !Status.fil.empty()
+                                 ? Data::Läsning(data, Status.fil, Status.fil, Status.version, "(round clock)")
+                                 : data.tävlingens_steg("(round clock)");
     if (const auto hjälp = incheckning::räkna_ned_raden(Incheckning); hjälp && Text_hjälp)
         data.steg(Procedur, [&] { Text_hjälp->setText(platform::qs(*hjälp)); });
     auto läs = [this] {

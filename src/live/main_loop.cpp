@@ -36,7 +36,12 @@ void Ombrasko_visa::Timer1_Visa(std::string text) {
             Label_trafik->setText(qs(live::trafiktext(Loop) + live::filtext(data.loggen_skrivs_inte(),
                                                                              data.felrapporten_skrivs_inte())));
     });
-    host().kör_händelser();
+    {
+        // The events that run here report as themselves, not as the step of a
+        // file that may be in progress.
+        Data::Utanför_läsning utanför(data);
+        host().kör_händelser();
+    }
     host().vänta_ms(20);
 }
 

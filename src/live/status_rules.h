@@ -58,6 +58,10 @@ struct Statusläge {
     // The Slave's last failing read (53: no file), so that a missing file is
     // logged once, not every second.
     int läsfel = 0;
+    // The Slave's status file read last: its path and the version of its
+    // lines, under which the round clock's faults are said.
+    std::string fil;
+    std::string version;
 };
 
 // Of the names in the Master's show folder, the pending account file to forward

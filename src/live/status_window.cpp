@@ -132,6 +132,12 @@ void Ombrasko_visa::Statusfil_läs() {
     }
     Status.läsfel = e;
     if (rader.empty()) return;
+    {
+        std::string bytes;
+        for (const std::string& rad : rader) bytes.append(rad).push_back('\n');
+        Status.fil = fil;
+        Status.version = Data::version_av(bytes);
+    }
 
     const live::Statusläsning s = live::läs_statusrader(rader);
     if (s.Klockläge) Klockläge = *s.Klockläge;

@@ -287,6 +287,25 @@ TEST_F(Betalning, ABalanceThatCannotBeReadIsReportedOnceAndNeverDebited) {
     }
 }
 
+// Account files are named by the members' numbers: new names that cannot be
+// read, one after another, are said within the bounds of their folder, not
+// once each.
+TEST_F(Betalning, UnreadableAccountsOfManyMembersAreSaidWithinTheirFoldersBound) {
+    data.Felrapportflagga = "1";
+    data.Show_Mapp = "C:\\ombrasko\\show";
+    dir.write("ombrasko/show/logg/.keep", "");
+    konto("12", "100");
+    for (int kid = 0; kid <= 19; ++kid) {
+        if (kid == 12) continue;
+        std::filesystem::create_directories(dir_path() / "ombrasko/redovisning/kid" / (std::to_string(kid) + ".txt"));
+        visa.Member = static_cast<int16>(kid);
+        öppna();
+        EXPECT_EQ(visa.Betalningsfönster->läge.Saldo2, "");
+        delete visa.Betalningsfönster.data();
+    }
+    EXPECT_EQ(data.Felräknare, Data::Största_antal_per_fil);
+}
+
 TEST_F(Betalning, NoAccountFolderOnThisComputerIsNoAccountAndNoMessage) {
     std::filesystem::remove_all(dir_path() / "ombrasko/redovisning/kid");
     betalning1& f = öppna();

@@ -65,6 +65,67 @@ TEST_F(ReporterFixture, AReportWritesTwoLogLinesBeforeItsOwnLine) {
               "Subscript out of range *** ERROR  1 ***\r\n");
 }
 
+// A text as long as a file may be (a guide card's name in a competition of
+// megabytes): its line in the error report and in the log is cut, saying how
+// much was left out, so that the program's own files grow by a bounded amount.
+TEST_F(ReporterFixture, ALongTextIsCutInItsLines) {
+    const std::string lång(1000000, 'k');
+    d.rapportera("Data-Guide", 52, "Bad file name or number: " + lång);
+    const std::string fel = error_file();
+    EXPECT_LT(fel.size(), 4200u);
+    EXPECT_EQ(fel.rfind("2026-12-14 19:05:09 - !FEL ( 1) Data-Guide -  52 - Bad file name or number: kkk", 0), 0u);
+    EXPECT_NE(fel.find(" more bytes)\r\n"), std::string::npos);
+    const std::string logg = log_file();
+    EXPECT_LT(logg.size(), 3 * 4200u);
+    std::string rad = "Open Input file " + lång;
+    d.Logga(rad);
+    EXPECT_LT(log_file().size(), logg.size() + 4200u);
+    // A short text stands whole.
+    d.rapportera("Data-A", 6, "Overflow");
+    EXPECT_NE(error_file().find("!FEL ( 2) Data-A -  6 - Overflow\r\n"), std::string::npos);
+}
+
+// Whatever the folders hold, the log of a day grows to its bound and no more:
+// one line says so, and the next day's log begins anew.
+TEST_F(ReporterFixture, TheLogOfADayStopsAtItsBound) {
+    dir.write("ombrasko/show/logg/Ombrasko-logg_2026-12-14.txt", std::string(1000, 'x') + "\r\n");
+    const std::string rad(4000, 'r');
+    const int antal = static_cast<int>(Data::Största_logg_per_dag / 4000) + 100;
+    for (int i = 0; i < antal; ++i) d.Logga(std::string(rad));
+    const std::string logg = log_file();
+    EXPECT_LE(logg.size(), Data::Största_logg_per_dag);
+    EXPECT_GT(logg.size(), Data::Största_logg_per_dag - 8000);
+    const std::size_t sista = logg.rfind("\r\n", logg.size() - 3);
+    EXPECT_NE(logg.find("bytes today: no more lines are written to it today\r\n", sista), std::string::npos);
+    host.tid = {2026, 12, 15, 0, 0, 1, 0};
+    d.Logga(std::string("ny dag"));
+    EXPECT_NE(dir.read("ombrasko/show/logg/Ombrasko-logg_2026-12-15.txt").find("ny dag"), std::string::npos);
+}
+
+// However many files and keys there are, what comes from outside is said at
+// most Största_antal_utifrån times a day, and one report says when that is
+// reached; a failure of the program's own file is still said, and the next
+// day counts anew.
+TEST_F(ReporterFixture, WhatComesFromOutsideIsBoundedADayInAll) {
+    d.Loggflagga = "0";
+    for (int i = 0; i < Data::Största_antal_utifrån + 500; ++i) {
+        const std::string fil = "C:\\tvl\\f" + std::to_string(i) + ".obt";
+        Data::Läsning läsning(d, fil, "key " + std::to_string(i), "v");
+        d.rapportera("Data-A", 13, "Type mismatch");
+    }
+    EXPECT_EQ(d.Felräknare, Data::Största_antal_utifrån + 1);
+    EXPECT_NE(error_file().find("reports of what files and folders hold have been made today"), std::string::npos);
+    // Names from outside count there too; the program's own file does not.
+    EXPECT_FALSE(d.rapportera_fil("Data-B", 53, "C:\\x\\1.txt", {}, "the account files"));
+    EXPECT_TRUE(d.rapportera_fil("Data-B", 70, "C:\\ombrasko\\txt\\bridgeenter.txt"));
+    d.ny_dag();
+    {
+        Data::Läsning läsning(d, "C:\\tvl\\ny.obt", "key ny", "v");
+        d.rapportera("Data-A", 13, "Type mismatch");
+    }
+    EXPECT_EQ(d.Felräknare, 1);
+}
+
 TEST_F(ReporterFixture, GuardedStepsReportInTheCommonForm) {
     d.Felrapportflagga = "0";
     const bool ran = d.steg("Data-Test", [&] { d.Bricktabell[300].Topp = 1; });

@@ -305,6 +305,15 @@ protected:
 
 std::string räknare(int varv) { return "[FILENAME]kvall.obt\r\n[COUNTER]" + std::to_string(varv + 1) + "\r\n"; }
 
+// The competition with the pair number of its first result row put out of the
+// tables' range.
+std::string med_par(const std::string& tävling, const std::string& par) {
+    std::string t = tävling;
+    const std::size_t p = t.find("[PAIRNS]");
+    t.replace(p, t.find('\r', p) - p, "[PAIRNS]" + par);
+    return t;
+}
+
 }  // namespace
 
 TEST_P(Omladdningar, AreSaidWithinTheBoundsOfTheirFile) {
@@ -362,7 +371,56 @@ INSTANTIATE_TEST_SUITE_P(
                         [](TempDir& d, int varv) {
                             d.write("ombrasko_tvl/kvall.obt", med_extrem(läs_fixtur("kvall.obt"), "x" + std::to_string(varv)));
                         },
-                        "C:\\ombrasko_tvl\\kvall.obt", Data::Största_antal_per_fil}),
+                        "C:\\ombrasko_tvl\\kvall.obt", Data::Största_antal_per_fil},
+        // A pair number the standings cannot place: the calculation's faults
+        // are said once for the version of the competition, not at each of
+        // the reloads that rebuild the main page ...
+        Omladdningsfall{"APairNumberOutOfRangeReadAgainAndAgain",
+                        [](TempDir& d) { d.write("ombrasko_tvl/kvall.obt", med_par(läs_fixtur("kvall.obt"), "201")); },
+                        räknare, nullptr, "C:\\ombrasko_tvl\\kvall.obt", 1},
+        // ... and with every other reload a new version of it, each version
+        // within the bounds of the competition.
+        // (The program takes a competition file that stood still since the
+        // pass before: a version written at one pass is read at the next.)
+        Omladdningsfall{"APairNumberOutOfRangeInANewVersionEveryOtherReload",
+                        [](TempDir& d) { d.write("ombrasko_tvl/kvall.obt", med_par(läs_fixtur("kvall.obt"), "201")); },
+                        räknare,
+                        [](TempDir& d, int varv) {
+                            if (varv % 2 == 1)
+                                d.write("ombrasko_tvl/kvall.obt",
+                                        med_par(läs_fixtur("kvall.obt"), "201") + "[COMMENT]" + std::to_string(varv) +
+                                            "\r\n");
+                        },
+                        "C:\\ombrasko_tvl\\kvall.obt", Data::Största_antal_per_fil},
+        // Names from outside: the alert file names another competition at
+        // every reload, each one a folder that cannot be read. They are said
+        // within the bounds of the competition, whatever their names.
+        Omladdningsfall{"ANewCompetitionThatCannotBeReadAtEveryReload",
+                        [](TempDir& d) {
+                            for (int varv = 0; varv < 600; ++varv)
+                                fs::create_directories(d.path() / "ombrasko_tvl" / ("k" + std::to_string(varv) + ".obt"));
+                        },
+                        [](int varv) {
+                            return "[FILENAME]k" + std::to_string(varv) + ".obt\r\n[COUNTER]" + std::to_string(varv + 1) +
+                                   "\r\n";
+                        },
+                        nullptr, "C:\\ombrasko_tvl\\k", Data::Största_antal_per_fil},
+        // ... and the competition names another guide card at every reload,
+        // each one a folder that cannot be read: within the bounds of the
+        // guide card.
+        Omladdningsfall{"ANewGuideCardThatCannotBeReadAtEveryReload",
+                        [](TempDir& d) {
+                            for (int varv = 0; varv < 600; ++varv)
+                                fs::create_directories(d.path() / "ombrasko" / "guidekort" / ("g" + std::to_string(varv) + ".txt"));
+                        },
+                        räknare,
+                        [](TempDir& d, int varv) {
+                            std::string t = läs_fixtur("kvall.obt");
+                            const std::size_t p = t.find("[ROUNDDATAFILE]");
+                            t.replace(p, t.find('\r', p) - p, "[ROUNDDATAFILE]g" + std::to_string(varv));
+                            d.write("ombrasko_tvl/kvall.obt", t);
+                        },
+                        "C:\\ombrasko\\guidekort\\g", Data::Största_antal_per_fil}),
     [](const auto& i) { return std::string(i.param.namn); });
 
 // Another account fills a picture folder with 2000 files that are no pictures
