@@ -14,14 +14,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
 #include "platform/file_calls.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "screens/held_decoder.h"
+#include "screens/picture_bytes.h"
 #include "support/fake_screens.h"
 #include "support/fake_serial.h"
 #include "support/temp_dir.h"
@@ -255,6 +259,130 @@ TEST_P(Bildfönster, TickerLiesOverTheFooterCentredAndBlinks) {
     EXPECT_EQ(sett, "-XX-XX");
 }
 
+// A picture being read holds nothing of the window: the picture timer's
+// ticks and the ticker go on, the round picture shown stays until the new one
+// is ready, a stream of changes asked for meanwhile leaves one waiting, and
+// the new picture then shows in its place.
+TEST_P(Bildfönster, TheWindowGoesOnWhileAPictureIsReadAndKeepsItsPictureUntilTheNewOne) {
+    const QColor röd(160, 30, 30), grön(20, 120, 40);
+    skapa_bild(mapp("bilder-rond") / "gammal.jpg", 900, 1200, röd, "Gammal");
+    visa->Bildrond = 1;
+    visa->Rondtid = 60;
+    visa->Rondvisa = 50;
+    visa->Klockläge = 2;
+    visa->Frame_Show(2);
+    visa->Timer6_Timer();
+    visa->vänta_på_bilder();
+    ASSERT_FALSE(visa->Image4->isHidden());
+    const qint64 gammal = visa->Image4->pixmap().cacheKey();
+
+    std::filesystem::remove(mapp("bilder-rond") / "gammal.jpg");
+    skapa_bild(mapp("bilder-rond") / "ny.jpg", 900, 1200, grön, "Ny");
+    Hållen_avkodare hållen;
+    visa->Bildläsning.sätt_avkodare(hållen.avkodare());
+    visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
+    visa->Get_Reklambild(bilder::Rondbild);
+    hållen.vänta_på_anrop(1);
+    EXPECT_NE(hållen.tråd(), std::this_thread::get_id());
+
+    visa->Infoval = 1;
+    visa->Infotext = "Kaffe i pausen";
+    visa->Infotext_Tid = "2";
+    visa->Infotext_Total = "3";
+    for (int i = 0; i < 5; ++i) {
+        visa->Tidtagare->setText(QString("7:%1").arg(30 - i));
+        visa->Timer6_Timer();
+        visa->Timer8_Timer();
+        visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
+        for (int j = 0; j < 10; ++j) visa->Get_Reklambild(bilder::Rondbild);
+        EXPECT_LE(visa->Bildläsning.väntande(), 1u) << i;
+        EXPECT_FALSE(visa->Image4->isHidden()) << i;
+        EXPECT_EQ(visa->Image4->pixmap().cacheKey(), gammal) << i;
+    }
+    EXPECT_EQ(visa->Timer6.interval(), 1000);
+    EXPECT_EQ(visa->Bilder.klocka.Senaste_Tidtagare, "7:26") << "the clock was not fitted while the picture was read";
+    EXPECT_EQ(visa->Label_Info->text(), "Kaffe i pausen");
+    EXPECT_EQ(hållen.anrop(), 1);
+
+    hållen.släpp();
+    visa->vänta_på_bilder();
+    // The one read and the last one asked for: none of those between.
+    EXPECT_EQ(hållen.anrop(), 2);
+    EXPECT_FALSE(visa->Image4->isHidden());
+    EXPECT_NE(visa->Image4->pixmap().cacheKey(), gammal);
+    EXPECT_TRUE(nära(mitt_i(visa->Image4), grön));
+    EXPECT_LE(visa->Tidtagare->geometry().right(), visa->Image4->geometry().left());
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+// A round picture still being read when its show time ends (the channel
+// hides the control) is no longer wanted: when it is ready it is dropped,
+// and the control stays hidden.
+TEST_P(Bildfönster, APictureReadyAfterItsControlWasHiddenIsDropped) {
+    skapa_bild(mapp("bilder-rond") / "sponsor.jpg", 900, 1200, QColor(20, 120, 40), "Sponsor");
+    Hållen_avkodare hållen;
+    visa->Bildläsning.sätt_avkodare(hållen.avkodare());
+    visa->Bildrond = 1;
+    visa->Rondvisa = 0;
+    visa->Rondtid = 1;  // shown on every second tick, for that tick
+    visa->Klockläge = 2;
+    visa->Frame_Show(2);
+    visa->Timer6_Timer();
+    visa->Timer6_Timer();
+    hållen.vänta_på_anrop(1);
+    visa->Timer6_Timer();
+    hållen.släpp();
+    visa->vänta_på_bilder();
+    EXPECT_EQ(hållen.anrop(), 1);
+    EXPECT_TRUE(visa->Image4->isHidden());
+    EXPECT_TRUE(visa->Image4->pixmap().isNull());
+}
+
+// The information picture on a page of its own goes up over the round clock
+// only when it is ready: while it is read the clock stays, then the page
+// covers it for the rest of its show time and gives it back.
+TEST_P(Bildfönster, ThePicturePageGoesUpOnlyWithItsPicture) {
+    const QColor röd(150, 30, 30);
+    skapa_bild(mapp("bilder-info") / "simultan.jpg", 1200, 800, röd, "Simultan");
+    Hållen_avkodare hållen;
+    visa->Bildläsning.sätt_avkodare(hållen.avkodare());
+    visa->Reklam = 1;
+    visa->Reklam_Tid = "3";
+    visa->Reklam_Period = "5";
+    visa->Frame_Show(2);
+    for (int i = 0; i < 2; ++i) {
+        visa->Timer6_Timer();
+        hållen.vänta_på_anrop(1);
+        EXPECT_TRUE(visa->Frame[3]->isHidden()) << i;
+        EXPECT_FALSE(visa->Frame[2]->isHidden()) << i;
+    }
+    hållen.släpp();
+    visa->vänta_på_bilder();
+    EXPECT_FALSE(visa->Frame[3]->isHidden());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(visa->Frame[i]->isHidden()) << i;
+    EXPECT_TRUE(nära(mitt_i(visa->Image1), röd));
+    visa->Timer6_Timer();
+    EXPECT_TRUE(visa->Frame[3]->isHidden());
+    EXPECT_FALSE(visa->Frame[2]->isHidden());
+}
+
+// No picture to show (a folder of nothing but a broken file, or an empty
+// one): the room keeps its page, never an empty picture page.
+TEST_P(Bildfönster, NoInformationPictureLeavesThePageAsItIs) {
+    dir.write("ombrasko/bilder-info/trasig.jpg", "ingen bild");
+    visa->Reklam = 1;
+    visa->Reklam_Tid = "2";
+    visa->Reklam_Period = "3";
+    visa->Frame_Show(2);
+    for (int i = 0; i < 10; ++i) {
+        if (i == 5) std::filesystem::remove(mapp("bilder-info") / "trasig.jpg");
+        visa->Timer6_Timer();
+        visa->vänta_på_bilder();
+        EXPECT_TRUE(visa->Frame[3]->isHidden()) << i;
+        EXPECT_FALSE(visa->Frame[2]->isHidden()) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skärmar, Bildfönster, testing::Values(QSize(800, 600), QSize(1920, 1080)),
                          [](const testing::TestParamInfo<QSize>& i) {
                              return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
@@ -468,6 +596,33 @@ TEST_P(Många_bilder, GoodPicturesAmongTwoThousandBrokenOnesShowWithinAFewChange
     EXPECT_LE(byten, (2002 + bilder::Största_antal_försök - 1) / bilder::Största_antal_försök);
     const std::string visad = visa->Bilder.bild.visade[1].sökväg;
     EXPECT_TRUE(visad.ends_with("tisdag.jpg") || visad.ends_with("fredag.jpg")) << visad;
+}
+
+// A picture whose header gives more pixels than a picture may have (a file of
+// a few hundred bytes that says 30000 x 30000): said once with the reason,
+// never handed to the decoder, and passed over from then on.
+TEST_P(Många_bilder, APictureOverThePixelBoundIsSaidWithItsReasonAndNeverDecoded) {
+    bildbyte::Jpeg j;
+    j.ram = 0xC2;
+    j.bredd = j.höjd = 30000;
+    std::filesystem::create_directories(mapp("bilder-rond"));
+    std::ofstream(mapp("bilder-rond") / "jatte.jpg", std::ios::binary) << bildbyte::jpeg(j);
+    Räknande_avkodare räknare;
+    visa->Bildläsning.sätt_avkodare(räknare.avkodare());
+    visa->Frame_Show(2);
+    visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
+    for (int i = 0; i < 3; ++i) {
+        const Kostnad k = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
+        EXPECT_EQ(k.rapporter, i == 0 ? 1 : 0) << i;
+        EXPECT_TRUE(visa->Image4->isHidden()) << i;
+    }
+    EXPECT_EQ(räknare.anrop(), 0);
+    EXPECT_EQ(visa->Bildläsning.lästa(), 1u) << "read once, then passed over";
+    const std::string r = rapport();
+    EXPECT_EQ(gånger(r, "Get_Reklambild(4) -  481 - Invalid picture: 30000 x 30000 pixels, more than the 67108864 "
+                        "pixels a picture may have (C:\\ombrasko\\bilder-rond\\jatte.jpg)"),
+              1u)
+        << r;
 }
 
 // A folder of seventy thousand pictures (one picture by many names): the
