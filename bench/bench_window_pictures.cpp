@@ -4,16 +4,15 @@
 // 1920 x 1080 window shows them, and a file of a few hundred bytes whose
 // header says 30000 x 30000, refused from its header. Each run prints the
 // size read or that it was refused.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,8 +38,10 @@ QImage foto(int bredd, int höjd) {
     for (int y = 0; y < höjd; ++y) {
         auto* rad = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = 0; x < bredd; ++x) {
-            const unsigned brus = (static_cast<unsigned>(x) * 2654435761u ^ static_cast<unsigned>(y) * 40503u) >> 27;
-            rad[x] = qRgb((x * 255 / bredd + brus) & 255, (y * 255 / höjd + brus) & 255, ((x + y) / 64 + brus) & 255);
+            const unsigned brus =
+                (static_cast<unsigned>(x) * 2654435761u ^ static_cast<unsigned>(y) * 40503u) >> 27;
+            rad[x] = qRgb((x * 255 / bredd + brus) & 255, (y * 255 / höjd + brus) & 255,
+                          ((x + y) / 64 + brus) & 255);
         }
     }
     return bild;
@@ -55,9 +56,10 @@ const std::string& fil(const std::string& namn) {
     if (namn == "header_30000x30000") {
         // Start, a progressive frame of 30000 x 30000, a scan, its end.
         std::ofstream ut(väg, std::ios::binary);
-        ut << std::string("\xFF\xD8\xFF\xC2\x00\x11\x08\x75\x30\x75\x30\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00"
-                          "\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00",
-                          35)
+        ut << std::string(
+                  "\xFF\xD8\xFF\xC2\x00\x11\x08\x75\x30\x75\x30\x03\x01\x22\x00\x02\x11\x00\x03\x11\x00"
+                  "\xFF\xDA\x00\x0C\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00",
+                  35)
            << std::string(512, '\x55') << "\xFF\xD9";
     } else {
         const bool progressiv = namn.find("progressive") != std::string::npos;
@@ -116,10 +118,13 @@ void BM_Qt_utan_gräns(benchmark::State& state, const std::string& namn) {
 }
 
 BENCHMARK_CAPTURE(BM_Bild, Baseline24Megapixels, std::string("baseline_24mp"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bild, Progressive24Megapixels, std::string("progressive_24mp"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild, Progressive24Megapixels, std::string("progressive_24mp"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Bild, Baseline48Megapixels, std::string("baseline_48mp"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bild, Progressive48Megapixels, std::string("progressive_48mp"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bild, HeaderSays30000x30000, std::string("header_30000x30000"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild, Progressive48Megapixels, std::string("progressive_48mp"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bild, HeaderSays30000x30000, std::string("header_30000x30000"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Qt_utan_gräns, Progressive48Megapixels, std::string("progressive_48mp"))
     ->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,8 @@ std::optional<Jpegram> läs_jpegram(const Läsfunktion& läs, std::uint64_t grä
     auto byte_vid = [&](std::uint64_t offset) -> int {
         if (offset >= gräns) return -1;
         if (offset < bit_början || offset >= bit_slut) {
-            const std::size_t antal = static_cast<std::size_t>(std::min<std::uint64_t>(bit.size(), gräns - offset));
+            const std::size_t antal =
+                static_cast<std::size_t>(std::min<std::uint64_t>(bit.size(), gräns - offset));
             bit_början = offset;
             bit_slut = offset + läs(offset, bit.data(), antal);
             if (offset >= bit_slut) return -1;
@@ -85,7 +86,8 @@ std::optional<Jpegram> läs_jpegram(const Läsfunktion& läs, std::uint64_t grä
             const long höjd = ord_vid(data + 1), bredd = ord_vid(data + 3);
             const int antal = byte_vid(data + 5);
             if (höjd < 0 || bredd < 0 || antal < 0) break;
-            if (höjd == 0 || bredd == 0 || antal == 0 || längd < 8 + 3 * antal) return utan("a damaged frame header");
+            if (höjd == 0 || bredd == 0 || antal == 0 || längd < 8 + 3 * antal)
+                return utan("a damaged frame header");
             j.höjd = static_cast<std::uint32_t>(höjd);
             j.bredd = static_cast<std::uint32_t>(bredd);
             for (int c = 0; c < antal; ++c) {
@@ -136,10 +138,12 @@ std::uint64_t avkodningsminne(std::uint64_t bredd, std::uint64_t höjd, std::uin
         // Each component's 8 x 8 blocks, its rows of blocks rounded up to its
         // sampling, 64 coefficients of 2 bytes a block.
         for (const Jpegram::Komponent& k : jpeg->komponenter) {
-            const std::uint64_t kolumner = delat_uppåt(bredd * static_cast<std::uint64_t>(k.h), 8u * static_cast<unsigned>(hmax));
-            const std::uint64_t rader = delat_uppåt(
-                delat_uppåt(höjd * static_cast<std::uint64_t>(k.v), 8u * static_cast<unsigned>(vmax)),
-                static_cast<std::uint64_t>(k.v)) * static_cast<std::uint64_t>(k.v);
+            const std::uint64_t kolumner =
+                delat_uppåt(bredd * static_cast<std::uint64_t>(k.h), 8u * static_cast<unsigned>(hmax));
+            const std::uint64_t rader = delat_uppåt(delat_uppåt(höjd * static_cast<std::uint64_t>(k.v),
+                                                                8u * static_cast<unsigned>(vmax)),
+                                                    static_cast<std::uint64_t>(k.v)) *
+                                        static_cast<std::uint64_t>(k.v);
             minne += kolumner * rader * 128;
         }
     }
@@ -153,8 +157,8 @@ std::string vägran(std::uint64_t bredd, std::uint64_t höjd, std::uint64_t minn
                " pixels a picture may have";
     if (minne > filgränser::Största_bildavkodning)
         return storlek + " would take " + std::to_string(delat_uppåt(minne, filgränser::MiB)) +
-               " MB to decode, more than the " + std::to_string(filgränser::Största_bildavkodning / filgränser::MiB) +
-               " MB a picture may take";
+               " MB to decode, more than the " +
+               std::to_string(filgränser::Största_bildavkodning / filgränser::MiB) + " MB a picture may take";
     return {};
 }
 

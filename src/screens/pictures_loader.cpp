@@ -1,13 +1,13 @@
 #include "screens/pictures_loader.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <new>
 #include <optional>
-
-#include <unistd.h>
 
 #include "data/file_bounds.h"
 #include "platform/errors.h"
@@ -32,7 +32,8 @@ std::pair<int, std::string> läsfel(QImageReader::ImageReaderError fel, const st
             return {platform::Fel_fil_saknas, platform::filfel(platform::Fel_fil_saknas, sökväg)};
         case QImageReader::DeviceError:
             return {platform::Fel_åtkomst, platform::filfel(platform::Fel_åtkomst, sökväg)};
-        default: return {Fel_ogiltig_bild, ogiltig(sökväg)};
+        default:
+            return {Fel_ogiltig_bild, ogiltig(sökväg)};
     }
 }
 
@@ -78,10 +79,11 @@ Läsresultat läs_bild(Läsorder& order, const Avkodare& avkodare) {
         QSize storlek;
         if (format == "jpeg") {
             std::string orsak;
-            const std::uint64_t gräns =
-                std::min<std::uint64_t>(filgränser::Största_bildhuvud, static_cast<std::uint64_t>(fil.size()));
-            jpeg = läs_jpegram([fd](std::uint64_t o, unsigned char* t, std::size_t n) { return läs_vid(fd, o, t, n); },
-                               gräns, orsak);
+            const std::uint64_t gräns = std::min<std::uint64_t>(filgränser::Största_bildhuvud,
+                                                                static_cast<std::uint64_t>(fil.size()));
+            jpeg = läs_jpegram(
+                [fd](std::uint64_t o, unsigned char* t, std::size_t n) { return läs_vid(fd, o, t, n); },
+                gräns, orsak);
             if (!jpeg) return fel(Fel_ogiltig_bild, ogiltig(order.sökväg, orsak));
             storlek = QSize(static_cast<int>(jpeg->bredd), static_cast<int>(jpeg->höjd));
         } else if (läsare.supportsOption(QImageIOHandler::Size)) {
@@ -95,9 +97,11 @@ Läsresultat läs_bild(Läsorder& order, const Avkodare& avkodare) {
         r.höjd = skärm::twips(storlek.height());
         const Bildplats plats = passa_bild(order.typ, r.bredd, r.höjd, order.ytor);
         const QSize mål(std::max(1, skärm::px(plats.width)), std::max(1, skärm::px(plats.height)));
-        const auto b = static_cast<std::uint64_t>(storlek.width()), h = static_cast<std::uint64_t>(storlek.height());
-        const std::uint64_t minne = avkodningsminne(b, h, static_cast<std::uint64_t>(mål.width()),
-                                                    static_cast<std::uint64_t>(mål.height()), jpeg ? &*jpeg : nullptr);
+        const auto b = static_cast<std::uint64_t>(storlek.width()),
+                   h = static_cast<std::uint64_t>(storlek.height());
+        const std::uint64_t minne =
+            avkodningsminne(b, h, static_cast<std::uint64_t>(mål.width()),
+                            static_cast<std::uint64_t>(mål.height()), jpeg ? &*jpeg : nullptr);
         if (const std::string v = vägran(b, h, minne); !v.empty())
             return fel(Fel_ogiltig_bild, ogiltig(order.sökväg, v));
 

@@ -32,12 +32,12 @@ QImage avkoda(QImageReader& läsare, QSize storlek);
 
 // One picture file to read for one image control.
 struct Läsorder {
-    int kontroll = 0;           // the image control (kontroll_för)
-    std::uint64_t nummer = 0;   // the order's number: its result counts while it is the control's latest
-    std::string sökväg;         // the path text of the file, for the reports
-    int16 typ = 0;              // the kind it is read for, and its room
+    int kontroll = 0;          // the image control (kontroll_för)
+    std::uint64_t nummer = 0;  // the order's number: its result counts while it is the control's latest
+    std::string sökväg;        // the path text of the file, for the reports
+    int16 typ = 0;             // the kind it is read for, and its room
     Bildytor ytor;
-    platform::Fd fil;           // the file, open for reading
+    platform::Fd fil;  // the file, open for reading
 };
 
 // What came of an order.

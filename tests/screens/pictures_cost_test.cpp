@@ -2,6 +2,8 @@
 // as far as the first scan (and no further than their bound), the memory a
 // decoding at the size shown takes, and the refusal of a picture beyond the
 // program's bounds.
+#include "screens/pictures_cost.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +12,6 @@
 
 #include "data/file_bounds.h"
 #include "screens/picture_bytes.h"
-#include "screens/pictures_cost.h"
 
 using namespace bilder;
 
@@ -37,7 +38,9 @@ Läst läs(const std::string& bytes, std::uint64_t gräns = filgränser::Störst
     return l;
 }
 
-std::string app(unsigned char marker, std::size_t längd) { return bildbyte::segment(marker, std::string(längd, 'x')); }
+std::string app(unsigned char marker, std::size_t längd) {
+    return bildbyte::segment(marker, std::string(längd, 'x'));
+}
 
 struct Jpegfall {
     const char* namn;
@@ -74,36 +77,49 @@ bildbyte::Jpeg med(bildbyte::Jpeg j, std::function<void(bildbyte::Jpeg&)> ändra
     return j;
 }
 
-const bildbyte::Jpeg Foto{0xC0, 8000, 6000, {{2, 2}, {1, 1}, {1, 1}}, -1,
-                          app(0xE0, 14) + app(0xE1, 60000) + app(0xE2, 3000) + app(0xDB, 130) + app(0xC4, 400)};
+const bildbyte::Jpeg Foto{
+    0xC0, 8000,
+    6000, {{2, 2}, {1, 1}, {1, 1}},
+    -1,   app(0xE0, 14) + app(0xE1, 60000) + app(0xE2, 3000) + app(0xDB, 130) + app(0xC4, 400)};
 
 INSTANTIATE_TEST_SUITE_P(
     Filer, Jpegmarkörer,
-    testing::Values(
-        Jpegfall{"APhoneBaselinePhoto", Foto, true, false},
-        Jpegfall{"AProgressivePhoto", med(Foto, [](auto& j) { j.ram = 0xC2; }), true, true},
-        Jpegfall{"ComponentsInScansOfTheirOwn", med(Foto, [](auto& j) { j.i_första_svepet = 1; }), true, true},
-        Jpegfall{"AGreyPicture", med(Foto, [](auto& j) { j.sampling = {{1, 1}}; }), true, false},
-        Jpegfall{"StrayBytesAndFillBetweenSegments",
-                 med(Foto, [](auto& j) { j.före += std::string("\x00\x11\x22\xFF\xFF\xFF", 6); }), true, false},
-        Jpegfall{"NoFrameBeforeTheEnd", med(Foto, [](auto& j) { j.före += "\xFF\xD9"; }), false, false,
-                 "no picture before its end"},
-        Jpegfall{"AFrameOfNoHeight", med(Foto, [](auto& j) { j.höjd = 0; }), false, false, "a damaged frame header"},
-        Jpegfall{"ASamplingOfZero", med(Foto, [](auto& j) { j.sampling[1] = {0, 1}; }), false, false,
-                 "a damaged frame header"},
-        // Thirty camera segments of 60 KB: the header lies beyond the first MB.
-        Jpegfall{"AHeaderBeyondTheFirstMegabyte",
-                 med(Foto,
-                     [](auto& j) {
-                         for (int i = 0; i < 30; ++i) j.före += app(0xE1, 60000);
-                     }),
-                 false, false, "no frame header in its first 1024 KB"},
-        Jpegfall{"MoreSegmentsThanAPictureHas",
-                 med(Foto,
-                     [](auto& j) {
-                         for (int i = 0; i < 300; ++i) j.före += app(0xFE, 4);
-                     }),
-                 false, false, "no frame header"}),
+    testing::Values(Jpegfall{"APhoneBaselinePhoto", Foto, true, false},
+                    Jpegfall{"AProgressivePhoto", med(Foto, [](auto& j) { j.ram = 0xC2; }), true, true},
+                    Jpegfall{"ComponentsInScansOfTheirOwn", med(Foto, [](auto& j) { j.i_första_svepet = 1; }),
+                             true, true},
+                    Jpegfall{"AGreyPicture",
+                             med(Foto,
+                                 [](auto& j) {
+                                     j.sampling = {{1, 1}};
+                                 }),
+                             true, false},
+                    Jpegfall{"StrayBytesAndFillBetweenSegments",
+                             med(Foto, [](auto& j) { j.före += std::string("\x00\x11\x22\xFF\xFF\xFF", 6); }),
+                             true, false},
+                    Jpegfall{"NoFrameBeforeTheEnd", med(Foto, [](auto& j) { j.före += "\xFF\xD9"; }), false,
+                             false, "no picture before its end"},
+                    Jpegfall{"AFrameOfNoHeight", med(Foto, [](auto& j) { j.höjd = 0; }), false, false,
+                             "a damaged frame header"},
+                    Jpegfall{"ASamplingOfZero",
+                             med(Foto,
+                                 [](auto& j) {
+                                     j.sampling[1] = {0, 1};
+                                 }),
+                             false, false, "a damaged frame header"},
+                    // Thirty camera segments of 60 KB: the header lies beyond the first MB.
+                    Jpegfall{"AHeaderBeyondTheFirstMegabyte",
+                             med(Foto,
+                                 [](auto& j) {
+                                     for (int i = 0; i < 30; ++i) j.före += app(0xE1, 60000);
+                                 }),
+                             false, false, "no frame header in its first 1024 KB"},
+                    Jpegfall{"MoreSegmentsThanAPictureHas",
+                             med(Foto,
+                                 [](auto& j) {
+                                     for (int i = 0; i < 300; ++i) j.före += app(0xFE, 4);
+                                 }),
+                             false, false, "no frame header"}),
     [](const testing::TestParamInfo<Jpegfall>& i) { return std::string(i.param.namn); });
 
 TEST(Jpegmarkörer, NoJpegIsNoFrame) {
@@ -181,10 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
         Minnesfall{"APhotoShownAtItsOwnSize", 4000, 3000, 4000, 3000, Foto, 48 * MB, 48 * MB, true},
         // Two bytes a sample, six samples for four pixels (72 and 144 MB), and
         // the picture decoded at 3/8 and 2/8 and shrunk (20 and 18 MB).
-        Minnesfall{"AProgressive24MegapixelPhoto", 6000, 4000, 1620, 1080, Progressiv, 92 * MB, 93 * MB, true},
-        Minnesfall{"AProgressive48MegapixelPhoto", 8000, 6000, 1440, 1080, Progressiv, 162 * MB, 163 * MB, false},
-        Minnesfall{"AGreyProgressive40MegapixelPhoto", 8000, 5000, 1728, 1080, Grå_progressiv, 97 * MB, 98 * MB,
+        Minnesfall{"AProgressive24MegapixelPhoto", 6000, 4000, 1620, 1080, Progressiv, 92 * MB, 93 * MB,
                    true},
+        Minnesfall{"AProgressive48MegapixelPhoto", 8000, 6000, 1440, 1080, Progressiv, 162 * MB, 163 * MB,
+                   false},
+        Minnesfall{"AGreyProgressive40MegapixelPhoto", 8000, 5000, 1728, 1080, Grå_progressiv, 97 * MB,
+                   98 * MB, true},
         // Another kind is decoded whole: 8 bytes a pixel.
         Minnesfall{"AScreensBitmap", 3840, 2160, 1920, 1080, std::nullopt, 8 * 3840 * 2160,
                    8 * 3840 * 2160 + 4 * 1920 * 1080, true},
@@ -213,8 +231,10 @@ TEST(Avkodningsminne, TheBlocksOfEachComponentAtItsSampling) {
 TEST(Vägran, ThePixelsAPictureMayHaveAndTheMemoryItMayTake) {
     const std::uint64_t liten = 1000;
     EXPECT_EQ(vägran(8192, 8192, liten), "");
-    EXPECT_EQ(vägran(8193, 8192, liten), "8193 x 8192 pixels, more than the 67108864 pixels a picture may have");
-    EXPECT_EQ(vägran(30000, 30000, liten), "30000 x 30000 pixels, more than the 67108864 pixels a picture may have");
+    EXPECT_EQ(vägran(8193, 8192, liten),
+              "8193 x 8192 pixels, more than the 67108864 pixels a picture may have");
+    EXPECT_EQ(vägran(30000, 30000, liten),
+              "30000 x 30000 pixels, more than the 67108864 pixels a picture may have");
     EXPECT_EQ(vägran(4000, 3000, filgränser::Största_bildavkodning), "");
     EXPECT_EQ(vägran(8000, 6000, 150 * MB),
               "8000 x 6000 pixels would take 144 MB to decode, more than the 96 MB a picture may take");

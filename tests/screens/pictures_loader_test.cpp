@@ -3,13 +3,14 @@
 // decoder; a photo is read at the size it is shown; the worker reads one
 // picture at a time, keeps at most one order waiting for each control, and
 // its end waits for the picture being read alone.
-#include <QBuffer>
-#include <QImage>
-#include <gtest/gtest.h>
+#include "screens/pictures_loader.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,6 @@
 #include "data/file_bounds.h"
 #include "screens/held_decoder.h"
 #include "screens/picture_bytes.h"
-#include "screens/pictures_loader.h"
 #include "support/temp_dir.h"
 
 using namespace bilder;
@@ -99,7 +99,8 @@ TEST_P(Bildgränser, APictureBeyondTheBoundsIsRefusedFromItsHeaderUndecoded) {
     EXPECT_FALSE(r.avkodad);
     EXPECT_TRUE(r.bild.isNull());
     EXPECT_EQ(r.fel, 481);
-    EXPECT_EQ(r.beskrivning, std::string("Invalid picture") + f.orsak + " (C:\\ombrasko\\bilder-info\\bild.jpg)");
+    EXPECT_EQ(r.beskrivning,
+              std::string("Invalid picture") + f.orsak + " (C:\\ombrasko\\bilder-info\\bild.jpg)");
 }
 
 bildbyte::Jpeg jpeg(unsigned char ram, unsigned bredd, unsigned höjd) {
@@ -124,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ": 6000 x 4000 pixels would take 190 MB to decode, more than the 96 MB a picture may take"},
         Gränsfall{"AProgressive48MegapixelJpeg", bildbyte::jpeg(jpeg(0xC2, 8000, 6000)), false,
                   ": 8000 x 6000 pixels would take 155 MB to decode, more than the 96 MB a picture may take"},
-        Gränsfall{"AJpegWithoutAFrame", std::string("\xFF\xD8\xFF\xD9", 4), false, ": no picture before its end"},
+        Gränsfall{"AJpegWithoutAFrame", std::string("\xFF\xD8\xFF\xD9", 4), false,
+                  ": no picture before its end"},
         Gränsfall{"NoPicture", "det h\xE4r \xE4r ingen bild", false, ""},
         Gränsfall{"APhones64MegapixelPhoto", bildbyte::jpeg(jpeg(0xC0, 9248, 6936)), true, ""},
         Gränsfall{"AProgressive24MegapixelPhoto", bildbyte::jpeg(jpeg(0xC2, 6000, 4000)), true, ""}),
