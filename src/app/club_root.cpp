@@ -81,19 +81,32 @@ std::string nästa_räknarvärde(std::string_view värde) {
     return platform::trim(platform::str_tal(v));
 }
 
-std::vector<std::string> klubbmappar(std::string_view grund, std::string_view show, std::string_view text) {
+std::vector<std::string> klubbmappar(std::string_view grund, std::string_view show, std::string_view text,
+                                     const std::vector<std::string>& fler) {
     auto utan_snedstreck = [](std::string_view mapp) {
         while (mapp.size() > 3 && mapp.back() == '\\') mapp.remove_suffix(1);
         return std::string(mapp);
     };
     std::vector<std::string> mappar;
-    auto lägg = [&](std::string mapp) {
-        if (std::find(mappar.begin(), mappar.end(), mapp) == mappar.end()) mappar.push_back(std::move(mapp));
+    auto lägg = [&](std::string_view mapp) {
+        std::string m = utan_snedstreck(mapp);
+        if (!m.empty() && std::find(mappar.begin(), mappar.end(), m) == mappar.end()) mappar.push_back(std::move(m));
     };
-    lägg(utan_snedstreck(grund));
-    lägg(utan_snedstreck(show));
+    const std::string rot = utan_snedstreck(grund);
+    lägg(rot);
+    lägg(show);
     lägg(utan_snedstreck(show) + "\\logg");
-    lägg(utan_snedstreck(text));
+    lägg(text);
+    for (const char* under : {"\\cafe", "\\sound"}) lägg(rot + under);
+    // Drive C:'s club folder, where the pictures, the guide cards and the
+    // accounts lie whatever the root, and the scoring program's competitions.
+    for (const char* mapp : {"C:\\ombrasko", "C:\\ombrasko\\show", "C:\\ombrasko\\txt", "C:\\ombrasko\\sound",
+                             "C:\\ombrasko\\bilder", "C:\\ombrasko\\bilder-rond", "C:\\ombrasko\\bilder-info",
+                             "C:\\ombrasko\\bilder-lista", "C:\\ombrasko\\guidekort", "C:\\ombrasko\\guidekort\\biblio",
+                             "C:\\ombrasko\\redovisning", "C:\\ombrasko\\redovisning\\kid",
+                             "C:\\ombrasko\\redovisning\\extern", "C:\\ombrasko_tvl"})
+        lägg(mapp);
+    for (const std::string& mapp : fler) lägg(mapp);
     return mappar;
 }
 
@@ -108,7 +121,9 @@ std::optional<std::string> hårdlänksvarning(const std::vector<std::string>& ma
     return std::string("The system's protection of hard links is off (fs.protected_hardlinks = 0) and another "
                        "account may write the club ") +
            (delade.size() == 1 ? "folder " : "folders ") + namn +
-           ": it could give a file of this user's a second name there. Keep fs.protected_hardlinks = 1";
+           ": it could give a file of this user's a second name there, and once the user's own name for it is "
+           "replaced (as an editor saves a file) the program reads and writes that file as the folder's own. Keep "
+           "fs.protected_hardlinks = 1";
 }
 
 }  // namespace app

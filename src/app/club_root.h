@@ -40,9 +40,15 @@ std::string sista_rad(std::string_view innehåll, const std::string& tidigare);
 std::string nästa_räknarvärde(std::string_view värde);
 
 // The club's folders that the program reads and writes names in, for the
-// start's look at them: the root, the show folder and its log folder, and the
-// text folder, each without a trailing "\" and each once.
-std::vector<std::string> klubbmappar(std::string_view grund, std::string_view show, std::string_view text);
+// start's look at them: the root with its show, log, text, café and sound
+// folders; drive C:'s club folder "C:\ombrasko" with its show, text, sound,
+// picture, guide-card and account folders, and the competition folder
+// "C:\ombrasko_tvl"; and the folders the scoring program's settings name
+// (`fler`: the competitions', the register's, the guide cards' and their
+// library's). Each without a trailing "\" and each once; empty texts are left
+// out.
+std::vector<std::string> klubbmappar(std::string_view grund, std::string_view show, std::string_view text,
+                                     const std::vector<std::string>& fler = {});
 
 // What the start says once in the error report when the system's protection
 // of hard links is off (platform::hårdlänksskydd_av) and another account may

@@ -30,10 +30,7 @@ constexpr char Alternativen[] =
     "  OMBRASKO_COM<n>       the device of COMn (OMBRASKO_COM3=/dev/ttyUSB0); --com wins over it\n"
     "  XDG_DATA_HOME         the folder of the default folders, when absolute (default ~/.local/share)\n"
     "  HOME                  the home, ~, when an absolute folder that is there (default the home the user "
-    "database names)\n"
-    "  XDG_RUNTIME_DIR       the private folder of the lock that refuses a second copy on one show folder, "
-    "when it is this user's alone\n"
-    "  XDG_CACHE_HOME        else the lock lies in its ombrasko-show folder, when absolute (default ~/.cache)\n";
+    "database names)\n";
 
 // The program's options, each with its value as the messages name it.
 struct Flagga {

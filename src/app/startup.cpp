@@ -115,21 +115,24 @@ void Ombrasko_visa::Timer3_Timer() {
     // The settings say now whether the error report is kept: a fault of the
     // load's lock is said.
     säg_kopielåsets_fel();
-    // Once for each club root, now that the error report is known to be kept
-    // or not: a club folder another account may write, on a system that lets
-    // any account give a file of this user's a second name.
-    if (Hårdlänkar_sagda_för != Grund_Mapp) {
-        Hårdlänkar_sagda_för = Grund_Mapp;
-        data.steg(Uppstart_procedur, [&] {
-            if (const auto text = app::hårdlänksvarning(app::klubbmappar(Grund_Mapp, Show_Mapp, Text_Mapp)))
-                data.rapportera(Uppstart_procedur, platform::Fel_behörighet, *text);
-        });
-    }
-
     // Steps 3 to 7: the scoring program's files.
     Uppstart_procedur = w("Start_up Letar nätverk **********");
     uppstartssteg(3, "Läser 'Ombrasko' inställningsfil");
     data.steg(Uppstart_procedur, [&] { Läs_Ombraskoinställningar(); });
+    // Once for each club root, now that the error report is known to be kept
+    // or not and the scoring program's settings name its folders: a club
+    // folder another account may write, on a system that lets any account
+    // give a file of this user's a second name.
+    if (Hårdlänkar_sagda_för != Grund_Mapp) {
+        Hårdlänkar_sagda_för = Grund_Mapp;
+        data.steg(Uppstart_procedur, [&] {
+            const Tävlingsfil& t = data.tävlingsfil;
+            const auto mappar = app::klubbmappar(Grund_Mapp, Show_Mapp, Text_Mapp,
+                                                 {t.Tvl_Mapp, t.Register_Sökväg, t.Guidekort, t.Guidekort_biblio});
+            if (const auto text = app::hårdlänksvarning(mappar))
+                data.rapportera(Uppstart_procedur, platform::Fel_behörighet, *text);
+        });
+    }
     uppstartssteg(4, "Läser 'Ombrasko' tävlingsinställningar");
     data.steg(Uppstart_procedur, [&] { Läs_Tävlingsschema(); });
     uppstartssteg(5, "Läser 'Ombrasko' startuppbild");

@@ -319,14 +319,26 @@ void betalning1::läs_konton() {
         const std::string fil = betalning::kontofil(huvud.Mode, huvud.Mapp_Dator, huvud.Mapp_Speldator, kid);
         if (olästa_.count(fil)) return;
         const auto svar = betalning::läs_konto(fil);
-        int fel = svar.fel;
-        if (!fel && !svar.saldo.empty() && !betalning::saldo_värde(svar.saldo)) fel = platform::Fel_typ;
-        if (fel) {
-            huvud.data.rapportera(procedur("Form_Load"), fel, platform::felbeskrivning(fel) + " (" + fil + ")");
-            if (fel == platform::Fel_sökväg_saknas) nåbar_ = false;
+        // Said within the bounds of the account files of the folder, whatever
+        // their names (an account file's name is a member's number): a file
+        // that cannot be read once while it fails, a balance that is no amount
+        // once a balance.
+        const std::string mapp = fil.substr(0, fil.rfind('\\') + 1);
+        if (svar.fel) {
+            huvud.data.rapportera_fil(procedur("Form_Load"), svar.fel, fil, {}, mapp);
+            if (svar.fel == platform::Fel_sökväg_saknas) nåbar_ = false;
             olästa_.insert(fil);
             return;
         }
+        huvud.data.fil_gick_bra(fil);
+        if (!svar.saldo.empty() && !betalning::saldo_värde(svar.saldo)) {
+            if (huvud.data.innehåll_ska_sägas(fil, Data::version_av(svar.saldo), mapp))
+                huvud.data.rapportera(procedur("Form_Load"), platform::Fel_typ,
+                                      platform::felbeskrivning(platform::Fel_typ) + " (" + fil + ")");
+            olästa_.insert(fil);
+            return;
+        }
+        huvud.data.innehåll_gick_bra(fil, mapp);
         saldo = svar.saldo;
     };
     if (!läge.individuell) läs(läge.Kid1, saldo1_);

@@ -1,5 +1,6 @@
 #include "data/Data.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -161,8 +162,13 @@ void Data::visa_felbox(const std::string& text) {
     host().meddelande_utan_väntan(text, kRubrik, platform::Ikon::Fel);
 }
 
-Data::Läsning::Läsning(Data& d, std::string fil, std::string nyckel, std::string version)
-    : d_(d), fil_(std::move(fil)), nyckel_(std::move(nyckel)), version_(std::move(version)), yttre_(d.läsning_) {
+Data::Läsning::Läsning(Data& d, std::string fil, std::string nyckel, std::string version, std::string_view steg)
+    : d_(d),
+      fil_(std::move(fil)),
+      plats_(steg.empty() ? fil_ : fil_ + " " + std::string(steg)),
+      nyckel_(std::move(nyckel)),
+      version_(std::move(version)),
+      yttre_(d.läsning_) {
     d_.läsning_ = this;
 }
 
@@ -173,7 +179,7 @@ Data::Läsning::~Läsning() noexcept(false) {
     // a fault said before is said again when it comes back.
     if (std::uncaught_exceptions() > 0) return;
     if (slag_.empty() && !öppen_) {
-        d_.innehåll_gick_bra(fil_, nyckel_);
+        d_.innehåll_gick_bra(plats_, nyckel_, plats_ != fil_);
         return;
     }
     if (!öppen_.value_or(true)) return;
@@ -186,7 +192,7 @@ Data::Läsning::~Läsning() noexcept(false) {
 }
 
 bool Data::Läsning::öppen() {
-    if (!öppen_) öppen_ = d_.innehåll_ska_sägas(fil_, version_, nyckel_);
+    if (!öppen_) öppen_ = d_.innehåll_ska_sägas(plats_, version_, nyckel_, plats_ != fil_);
     return *öppen_;
 }
 
@@ -200,6 +206,51 @@ bool Data::Läsning::släpp(std::string_view procedur, int nummer, std::string_v
     ++slag->släppta;
     ++släppta_;
     return true;
+}
+
+bool Data::släpps(std::string_view procedur, int nummer, std::string_view beskrivning) {
+    if (!läsning_) return true;
+    if (!läsning_->öppen()) return false;
+    for (const Läsning* l = läsning_; l; l = l->yttre_) {
+        if (l->släppta_ >= Rapporter_per_läsning) return false;
+        for (const Läsning::Slag& s : l->slag_)
+            if (s.nummer == nummer && s.procedur == procedur && s.beskrivning == beskrivning &&
+                s.släppta >= Rapporter_per_slag)
+                return false;
+    }
+    return true;
+}
+
+Data::Felräkning::Felräkning(Data& d, std::string_view procedur)
+    : d_(d), procedur_(procedur), läsning_(d.läsning_) {}
+
+void Data::Felräkning::ny(int nummer) {
+    const std::string beskrivning = platform::felbeskrivning(nummer);
+    Post* post = nullptr;
+    for (Post& p : poster_)
+        if (p.nummer == nummer) post = &p;
+    if (!post) post = &poster_.emplace_back(Post{nummer, false, 0});
+    d_.rapportera(procedur_, nummer, beskrivning);
+    // Outside a read every fault is reported; inside one, once the read holds
+    // this kind back it holds back every later one too (its counts only grow).
+    post->bara_räkna = läsning_ && !d_.släpps(procedur_, nummer, beskrivning);
+}
+
+Data::Felräkning::~Felräkning() {
+    // The counted faults join the kinds of the read (and of the reads around
+    // it, up to the one that held them back), as rapportera counts them.
+    for (const Post& p : poster_) {
+        if (p.väntande == 0 || !läsning_) continue;
+        const std::string beskrivning = platform::felbeskrivning(p.nummer);
+        for (Läsning* l = läsning_; l; l = l->yttre_) {
+            Läsning::Slag* slag = nullptr;
+            for (Läsning::Slag& s : l->slag_)
+                if (s.nummer == p.nummer && s.procedur == procedur_ && s.beskrivning == beskrivning) slag = &s;
+            if (!slag) slag = &l->slag_.emplace_back(Läsning::Slag{procedur_, p.nummer, beskrivning, 0, 0});
+            slag->antal += p.väntande;
+            if (slag->släppta >= Rapporter_per_slag || l->släppta_ >= Rapporter_per_läsning) break;
+        }
+    }
 }
 
 void Data::rapportera(std::string_view procedur, int nummer, std::string_view beskrivning) {
@@ -314,26 +365,56 @@ void Data::säg_mappsummor(std::string_view procedur) {
     }
 }
 
-bool Data::innehåll_ska_sägas(const std::string& sökväg, const std::string& version, std::string_view nyckel) {
+bool Data::innehåll_ska_sägas(const std::string& sökväg, const std::string& version, std::string_view nyckel,
+                              bool steg) {
     Filfel& f = filfel_för(sökväg, nyckel);
     // A read without a version is a new one each time, within the bounds.
     if (!version.empty()) {
-        const std::string v = sökväg + '\n' + version;
-        if (f.version == v) return false;
-        f.version = v;
+        auto it = std::find_if(f.versioner.begin(), f.versioner.end(),
+                               [&](const Filfel::Version& v) { return v.plats == sökväg; });
+        if (it != f.versioner.end() && it->version == version) return false;
+        if (it != f.versioner.end()) {
+            it->version = version;
+        } else {
+            if (f.versioner.size() >= Största_antal_versioner) f.versioner.erase(f.versioner.begin());
+            f.versioner.push_back({sökväg, version, steg});
+        }
     }
     return säga_nu(f, true);
 }
 
-void Data::innehåll_gick_bra(const std::string& sökväg, std::string_view nyckel) {
+void Data::innehåll_gick_bra(const std::string& sökväg, std::string_view nyckel, bool steg) {
     const auto it = filfel_.find(nyckel.empty() ? std::string_view(sökväg) : nyckel);
-    if (it != filfel_.end()) it->second.version.clear();
+    if (it == filfel_.end()) return;
+    std::erase_if(it->second.versioner,
+                  [&](const Filfel::Version& v) { return steg ? v.plats == sökväg : !v.steg; });
 }
 
 std::string Data::version_av(std::string_view bytes) {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string_view>{}(bytes));
     return std::to_string(bytes.size()) + ":" + hash;
+}
+
+std::string Data::kapningsnyckel(std::string_view mapp) {
+    return std::string(mapp) + "\\ (a name in another case)";
+}
+
+void Data::säg_kapade_sökningar(std::string_view procedur) {
+    for (const platform::Kapad_sökning& k : platform::kapade_sökningar()) {
+        const std::string nyckel = kapningsnyckel(k.mapp);
+        if (!k.kapad) {
+            fil_gick_bra(nyckel);
+            continue;
+        }
+        if (!filfel_ska_sägas(nyckel)) continue;
+        std::string namn;
+        for (const std::string& n : k.namn) namn += (namn.empty() ? "" : ", ") + n;
+        const std::string gräns = std::to_string(platform::Största_antal_namn);
+        rapportera(procedur, platform::Fel_åtkomst,
+                   k.mapp + " holds more than " + gräns + " names: " + namn +
+                       " looked for in another letter case among the first " + gräns + " only, and not found");
+    }
 }
 
 void Data::ny_dag() {

@@ -55,6 +55,9 @@ public:
     bool loggen_skrivs_inte() const { return loggen_skrivs_inte_; }
     bool felrapporten_skrivs_inte() const { return felrapporten_skrivs_inte_; }
 
+    // Whether a report of this kind would reach the reporter now (inside a
+    // read: the read passes it).
+    bool släpps(std::string_view procedur, int nummer, std::string_view beskrivning);
     // The error guard of a procedure: reports "<procedur> - <number> - <description>"
     // with level "0". `procedur` is "Data-<name>" for the module's procedures and
     // "<window>:<name>" for a window's.
@@ -77,7 +80,14 @@ public:
         // says so at the first of them (a version said before, or one past the
         // file's bounds, is only counted, with no summaries). Every report of a
         // read names its file. The version may be given once the bytes are in.
-        Läsning(Data& d, std::string fil, std::string nyckel = {}, std::string version = {});
+        //
+        // A step that works on what a file gave (the standings of the
+        // competition, its pages, the seat texts of the guide card) is a read
+        // of that file too: `steg` names the step, whose reports are said once
+        // for each version of the file, apart from the read's own, within the
+        // bounds of the file's key.
+        Läsning(Data& d, std::string fil, std::string nyckel = {}, std::string version = {},
+                std::string_view steg = {});
         void sätt_version(std::string version) { version_ = std::move(version); }
         ~Läsning() noexcept(false);
         Läsning(const Läsning&) = delete;
@@ -85,6 +95,7 @@ public:
 
     private:
         friend class Data;
+        friend class Felräkning;
         struct Slag {
             std::string procedur;
             int nummer;
@@ -98,6 +109,7 @@ public:
         bool öppen();
         Data& d_;
         std::string fil_;
+        std::string plats_;  // the file, or the file and the step: what a version is said for
         std::string nyckel_;
         std::string version_;
         std::optional<bool> öppen_;
@@ -105,10 +117,56 @@ public:
         std::vector<Slag> slag_;
         int släppta_ = 0;  // the reports of the read that reached the reporter
     };
+    // The faults of a read's line loop, counted cheaply. A fault of a kind
+    // that the read still passes to the reporter is reported as rapportera
+    // does; once the read passes no more of that kind (its kind or the read's
+    // reports spent, or a version said before), the faults of the number are
+    // only counted, with no text built and nothing thrown, and the counts join
+    // the read's summaries when this ends. So a file of nothing but faults
+    // costs about what a file of good lines costs. Made inside the read it
+    // counts for, and ended before it.
+    class Felräkning {
+    public:
+        Felräkning(Data& d, std::string_view procedur);
+        ~Felräkning();
+        Felräkning(const Felräkning&) = delete;
+        Felräkning& operator=(const Felräkning&) = delete;
+        // A fault with the number's own description.
+        void operator()(int nummer) {
+            for (Post& p : poster_)
+                if (p.nummer == nummer && p.bara_räkna) {
+                    ++p.väntande;
+                    return;
+                }
+            ny(nummer);
+        }
+
+    private:
+        void ny(int nummer);
+        struct Post {
+            int nummer;
+            bool bara_räkna;
+            long long väntande;
+        };
+        Data& d_;
+        std::string procedur_;
+        Läsning* läsning_;
+        std::vector<Post> poster_;
+    };
     static constexpr int Rapporter_per_slag = 3;
     // With a report's pause of 100 ms, a read's reports and their summaries
     // hold the program for about a second at the most.
     static constexpr int Rapporter_per_läsning = 6;
+
+    // A step working on what the competition read last gave (its standings,
+    // the main and result pages, the start list, the greeting): a read of the
+    // competition (see Läsning), its reports said once for each version of
+    // the file under the competition's key. Made where the step begins; the
+    // step's reports name the competition file.
+    Läsning tävlingens_steg(std::string_view steg) {
+        return Läsning(*this, tävlingssökväg_.empty() ? std::string(Nyckel_tävlingen) : tävlingssökväg_,
+                       std::string(Nyckel_tävlingen), tävlingsversion_, steg);
+    }
 
     // ---- Failing files -----------------------------------------------------------
     // The reports of failing files are bounded by their source, so that nothing
@@ -161,10 +219,13 @@ public:
     // Whether a fault in what the file holds is to be said now: a version of the
     // file (its bytes, or its size, time and first bytes) is said once, and the
     // versions said count in the file's bounds (under `nyckel` when given).
-    bool innehåll_ska_sägas(const std::string& sökväg, const std::string& version, std::string_view nyckel = {});
-    // What the file holds read well: a fault said before is said again when it
-    // comes back.
-    void innehåll_gick_bra(const std::string& sökväg, std::string_view nyckel = {});
+    // `steg`: the version is that of a step working on what the file gave
+    // (see Läsning), kept apart from the file's own.
+    bool innehåll_ska_sägas(const std::string& sökväg, const std::string& version, std::string_view nyckel = {},
+                            bool steg = false);
+    // What the file holds read well: a fault said before (of any file of the
+    // key) is said again when it comes back. For a step, only the step's own.
+    void innehåll_gick_bra(const std::string& sökväg, std::string_view nyckel = {}, bool steg = false);
     // A version text of a file's bytes: their length and a hash of them.
     static std::string version_av(std::string_view bytes);
     // The keys of the files whose names come from a file's content.
@@ -172,9 +233,21 @@ public:
     static constexpr std::string_view Nyckel_givfilen = "the deal file";
     static constexpr std::string_view Nyckel_guidekortet = "the guide card";
     static constexpr std::string_view Nyckel_cafefilen = "the cafe file";
+    // The versions of the competition whose unknown keys were written to
+    // unknown_function.txt.
+    static constexpr std::string_view Nyckel_okända_nycklar = "the competition's unknown keys";
     static constexpr int Största_antal_per_fil = 10;
     static constexpr int Största_antal_per_mapp = 100;
     static constexpr std::int64_t Sekunder_mellan_påminnelser = 3600;
+    // The searches for a name in another case that a folder of more names than
+    // a listing reads cut short since the last call (platform::kapade_sökningar),
+    // said under `procedur` as a failing file of the folder's own: once when it
+    // starts, and again once an hour while names are looked for there in vain,
+    // naming the folder and the names; a folder whose listing ends within the
+    // bound again is a failure gone.
+    void säg_kapade_sökningar(std::string_view procedur);
+    // The key under which a folder's cut searches are said.
+    static std::string kapningsnyckel(std::string_view mapp);
     // A new day: the reporter's count and the day's counts of failing files
     // start again.
     void ny_dag();
@@ -303,8 +376,16 @@ private:
         bool sagd = false;                  // ... and it was said
         int nya_idag = 0;                   // new failures and versions said today
         std::optional<std::int64_t> sagt;   // when it was last said (seconds)
-        std::string version;                // the version of its content said last
+        // By file (or file and step) under the key, the version of its content
+        // said last; the latest Största_antal_versioner.
+        struct Version {
+            std::string plats;
+            std::string version;
+            bool steg;
+        };
+        std::vector<Version> versioner;
     };
+    static constexpr std::size_t Största_antal_versioner = 32;
     // Whether the key's failure or version is to be said now, by the rules
     // above; `ny` is a new failure (or version), not one that stands.
     bool säga_nu(Filfel& f, bool ny);
@@ -330,6 +411,13 @@ private:
     // it, and a reload of a file of about the same size neither allocates nor
     // fills a buffer first.
     std::string tävlingsbytes_;
+    // The competition read last: its path and its version (version_av).
+    std::string tävlingssökväg_;
+    std::string tävlingsversion_;
+    // The unknown keys of a read of the competition at `sökväg`, into
+    // unknown_function.txt.
+    void skriv_okända(const std::string& sökväg, const std::string& version,
+                      const std::vector<std::pair<std::string, std::string>>& okända, long long fler);
     // What was reported of values that last from one reload to the next, so that
     // each is said once until it changes or reads well again.
     std::optional<std::string> rapporterat_kortnamn_;  // a refused guide-card name

@@ -234,14 +234,21 @@ inline void tilldela(std::string& s, std::string_view v) {
     s.append(v.data(), v.size());
 }
 
+// The conversions below give the error of a value that does not convert (0:
+// the value is in `x`), so that a file of bad values costs about what a file
+// of good ones does.
+//
 // A whole number with a short way for the plain integers of a result list
 // (pair numbers, row types): the same value the general way gives.
-[[gnu::noinline]] int16 avrundat_allmänt(std::string_view v) {
+[[gnu::noinline]] int avrundat_allmänt(std::string_view v, int16& x) {
     if (v.size() == 3) {  // the pair numbers of a large competition
         const unsigned a = static_cast<unsigned char>(v[0]) - unsigned{'0'};
         const unsigned b = static_cast<unsigned char>(v[1]) - unsigned{'0'};
         const unsigned c = static_cast<unsigned char>(v[2]) - unsigned{'0'};
-        if (a <= 9 && b <= 9 && c <= 9) return static_cast<int16>(100 * a + 10 * b + c);
+        if (a <= 9 && b <= 9 && c <= 9) {
+            x = static_cast<int16>(100 * a + 10 * b + c);
+            return 0;
+        }
     }
     const std::size_t i = !v.empty() && v[0] == '-' ? 1 : 0;
     if (v.size() > i && v.size() - i <= 5) {
@@ -250,25 +257,34 @@ inline void tilldela(std::string& s, std::string_view v) {
         for (; j < v.size() && v[j] >= '0' && v[j] <= '9'; ++j) n = n * 10 + (v[j] - '0');
         if (j == v.size()) {
             if (i) n = -n;
-            if (n >= -32768 && n <= 32767) return static_cast<int16>(n);
+            if (n >= -32768 && n <= 32767) {
+                x = static_cast<int16>(n);
+                return 0;
+            }
         }
     }
-    return platform::till_int16(tal(v));
+    return platform::prova_int16(tal(v), x);
 }
 // The same, with one or two digits (most pair numbers and every row type)
 // taken where it is called.
-inline int16 avrundat(std::string_view v) {
+inline int avrundat(std::string_view v, int16& x) {
     if (v.size() == 1) {
         const unsigned a = static_cast<unsigned char>(v[0]) - unsigned{'0'};
-        if (a <= 9) return static_cast<int16>(a);
+        if (a <= 9) {
+            x = static_cast<int16>(a);
+            return 0;
+        }
     } else if (v.size() == 2) {
         const unsigned a = static_cast<unsigned char>(v[0]) - unsigned{'0'};
         const unsigned b = static_cast<unsigned char>(v[1]) - unsigned{'0'};
-        if (a <= 9 && b <= 9) return static_cast<int16>(10 * a + b);
+        if (a <= 9 && b <= 9) {
+            x = static_cast<int16>(10 * a + b);
+            return 0;
+        }
     }
-    return avrundat_allmänt(v);
+    return avrundat_allmänt(v, x);
 }
-int32 avrundat32(std::string_view v) { return platform::till_int32(tal(v)); }
+int avrundat32(std::string_view v, int32& x) { return platform::prova_int32(tal(v), x); }
 // The value of a text of one to nine plain digits (a member number, a
 // handicap, a setting); -1 for any other text, which the strict conversions
 // take. A plain number is the same value either way.
@@ -282,17 +298,29 @@ long siffror(std::string_view v) {
     }
     return n;
 }
-int16 heltal16(std::string_view v) {
+int heltal16(std::string_view v, int16& x) {
     const long n = siffror(v);
-    return n >= 0 && n <= 32767 ? static_cast<int16>(n) : platform::strikt_int16(v);
+    if (n >= 0 && n <= 32767) {
+        x = static_cast<int16>(n);
+        return 0;
+    }
+    return platform::prova_strikt_int16(v, x);
 }
-int32 heltal32(std::string_view v) {
+int heltal32(std::string_view v, int32& x) {
     const long n = siffror(v);
-    return n >= 0 ? static_cast<int32>(n) : platform::strikt_int32(v);
+    if (n >= 0) {
+        x = static_cast<int32>(n);
+        return 0;
+    }
+    return platform::prova_strikt_int32(v, x);
 }
-double decimaltal(std::string_view v) {
+int decimaltal(std::string_view v, double& x) {
     const long n = siffror(v);
-    return n >= 0 ? static_cast<double>(n) : platform::strikt_double(v);
+    if (n >= 0) {
+        x = static_cast<double>(n);
+        return 0;
+    }
+    return platform::prova_strikt_double(v, x);
 }
 
 // A current position held as a number within the 32-bit range, rounded to a
@@ -303,17 +331,45 @@ inline long long index_inom(double v) {
     constexpr double k = 6755399441055744.0;
     return static_cast<long long>((v + k) - k);
 }
-// A current position held as a number, used as a table index: rounded halves
-// to even; a value beyond a 32-bit index overflows.
-long long index_av(double v) {
-    if (!(std::fabs(v) < 2147483647.5)) throw Körfel(platform::Fel_spill);
-    return index_inom(v);
-}
+inline bool inom_32(double v) { return std::fabs(v) < 2147483647.5; }
 
-template <class A>
-auto& element(A& a, long long i) {
-    if (i < 0 || i >= static_cast<long long>(a.size())) throw Körfel(platform::Fel_index);
-    return a[static_cast<std::size_t>(i)];
+// The card of a deal's two characters: the lenient number of them, rounded
+// (-1 for a number beyond a card's range, which is refused). Every text of
+// at most two characters is looked up in a table made once.
+class Korttabell {
+public:
+    Korttabell() {
+        auto kort = [](std::string_view t) -> std::int8_t {
+            const double v = platform::tal(t);
+            if (!inom_32(v)) return -1;
+            const long long k = index_inom(v);
+            return k >= 0 && k <= 52 ? static_cast<std::int8_t>(k) : -1;
+        };
+        tom_ = kort({});
+        for (int a = 0; a < 256; ++a) {
+            const char ca = static_cast<char>(a);
+            ett_[static_cast<std::size_t>(a)] = kort(std::string_view(&ca, 1));
+            for (int b = 0; b < 256; ++b) {
+                const char t[2] = {ca, static_cast<char>(b)};
+                två_[static_cast<std::size_t>(a * 256 + b)] = kort(std::string_view(t, 2));
+            }
+        }
+    }
+    std::int8_t operator()(std::string_view t) const {
+        if (t.size() == 2)
+            return två_[static_cast<unsigned char>(t[0]) * 256u + static_cast<unsigned char>(t[1])];
+        return t.empty() ? tom_ : ett_[static_cast<unsigned char>(t[0])];
+    }
+
+private:
+    std::array<std::int8_t, 65536> två_{};
+    std::array<std::int8_t, 256> ett_{};
+    std::int8_t tom_ = 0;
+};
+
+const Korttabell& korttabell() {
+    static const Korttabell t;
+    return t;
 }
 
 // The first "]" among 16 bytes and the bytes before it as two words (memory
@@ -445,8 +501,11 @@ struct Data::Tävlingsläsare {
     Data& d;
     Tävlingsfil& t;
     Läsläge l;
+    // The faults of the file's lines: a fault reported or counted skips its
+    // step, and reading goes on with the next.
+    Felräkning& fel;
 
-    explicit Tävlingsläsare(Data& data) : d(data), t(data.tävlingsfil) {}
+    Tävlingsläsare(Data& data, Felräkning& f) : d(data), t(data.tävlingsfil), fel(f) {}
 
     // The end of the bytes read: a short value with 16 bytes before it is
     // copied as one block.
@@ -456,6 +515,40 @@ struct Data::Tävlingsläsare {
             s.tilldela_ur_block(v.data(), v.size());
         else
             s.tilldela(v);
+    }
+
+    // The conversions of a line's value: false when the value does not
+    // convert, which is a fault of the line.
+    bool ok(int e) {
+        if (e == 0) return true;
+        fel(e);
+        return false;
+    }
+    bool avr(std::string_view v, int16& x) { return ok(avrundat(v, x)); }
+    bool avr32(std::string_view v, int32& x) { return ok(avrundat32(v, x)); }
+    bool h16(std::string_view v, int16& x) { return ok(heltal16(v, x)); }
+    bool h32(std::string_view v, int32& x) { return ok(heltal32(v, x)); }
+    bool dec(std::string_view v, double& x) { return ok(decimaltal(v, x)); }
+    // A current position as a table index: a value beyond a 32-bit index
+    // overflows.
+    bool index(double v, long long& i) {
+        if (!inom_32(v)) return ok(platform::Fel_spill);
+        i = index_inom(v);
+        return true;
+    }
+    // Element i of a table; none (a fault) when the table has no such place.
+    template <class Tab>
+    auto plats(Tab& tab, long long i) -> decltype(&tab[0]) {
+        if (!tab.inom(i)) {
+            fel(platform::Fel_index);
+            return nullptr;
+        }
+        return &tab[i];
+    }
+    template <class Tab>
+    auto plats_vid(Tab& tab, double v) -> decltype(&tab[0]) {
+        long long i = 0;
+        return index(v, i) ? plats(tab, i) : nullptr;
     }
 
     // The pair and the result row that the current position addresses, looked
@@ -469,16 +562,18 @@ struct Data::Tävlingsläsare {
         aktuell_rad = nullptr;
     }
 
-    Parpost& par() {
-        if (!aktuellt_par) aktuellt_par = &d.Partabell[index_av(l.Aktuell_post)];
-        return *aktuellt_par;
+    // The records the current positions address; none (a fault) without a place.
+    Parpost* par() {
+        if (!aktuellt_par) aktuellt_par = plats_vid(d.Partabell, l.Aktuell_post);
+        return aktuellt_par;
     }
-    Lagpost& lag() { return d.Lagtabell[l.Aktuellt_lag]; }
-    Matchpost& match() { return d.Matchtabell[index_av(l.Aktuell_post)]; }
-    Tävlingsbricka& bricka() { return d.Bricktabell[index_av(l.Aktuell_bricka)]; }
-    Resultatrad& rad() {
-        if (!aktuell_rad) aktuell_rad = &bricka().Rader[index_av(l.Aktuell_rad)];
-        return *aktuell_rad;
+    Lagpost* lag() { return plats(d.Lagtabell, l.Aktuellt_lag); }
+    Matchpost* match() { return plats_vid(d.Matchtabell, l.Aktuell_post); }
+    Tävlingsbricka* bricka() { return plats_vid(d.Bricktabell, l.Aktuell_bricka); }
+    Resultatrad* rad() {
+        if (!aktuell_rad)
+            if (Tävlingsbricka* b = bricka()) aktuell_rad = plats_vid(b->Rader, l.Aktuell_rad);
+        return aktuell_rad;
     }
     // A new row position: the row is looked up at once when the board and the
     // row have their places (what rad() would find at the row's first key);
@@ -487,24 +582,38 @@ struct Data::Tävlingsläsare {
         glöm();
         l.Aktuell_rad = tal(v);
         const double b = l.Aktuell_bricka, r = l.Aktuell_rad;
-        if (!(std::fabs(b) < 2147483647.5 && std::fabs(r) < 2147483647.5)) return;
+        if (!(inom_32(b) && inom_32(r))) return;
         const long long bi = index_inom(b), ri = index_inom(r);
         if (!d.Bricktabell.inom(bi)) return;
         Tävlingsbricka& br = d.Bricktabell[bi];
         if (br.Rader.inom(ri)) aktuell_rad = &br.Rader[ri];
     }
 
+    // Sets a field of a record that may be missing.
+    template <class Post, class Fält, class V>
+    static void sätt(Post* p, Fält Post::*f, const V& x) {
+        if (p) p->*f = x;
+    }
+    template <class Post>
+    static void text(Post* p, std::string Post::*f, std::string_view v) {
+        if (p) tilldela(p->*f, v);
+    }
+    template <class Post>
+    void kort(Post* p, Korttext Post::*f, std::string_view v) {
+        if (p) korttext(p->*f, v);
+    }
+
     // A text key that addresses the record of the list mode (REMARKS, SPECIAL).
     void listtext(std::string Parpost::*p, std::string Lagpost::*lg, std::string Tävlingsbricka::*b,
                   std::string Resultatrad::*r, std::string Matchpost::*m, std::string_view v) {
         switch (l.Listläge) {
-            case 1: tilldela(par().*p, v); break;
-            case 2: tilldela(lag().*lg, v); break;
+            case 1: text(par(), p, v); break;
+            case 2: text(lag(), lg, v); break;
             case 3:
-                if (l.Aktuell_rad == 0) tilldela(bricka().*b, v);
-                else tilldela(rad().*r, v);
+                if (l.Aktuell_rad == 0) text(bricka(), b, v);
+                else text(rad(), r, v);
                 break;
-            case 4: tilldela(match().*m, v); break;
+            case 4: text(match(), m, v); break;
             default: break;
         }
     }
@@ -516,15 +625,16 @@ struct Data::Tävlingsläsare {
     bool rad_direkt(Nyckel k, std::string_view v) {
         using enum Nyckel;
         Resultatrad& r = *aktuell_rad;
+        int16 x = 0;
         switch (k) {
             case ROW: ny_rad(v); return true;
-            case PAIRNS: r.Par_NS = avrundat(v); return true;
-            case PAIREW: r.Par_ÖV = avrundat(v); return true;
-            case INDNS: r.Ind_NS = avrundat(v); return true;
-            case INDEW: r.Ind_ÖV = avrundat(v); return true;
+            case PAIRNS: if (avr(v, x)) r.Par_NS = x; return true;
+            case PAIREW: if (avr(v, x)) r.Par_ÖV = x; return true;
+            case INDNS: if (avr(v, x)) r.Ind_NS = x; return true;
+            case INDEW: if (avr(v, x)) r.Ind_ÖV = x; return true;
             case FUNCTION:
                 if (l.Listläge != 3 || l.Aktuell_rad == 0) return false;
-                r.Resultattyp = avrundat(v);
+                if (avr(v, x)) r.Resultattyp = x;
                 return true;
             case SCORENS: korttext(r.Score_NS, v); return true;
             case SCOREEW: korttext(r.Score_ÖV, v); return true;
@@ -540,10 +650,32 @@ struct Data::Tävlingsläsare {
     void okänd(std::string_view nyckel, std::string_view v);
     void giv(std::string_view v);
     void handikapp();
+    void slut();
+
+    // The guide card is read at the first result list of a file: a file has
+    // one, and each read of a card reads a file and seeds every board.
+    bool guide_läst = false;
+    // The handicap completion: a file has one END, at its end. The completion
+    // walks every pair; past a few hundred in one file, the END lines that
+    // follow are done as one, at the end of the file.
+    static constexpr int Största_antal_kompletteringar = 256;
+    int kompletteringar = 0;
+    bool komplettering_väntar = false;
+
+    // The keys the reader does not know, for unknown_function.txt: the first
+    // Största_antal_okända of the file (their fields cut to Längsta_fält
+    // bytes) and the count of the others.
+    static constexpr std::size_t Största_antal_okända = 100;
+    static constexpr std::size_t Längsta_fält = 256;
+    std::vector<std::pair<std::string, std::string>> okända;
+    long long fler_okända = 0;
 };
 
 void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
     using enum Nyckel;
+    int16 x16 = 0;
+    int32 x32 = 0;
+    double xd = 0;
     // The keys that move the position or re-create the tables (NAMELIST, PLAYER,
     // MATCH, IMPRESULT, RESULTLIST, BOARD, ROW, BRIFILE, END) forget the pair and
     // the row looked up, first of all.
@@ -553,9 +685,9 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case MODIFIED: tilldela(t.Ändrad, v); break;
         case COUNTER: tilldela(t.Tvl_räknare, v); break;
         case TL: tilldela(t.TL_namn, v); break;
-        case TLNUMBER: t.TL_nummer = heltal16(v); break;
+        case TLNUMBER: if (h16(v, x16)) t.TL_nummer = x16; break;
         case TL_ORGIN: tilldela(t.TL_namn, v); break;
-        case TLNUMBER_ORGIN: t.TL_nummer = heltal16(v); break;
+        case TLNUMBER_ORGIN: if (h16(v, x16)) t.TL_nummer = x16; break;
         case TLMID: tilldela(t.TL_mid[0], v); break;
         case TLMID1: case TLMID2: case TLMID3: case TLMID4:
         case TLMID5: case TLMID6: case TLMID7: case TLMID8:
@@ -572,16 +704,16 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case COFFEE: tilldela(t.Pris_kaffe, v); break;
         case SANDWICH: tilldela(t.Pris_smorgas, v); break;
         case BUN: tilldela(t.Pris_bulle, v); break;
-        case TOURNAMENTFORM: t.Tävlingstyp = heltal16(v); break;
-        case EXTREME: t.Extrem = heltal16(v); break;
-        case BOARDSPERROUND: t.Brickor_per_rond = heltal16(v); break;
-        case HALFPERROUND: t.Halvlek_per_rond = heltal16(v); break;
-        case PROTOCOLL: t.Protokoll = heltal16(v); break;
+        case TOURNAMENTFORM: if (h16(v, x16)) t.Tävlingstyp = x16; break;
+        case EXTREME: if (h16(v, x16)) t.Extrem = x16; break;
+        case BOARDSPERROUND: if (h16(v, x16)) t.Brickor_per_rond = x16; break;
+        case HALFPERROUND: if (h16(v, x16)) t.Halvlek_per_rond = x16; break;
+        case PROTOCOLL: if (h16(v, x16)) t.Protokoll = x16; break;
         case DATUMSCORE: tilldela(t.Datumscore, v); break;
-        case HANDICAP: t.Hcp_läge = heltal16(v); break;
-        case MISSINGPAIR: t.Blindpar_nr = heltal16(v); break;
-        case BLINDROUND: t.Blindrond_regel = heltal16(v); break;
-        case RESULTSPERBOARD: t.Resultat_per_bricka = heltal16(v); break;
+        case HANDICAP: if (h16(v, x16)) t.Hcp_läge = x16; break;
+        case MISSINGPAIR: if (h16(v, x16)) t.Blindpar_nr = x16; break;
+        case BLINDROUND: if (h16(v, x16)) t.Blindrond_regel = x16; break;
+        case RESULTSPERBOARD: if (h16(v, x16)) t.Resultat_per_bricka = x16; break;
         case SPECIALPOINTS: tilldela(t.Specialpoäng, v); break;
         case MAXPOINTS: tilldela(t.Maxpoäng, v); break;
         case AVERAGE: tilldela(t.Medelvärde, v); break;
@@ -591,16 +723,16 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case ROUNDDATAPATH: tilldela(t.Guidekort, v); break;
         case ROUNDDATAFILE: tilldela(t.Guidenamn, v); break;
         case GREEN: tilldela(d.Green, v); break;
-        case SPECIALFUNC: t.Specialfunktion = heltal16(v); break;
+        case SPECIALFUNC: if (h16(v, x16)) t.Specialfunktion = x16; break;
         case DECIMALSTOTAL: tilldela(t.Decimaler_total, v); break;
         case DECIMALSPROCENT: tilldela(t.Decimaler_procent, v); break;
-        case NEXTROUND: t.Nästa_rond = heltal16(v); break;
+        case NEXTROUND: if (h16(v, x16)) t.Nästa_rond = x16; break;
         case GREENLIFT: tilldela(t.Greenlift, v); break;
-        case BAROMETER: t.Barometer = heltal16(v); break;
-        case NEUBERGS: t.Neuberg = heltal16(v); break;
-        case EQUALIZING: t.Nivellering = heltal16(v); break;
-        case COUNTING: t.Räkna_under_tvl = heltal16(v); break;
-        case ADJUST: t.Medel_justeras = heltal16(v); break;
+        case BAROMETER: if (h16(v, x16)) t.Barometer = x16; break;
+        case NEUBERGS: if (h16(v, x16)) t.Neuberg = x16; break;
+        case EQUALIZING: if (h16(v, x16)) t.Nivellering = x16; break;
+        case COUNTING: if (h16(v, x16)) t.Räkna_under_tvl = x16; break;
+        case ADJUST: if (h16(v, x16)) t.Medel_justeras = x16; break;
         case TOPSCORE: tilldela(t.Toppoäng, v); break;
         case TOURNAMENTNUMBER: tilldela(t.Tävlingsnummer, v); break;
         case CLUBH: tilldela(t.Klubb_hemma, v); break;
@@ -612,76 +744,81 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
             l.Listläge = 1;
             t.Antal_par = 0;
             break;
-        case PLAYER:
+        case PLAYER: {
             glöm();
             l.Aktuell_post = tal(v);
             // A number without a place in the pair table is not counted: the
             // lines that follow it are refused, and the count never points past
             // the table.
-            if (!d.Partabell.inom(index_av(l.Aktuell_post)) || t.Antal_par >= d.Partabell.övre())
-                throw Körfel(platform::Fel_index);
+            long long i = 0;
+            if (!index(l.Aktuell_post, i)) break;
+            if (!d.Partabell.inom(i) || t.Antal_par >= d.Partabell.övre()) {
+                fel(platform::Fel_index);
+                break;
+            }
             t.Antal_par += 1;
             break;
-        case MEMBER1: { const int32 x = heltal32(v); par().Medlem1 = x; break; }
-        case MEMBER2: { const int32 x = heltal32(v); par().Medlem2 = x; break; }
-        case LASTNAME1: tilldela(par().Efternamn1, v); break;
-        case LASTNAME2: tilldela(par().Efternamn2, v); break;
-        case FORNAME1: tilldela(par().Förnamn1, v); break;
-        case FORNAME2: tilldela(par().Förnamn2, v); break;
-        case HANDICAP1: { const double x = decimaltal(v); par().Hcp1 = x; break; }
-        case HCPFSB1: { const double x = decimaltal(v); par().Hcpfsb1 = x; break; }
-        case HANDICAP2: { const double x = decimaltal(v); par().Hcp2 = x; break; }
+        }
+        case MEMBER1: if (h32(v, x32)) sätt(par(), &Parpost::Medlem1, x32); break;
+        case MEMBER2: if (h32(v, x32)) sätt(par(), &Parpost::Medlem2, x32); break;
+        case LASTNAME1: text(par(), &Parpost::Efternamn1, v); break;
+        case LASTNAME2: text(par(), &Parpost::Efternamn2, v); break;
+        case FORNAME1: text(par(), &Parpost::Förnamn1, v); break;
+        case FORNAME2: text(par(), &Parpost::Förnamn2, v); break;
+        case HANDICAP1: if (dec(v, xd)) sätt(par(), &Parpost::Hcp1, xd); break;
+        case HCPFSB1: if (dec(v, xd)) sätt(par(), &Parpost::Hcpfsb1, xd); break;
+        case HANDICAP2: if (dec(v, xd)) sätt(par(), &Parpost::Hcp2, xd); break;
         case HCPFSB2: {
-            d.steg(kProc, [&] {
-                const double x = decimaltal(v);
-                par().Hcpfsb2 = x;
-            });
+            if (dec(v, xd)) sätt(par(), &Parpost::Hcpfsb2, xd);
             // The pair handicap from the two federation handicaps.
-            const int32 dec = heltal32(t.Decimaler_total);
-            Parpost& p = par();
-            const double summa = p.Hcpfsb1 + p.Hcpfsb2;
+            int32 decimaler = 0;
+            if (!h32(t.Decimaler_total, decimaler)) break;
+            Parpost* p = par();
+            if (!p) break;
+            const double summa = p->Hcpfsb1 + p->Hcpfsb2;
             const bool individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
-            p.Parhcp = platform::avrunda(individuell ? summa : summa / 2, dec);
+            p->Parhcp = platform::avrunda(individuell ? summa : summa / 2, decimaler);
             break;
         }
-        case CLUB1: tilldela(par().Klubb1, v); break;
-        case CLUB2: tilldela(par().Klubb2, v); break;
-        case TOTALHCP: { const double x = decimaltal(v); par().Totalhcp = x; break; }
-        case ALTERNATE: { const int32 x = heltal32(v); par().Alternativ = x; break; }
+        case CLUB1: text(par(), &Parpost::Klubb1, v); break;
+        case CLUB2: text(par(), &Parpost::Klubb2, v); break;
+        case TOTALHCP: if (dec(v, xd)) sätt(par(), &Parpost::Totalhcp, xd); break;
+        case ALTERNATE: if (h32(v, x32)) sätt(par(), &Parpost::Alternativ, x32); break;
 
         // The teams.
         case TOURNAMENT: l.Listläge = 2; break;
         case TEAM: {
-            const int16 x = avrundat(v);
-            l.Aktuellt_lag = x;
-            t.Antal_lag = x;
+            if (!avr(v, x16)) break;
+            l.Aktuellt_lag = x16;
+            t.Antal_lag = x16;
             l.Lagmedlem_nr = 0;
-            Lagpost& lg = lag();
-            lg.Poäng = 0;
-            lg.IMP = 0;
+            if (Lagpost* lg = lag()) {
+                lg->Poäng = 0;
+                lg->IMP = 0;
+            }
             break;
         }
-        case NAME: tilldela(lag().Lagnamn, v); break;
+        case NAME: text(lag(), &Lagpost::Lagnamn, v); break;
         case MEMBER: {
-            const bool ok = d.steg(kProc, [&] {
-                const int16 x = heltal16(v);
-                element(lag().Medlem, l.Lagmedlem_nr) = x;
-            });
+            if (h16(v, x16))
+                if (Lagpost* lg = lag()) {
+                    if (l.Lagmedlem_nr >= 0 && static_cast<std::size_t>(l.Lagmedlem_nr) < lg->Medlem.size())
+                        lg->Medlem[static_cast<std::size_t>(l.Lagmedlem_nr)] = x16;
+                    else
+                        fel(platform::Fel_index);
+                }
             l.Lagmedlem_nr = static_cast<int16>(l.Lagmedlem_nr + 1);
-            (void)ok;
             break;
         }
         case LEADER: break;
         case POINTS:
             if (l.Listläge == 1) {
-                const double x = decimaltal(v);
-                par().Poäng_in = x;
+                if (dec(v, xd)) sätt(par(), &Parpost::Poäng_in, xd);
             } else if (l.Listläge == 2) {
-                const int16 x = avrundat(v);
-                lag().Poäng = x;
+                if (avr(v, x16)) sätt(lag(), &Lagpost::Poäng, x16);
             }
             break;
-        case IMP: { const int16 x = avrundat(v); lag().IMP = x; break; }
+        case IMP: if (avr(v, x16)) sätt(lag(), &Lagpost::IMP, x16); break;
 
         // The matches.
         case MATCH: {
@@ -690,28 +827,34 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
             l.Aktuell_post = tal(v);
             // A match number without a place in the match table does not
             // become the match count; its lines are refused.
-            const long long m = index_av(l.Aktuell_post);
-            if (!d.Matchtabell.inom(m)) throw Körfel(platform::Fel_index);
+            long long m = 0;
+            if (!index(l.Aktuell_post, m)) break;
+            if (!d.Matchtabell.inom(m)) {
+                fel(platform::Fel_index);
+                break;
+            }
             t.Antal_matcher = static_cast<int16>(m);
             break;
         }
-        case TEAM1: { const int16 x = avrundat(v); match().Lag1 = x; break; }
-        case TEAM2: { const int16 x = avrundat(v); match().Lag2 = x; break; }
-        case MATCHRESULT: tilldela(match().Matchresultat, v); break;
-        case HALFRESULT: tilldela(match().Halvtid, v); break;
+        case TEAM1: if (avr(v, x16)) sätt(match(), &Matchpost::Lag1, x16); break;
+        case TEAM2: if (avr(v, x16)) sätt(match(), &Matchpost::Lag2, x16); break;
+        case MATCHRESULT: text(match(), &Matchpost::Matchresultat, v); break;
+        case HALFRESULT: text(match(), &Matchpost::Halvtid, v); break;
         case IMPRESULT: {
             glöm();
-            Matchpost& m = match();
-            tilldela(m.IMP_resultat, v);
+            Matchpost* m = match();
+            if (!m) break;
+            tilldela(m->IMP_resultat, v);
             // A bye (no second team) is dropped.
-            if (m.Lag2 == 0) {
-                m.Lag1 = 0;
-                m.Lag2 = 0;
-                m.Matchresultat.clear();
-                m.Halvtid.clear();
-                m.IMP_resultat.clear();
+            if (m->Lag2 == 0) {
+                m->Lag1 = 0;
+                m->Lag2 = 0;
+                m->Matchresultat.clear();
+                m->Halvtid.clear();
+                m->IMP_resultat.clear();
                 l.Aktuell_post -= 1;
-                t.Antal_matcher = static_cast<int16>(index_av(l.Aktuell_post));
+                long long i = 0;
+                if (index(l.Aktuell_post, i)) t.Antal_matcher = static_cast<int16>(i);
             }
             break;
         }
@@ -719,36 +862,42 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         // The result list.
         case RESULTLIST: {
             glöm();
-            d.steg(kProc, [&] {
-                d.Guidehuvud.Guidefil = t.Guidenamn;
-                int16 val = 2;
-                d.Hämta_Guide(val);
-            });
+            if (!guide_läst) {
+                guide_läst = true;
+                d.steg(kProc, [&] {
+                    d.Guidehuvud.Guidefil = t.Guidenamn;
+                    int16 val = 2;
+                    d.Hämta_Guide(val);
+                });
+            }
             l.Listläge = 3;
             t.Antal_brickor = 0;
             break;
         }
-        case BOARD:
+        case BOARD: {
             glöm();
             l.Aktuell_bricka = tal(v);
             l.Aktuell_rad = 0;
             // As with PLAYER: a board without a place is not counted.
-            if (!d.Bricktabell.inom(index_av(l.Aktuell_bricka)) ||
-                t.Antal_brickor >= d.Bricktabell.övre())
-                throw Körfel(platform::Fel_index);
+            long long i = 0;
+            if (!index(l.Aktuell_bricka, i)) break;
+            if (!d.Bricktabell.inom(i) || t.Antal_brickor >= d.Bricktabell.övre()) {
+                fel(platform::Fel_index);
+                break;
+            }
             t.Antal_brickor += 1;
             break;
+        }
         case FUNCTION:
             switch (l.Listläge) {
-                case 1: { const int32 x = avrundat32(v); par().Funktion = x; break; }
-                case 2: { const int16 x = avrundat(v); lag().Funktion = x; break; }
-                case 3: {
-                    const int16 x = avrundat(v);
-                    if (l.Aktuell_rad == 0) bricka().Brickstatus = x;
-                    else rad().Resultattyp = x;
+                case 1: if (avr32(v, x32)) sätt(par(), &Parpost::Funktion, x32); break;
+                case 2: if (avr(v, x16)) sätt(lag(), &Lagpost::Funktion, x16); break;
+                case 3:
+                    if (!avr(v, x16)) break;
+                    if (l.Aktuell_rad == 0) sätt(bricka(), &Tävlingsbricka::Brickstatus, x16);
+                    else sätt(rad(), &Resultatrad::Resultattyp, x16);
                     break;
-                }
-                case 4: { const int16 x = avrundat(v); match().Funktion = x; break; }
+                case 4: if (avr(v, x16)) sätt(match(), &Matchpost::Funktion, x16); break;
                 default: break;
             }
             break;
@@ -760,28 +909,31 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
             listtext(&Parpost::Special, &Lagpost::Special, &Tävlingsbricka::Special,
                      &Resultatrad::Special, &Matchpost::Special, v);
             break;
-        case MAXSCORE: (void)decimaltal(v); break;
+        case MAXSCORE: (void)dec(v, xd); break;
         case ROW: ny_rad(v); break;
-        case PAIRNS: { const int16 x = avrundat(v); rad().Par_NS = x; break; }
-        case PAIREW: { const int16 x = avrundat(v); rad().Par_ÖV = x; break; }
-        case INDNS: { const int16 x = avrundat(v); rad().Ind_NS = x; break; }
-        case INDEW: { const int16 x = avrundat(v); rad().Ind_ÖV = x; break; }
-        case SCORENS: korttext(rad().Score_NS, v); break;
-        case SCOREEW: korttext(rad().Score_ÖV, v); break;
+        case PAIRNS: if (avr(v, x16)) sätt(rad(), &Resultatrad::Par_NS, x16); break;
+        case PAIREW: if (avr(v, x16)) sätt(rad(), &Resultatrad::Par_ÖV, x16); break;
+        case INDNS: if (avr(v, x16)) sätt(rad(), &Resultatrad::Ind_NS, x16); break;
+        case INDEW: if (avr(v, x16)) sätt(rad(), &Resultatrad::Ind_ÖV, x16); break;
+        case SCORENS: kort(rad(), &Resultatrad::Score_NS, v); break;
+        case SCOREEW: kort(rad(), &Resultatrad::Score_ÖV, v); break;
         case POINTSNS: case POINTSEW: break;
-        case CONTRACT: korttext(rad().Kontrakt, v); break;
-        case DECLARER: korttext(rad().Spelförare, v); break;
-        case PLAYED: korttext(rad().Spelat, v); break;
-        case RESULT: korttext(rad().Resultat, v); break;
-        case LEADCARD: korttext(rad().Utspel, v); break;
+        case CONTRACT: kort(rad(), &Resultatrad::Kontrakt, v); break;
+        case DECLARER: kort(rad(), &Resultatrad::Spelförare, v); break;
+        case PLAYED: kort(rad(), &Resultatrad::Spelat, v); break;
+        case RESULT: kort(rad(), &Resultatrad::Resultat, v); break;
+        case LEADCARD: kort(rad(), &Resultatrad::Utspel, v); break;
 
         // The deals.
         case BRIFILE: {
             glöm();
-            const int16 n = heltal16(v);
-            if (n < 0) throw Körfel(platform::Fel_index);
-            d.Givtabell.skapa(n);
-            d.Antal_giv = n;
+            if (!h16(v, x16)) break;
+            if (x16 < 0) {
+                fel(platform::Fel_index);
+                break;
+            }
+            d.Givtabell.skapa(x16);
+            d.Antal_giv = x16;
             l.Nästa_giv = 1;
             break;
         }
@@ -789,7 +941,12 @@ void Data::Tävlingsläsare::rad_in(Nyckel k, std::string_view v) {
         case FILENAME: break;
         case END:
             glöm();
-            handikapp();
+            if (kompletteringar < Största_antal_kompletteringar) {
+                ++kompletteringar;
+                handikapp();
+            } else {
+                komplettering_väntar = true;
+            }
             break;
     }
 }
@@ -865,7 +1022,7 @@ void Data::Tävlingsläsare::läs(std::string_view innehåll) {
         p = nästa;
         förra = k;
         if (k == kIngen) {
-            d.steg(kProc, [&] { okänd(nyckel, värde); });
+            okänd(nyckel, värde);
             continue;
         }
         d.steg(kProc, [&] {
@@ -876,48 +1033,84 @@ void Data::Tävlingsläsare::läs(std::string_view innehåll) {
             rad_in(nk, värde);
         });
     }
+    slut();
+}
+
+// At the end of the file: the END lines held back, as one.
+void Data::Tävlingsläsare::slut() {
+    if (!komplettering_väntar) return;
+    komplettering_väntar = false;
+    d.steg(kProc, [&] { handikapp(); });
 }
 
 // One deal: every card to West, then the cards that North, East and South hold.
 void Data::Tävlingsläsare::giv(std::string_view v) {
     const int nr = l.Nästa_giv;
-    if (nr > d.Antal_giv) throw Körfel(platform::Fel_index);
+    if (nr > d.Antal_giv) {
+        fel(platform::Fel_index);
+        return;
+    }
     Giv& g = d.Givtabell[nr];
     for (int kort = 1; kort <= 52; ++kort) g[static_cast<std::size_t>(kort)] = 3;
+    const Korttabell& kort = korttabell();
     for (int hand = 0; hand <= 2; ++hand) {
         for (int j = 1; j <= 13; ++j) {
             const std::size_t pos = static_cast<std::size_t>(26 * hand + 2 * (j - 1));
-            const std::string_view par = pos < v.size() ? v.substr(pos, 2) : std::string_view();
-            d.steg(kProc, [&] {
-                const double kort = platform::tal(par);
-                const long long k = index_av(kort);
-                if (k < 0 || k > 52) throw Körfel(platform::Fel_index);
-                if (k > 0) g[static_cast<std::size_t>(k)] = static_cast<int16>(hand);
-            });
+            const std::int8_t k = kort(pos < v.size() ? v.substr(pos, 2) : std::string_view());
+            if (k < 0) fel(platform::Fel_index);
+            else if (k > 0) g[static_cast<std::size_t>(k)] = static_cast<int16>(hand);
         }
     }
     l.Nästa_giv += 1;
     d.Giv_inlästa = true;
 }
 
-// A key the reader does not know: a beep and a line in unknown_function.txt in
-// the working folder.
+// A key the reader does not know: kept for unknown_function.txt, which the end
+// of the read writes.
 void Data::Tävlingsläsare::okänd(std::string_view nyckel, std::string_view v) {
+    if (okända.size() >= Största_antal_okända) {
+        ++fler_okända;
+        return;
+    }
+    auto fält = [](std::string_view f) { return platform::trim(std::string(f.substr(0, Längsta_fält))); };
+    okända.emplace_back(fält(nyckel), fält(v));
+}
+
+// The unknown keys of a read: one beep, and their lines in unknown_function.txt
+// in the working folder, once for a version of the file (within the bounds of
+// the competition's unknown keys): at most Största_antal_okända lines, and one
+// line that says how many more there were.
+void Data::skriv_okända(const std::string& sökväg, const std::string& version,
+                        const std::vector<std::pair<std::string, std::string>>& okända, long long fler) {
+    if (okända.empty()) return;
     platform::host().pip();
+    if (!innehåll_ska_sägas(sökväg, version, Nyckel_okända_nycklar)) return;
     const platform::Tidpunkt nu = platform::host().nu();
-    const std::string rad = platform::trim(nu.kort_datum() + " " + nu.lång_tid()) + "\t" +
-                            platform::trim(d.Tävlingsnamn) + "\t" + platform::trim(nyckel) + "\t" +
-                            platform::trim(v);
+    const std::string början = platform::trim(nu.kort_datum() + " " + nu.lång_tid()) + "\t" +
+                               platform::trim(Tävlingsnamn) + "\t";
+    std::string text;
+    for (const auto& [nyckel, värde] : okända) {
+        if (!text.empty()) text += "\r\n";
+        text += början + nyckel + "\t" + värde;
+    }
+    if (fler > 0) text += "\r\n" + början + "\t" + std::to_string(fler) + " more unknown keys in this version of the file";
     // The program's own file: a failure of it is said by its own bounds, not
     // as a fault of the competition.
     const std::string fil = "unknown_function.txt";
-    if (int e = platform::lägg_till_rad(fil, rad)) d.rapportera_fil(kProc, e, fil);
-    else d.fil_gick_bra(fil);
+    if (int e = platform::lägg_till_rad(fil, text)) {
+        rapportera_fil(kProc, e, fil);
+        // Not written: the next read of the version tries again.
+        innehåll_gick_bra(sökväg, Nyckel_okända_nycklar);
+    } else {
+        fil_gick_bra(fil);
+    }
 }
 
 void Data::Töm_före_läsning() {
     auto& t = tävlingsfil;
     Tävlingsnamn.clear();
+    tävlingssökväg_.clear();
+    tävlingsversion_.clear();
     t.Guidekort.clear();
     t.Bridgemate_val.clear();
     t.Rubrik.clear();
@@ -971,7 +1164,6 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
     Läsning läsning(*this, sökväg, std::string(Nyckel_tävlingen));
     Rensa_Allt();
 
-    Tävlingsläsare läsare(*this);
     // A file that cannot be read is reported once; what was read stays. A file
     // larger than a competition (a Slave's: than the copy of one) is not read.
     std::string& eget = tävlingsbytes_;
@@ -982,8 +1174,15 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
         else fil_gick_bra(sökväg);
     }
     const std::string_view innehåll = fil ? std::string_view(eget) : läst;
-    läsning.sätt_version(version_av(innehåll));
-    läsare.läs(innehåll);
+    tävlingssökväg_ = sökväg;
+    tävlingsversion_ = version_av(innehåll);
+    läsning.sätt_version(tävlingsversion_);
+    {
+        Felräkning fel(*this, kProc);
+        Tävlingsläsare läsare(*this, fel);
+        läsare.läs(innehåll);
+        skriv_okända(sökväg, tävlingsversion_, läsare.okända, läsare.fler_okända);
+    }
 
     // The café file: sandwiches TAB coffees [TAB buns]; the last line wins.
     const std::string café = Grund_Mapp + "\\cafe\\" + Tävlingsnamn + ".txt";
@@ -1003,11 +1202,9 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
             cafébrister.emplace_back(e, platform::filfel(e, café));
         // A count that cannot be taken leaves the count as it was.
         auto tal_ur = [&](int16& mål, std::string_view text) {
-            try {
-                mål = avrundat(text);
-            } catch (const platform::Körfel& e) {
-                cafébrister.push_back(e);
-            }
+            int16 x = 0;
+            if (const int e = avrundat(text, x)) cafébrister.emplace_back(e);
+            else mål = x;
         };
         std::vector<std::string> caférader;
         for (std::size_t p = 0; p < cafébytes.size();) {
@@ -1049,25 +1246,25 @@ void Data::Hämta_tävling(std::string_view läst_sökväg, std::string_view lä
 // At the end of the file: the federation handicaps that the file left at 0 are
 // taken from the member register, and the pair handicap is completed.
 void Data::Tävlingsläsare::handikapp() {
-    auto hcp = [&](int32 kid) { return platform::tal(d.Medlemsregister[kid].Hcp()); };
+    // The handicap of a member of the register; none (a fault) for an index
+    // outside it.
+    auto hcp = [&](int32 kid, double& h) {
+        const Medlemspost* m = plats(d.Medlemsregister, kid);
+        if (m) h = platform::tal(m->Hcp());
+        return m != nullptr;
+    };
     const bool individuell = t.Tävlingstyp == 4 || t.Tävlingstyp == 6;
     for (int nr = 1; nr <= t.Antal_par; ++nr) {
         if (nr == t.Blindpar_nr) continue;
-        d.steg(kProc, [&] {
-            Parpost& p = d.Partabell[nr];
-            if (p.Hcpfsb1 == 0) p.Hcpfsb1 = hcp(p.Medlem1);
-        });
-        d.steg(kProc, [&] {
-            Parpost& p = d.Partabell[nr];
-            if (individuell) {
-                p.Hcpfsb2 = 0;
-                p.Parhcp = p.Hcpfsb1;
-                return;
-            }
-            d.steg(kProc, [&] {
-                if (p.Hcpfsb2 == 0) p.Hcpfsb2 = hcp(p.Medlem2);
-            });
-            if (p.Parhcp == 0) p.Parhcp = platform::avrunda((p.Hcpfsb1 + p.Hcpfsb2) / 2, 1);
-        });
+        Parpost* p = plats(d.Partabell, nr);
+        if (!p) continue;
+        if (p->Hcpfsb1 == 0) hcp(p->Medlem1, p->Hcpfsb1);
+        if (individuell) {
+            p->Hcpfsb2 = 0;
+            p->Parhcp = p->Hcpfsb1;
+            continue;
+        }
+        if (p->Hcpfsb2 == 0) hcp(p->Medlem2, p->Hcpfsb2);
+        if (p->Parhcp == 0) p->Parhcp = platform::avrunda((p->Hcpfsb1 + p->Hcpfsb2) / 2, 1);
     }
 }

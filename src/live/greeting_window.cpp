@@ -33,6 +33,9 @@ void Ombrasko_visa::visa_välkomstrubrik() {
 }
 
 void Ombrasko_visa::Välkomna_nya_par() {
+    // The pairs greeted are the competition's: a fault is said once for each
+    // version of it.
+    Data::Läsning ur_tävlingen = data.tävlingens_steg("(greeting)");
     data.steg(kProc, [&] {
         // The highest new pair; one without names to show counts as greeted.
         const std::optional<int16> p = live::att_hälsa(Antal_välkomna, Senast_välkomnad);

@@ -79,12 +79,20 @@ void Ombrasko_visa::Guidesteg() {
     if (int e = platform::läs_rader(kort, rader, filgränser::Största_guidekort)) {
         // Found but unreadable (larger than a card is, refused, a folder or a
         // pipe): as missing, reported once (the name is taken).
-        data.rapportera_fil(kProc, e, kort, {}, kProc);
+        data.rapportera_fil(kProc, e, kort, {}, Data::Nyckel_guidekortet);
         return;
     }
     data.fil_gick_bra(kort);
     std::vector<std::string> kopia;
-    data.steg(kProc, [&] { kopia = live::läs_platskort(rader, mål, [this] { Ljud(); }); });
+    {
+        // What the card holds is said once for each version of it, within the
+        // bounds of the guide card.
+        std::string bytes;
+        for (const std::string& rad : rader) bytes.append(rad).push_back('\n');
+        Data::Läsning ur_kortet(data, kort, std::string(Data::Nyckel_guidekortet), Data::version_av(bytes),
+                                "(seat texts)");
+        data.steg(kProc, [&] { kopia = live::läs_platskort(rader, mål, [this] { Ljud(); }); });
+    }
     if (master) {
         const std::string väg = Show_Mapp + "\\guidefil.txt";
         data.steg(kProc, [&] { data.Logga(öppna() + "'" + väg + "'" + " for Output"); });

@@ -55,6 +55,9 @@ void Ombrasko_visa::Timer1_Timer() {
         ~Slut() { b = false; }
     } slut{Loop.pågår};
     auto steg = [&](auto&& f) { data.steg(kProc, f); };
+    // A name looked for in vain in another case in a folder too large to list
+    // whole (in the pass before, or the start-up) is said within its bounds.
+    steg([&] { data.säg_kapade_sökningar(kProc); });
     // The larger steps, which read and write the shared files and guard their
     // own steps: a failure that still escapes one (a file step that fails, a
     // read that finds no memory) is reported and the pass goes on with the

@@ -4,6 +4,7 @@
 // gives only on some file systems, and the counts of its work that a test may
 // look at. Only tests (and benchmarks) include this header.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,24 @@ std::uint64_t antal_vandringar();
 // The file that holds the system's setting of its protection of hard links
 // (/proc/sys/fs/protected_hardlinks), as hårdlänksskydd_av reads it: a test
 // may give a file of its own. Sets the path and returns the one before; an
-// empty path puts the system's back.
+// empty path puts the system's back. The setting is read anew at the next look.
 std::string sätt_hårdlänksskyddets_fil(std::string väg);
+
+// The wait of the one-name check of file_walk.h (only where the system's
+// protection of hard links is off): the listing that waits out every removal
+// or rename under way in a folder, run on a thread of its own with a
+// descriptor of the folder open for reading; true when it went through. A test
+// may put another in place of it (one that takes its time, or counts its
+// calls). Sets it and returns the one before; an empty function puts the
+// listing back.
+using Mappbarriär = std::function<bool(int mapp)>;
+Mappbarriär sätt_mappbarriär(Mappbarriär barriär);
+// The longest an open waits for that answer, in milliseconds (50); a test may
+// give a longer one where an answer must come on a busy machine. Sets it and
+// returns the one before; 0 puts the 50 back.
+int sätt_barriärens_gräns_ms(int ms);
+// Whether a wait is under way on that thread (one its caller gave up on included).
+bool mappbarriär_pågår();
 
 // The listings of folders that the search for a name in another case has
 // made since the start (see paths.h), and the names they read: a folder is

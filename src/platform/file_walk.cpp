@@ -2,16 +2,24 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_calls.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -257,8 +265,6 @@ int hitta(std::string_view sökväg, Plats& plats, bool följ_sista) {
     return Vandring(följ_sista).gå(väg.som_given(), väg.fast_del(), plats);
 }
 
-namespace {
-
 // The path the system shows for an open descriptor (/proc/self/fd/N): where
 // its name stands now, with " (deleted)" after it once that name has been
 // taken away. 0, or the errno of the look (ENOENT where /proc is not there).
@@ -272,6 +278,8 @@ int visad_väg(int fd, std::string& väg) {
     return 0;
 }
 
+namespace {
+
 // Waits for every removal or rename of a name in the folder that has begun:
 // the system holds the folder's lock from before such a call counts the name
 // gone from its file until after it has taken the name from the folder. A
@@ -283,14 +291,105 @@ int visad_väg(int fd, std::string& väg) {
 // without looking at the folder at all, as a read of nothing is answered,
 // while the room for the first entry can be judged only on the entry. An
 // answer with entries (a system that fits one in that room) came through the
-// lock as well. False when the folder cannot be opened for reading, or the
-// listing fails otherwise.
-bool vänta_ut_mappens_ändringar(int mapp) {
-    const Fd läsbar(::openat(mapp, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!läsbar.öppen()) return false;
+// lock as well. False when the listing fails otherwise.
+bool vänta_ut_mappens_ändringar(int läsbar) {
     alignas(8) char rum[8];
-    return ::syscall(SYS_getdents64, läsbar.get(), rum, sizeof rum) >= 0 || errno == EINVAL;
+    return ::syscall(SYS_getdents64, läsbar, rum, sizeof rum) >= 0 || errno == EINVAL;
 }
+
+// How long the caller waits for that wait at the most.
+constexpr int Barriärens_gräns_ms = 50;
+std::atomic<int> barriärens_gräns_ms{Barriärens_gräns_ms};
+
+std::mutex& barriärlås() {
+    static std::mutex m;
+    return m;
+}
+
+Mappbarriär& barriären() {
+    static Mappbarriär b;
+    return b;
+}
+
+// The folder's lock can be held for long by another account (one that lists a
+// large folder on and on while it makes and removes a name there), and the
+// wait for it is no step the program may hang on. So it is waited out on a
+// thread of its own, while the caller waits for the answer no longer than the
+// bound; a wait not through by then goes on by itself, and no other is begun
+// until it is through: the caller's file is not judged meanwhile.
+class Barriärtråd {
+public:
+    enum class Svar { Genom, Misslyckad, Ej_i_tid };
+
+    Svar vänta_ut(Fd läsbar) {
+        std::unique_lock<std::mutex> låst(m_);
+        if (upptagen_) return Svar::Ej_i_tid;  // one still under way, given up by its caller
+        if (!igång_) {
+            try {
+                std::thread([this] { slinga(); }).detach();
+            } catch (const std::system_error&) {
+                return Svar::Ej_i_tid;  // no thread to wait on: not judged
+            }
+            igång_ = true;
+        }
+        uppdrag_ = std::move(läsbar);
+        upptagen_ = true;
+        const std::uint64_t nr = ++lämnade_;
+        arbete_.notify_one();
+        const auto gräns = std::chrono::milliseconds(barriärens_gräns_ms.load());
+        if (!klart_.wait_for(låst, gräns, [&] { return klara_ >= nr; })) return Svar::Ej_i_tid;
+        return svar_ ? Svar::Genom : Svar::Misslyckad;
+    }
+
+    bool upptagen() {
+        const std::lock_guard<std::mutex> låst(m_);
+        return upptagen_;
+    }
+
+    // The one in force: after a fork the child has no thread, and begins anew.
+    static Barriärtråd& den() {
+        static const bool registrerad = [] {
+            ::pthread_atfork(nullptr, nullptr, [] { instans().store(new Barriärtråd); });
+            return true;
+        }();
+        (void)registrerad;
+        return *instans().load();
+    }
+
+private:
+    // Never destroyed: its thread may outlive every caller, to the end of the process.
+    static std::atomic<Barriärtråd*>& instans() {
+        static std::atomic<Barriärtråd*> p{new Barriärtråd};
+        return p;
+    }
+
+    void slinga() {
+        std::unique_lock<std::mutex> låst(m_);
+        for (;;) {
+            arbete_.wait(låst, [&] { return uppdrag_.öppen(); });
+            Fd fd = std::move(uppdrag_);
+            låst.unlock();
+            Mappbarriär b;
+            {
+                const std::lock_guard<std::mutex> l(barriärlås());
+                b = barriären();
+            }
+            const bool genom = b ? b(fd.get()) : vänta_ut_mappens_ändringar(fd.get());
+            fd.stäng();
+            låst.lock();
+            svar_ = genom;
+            ++klara_;
+            upptagen_ = false;
+            klart_.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable arbete_, klart_;
+    Fd uppdrag_;
+    bool igång_ = false, upptagen_ = false, svar_ = false;
+    std::uint64_t lämnade_ = 0, klara_ = 0;
+};
 
 // Whether the file opened at `fd` from the folder `mapp` by the name `namn`,
 // which counted one name when looked at after its opening, was this name's own
@@ -298,35 +397,59 @@ bool vänta_ut_mappens_ändringar(int mapp) {
 // (a file of this user's that another account gave a second name here, in a
 // folder it may write, where the system does not forbid it).
 //
-// The system counts a name gone from its file a moment before it takes the
-// name from the folder, both under the folder's lock: a file opened by a
-// second name that was being taken away counts one name in that moment, and
-// its name still stands. So, after the count: every removal or rename in the
-// folder that has begun is waited out (the folder's lock taken and let go), and
-// then the name the file was opened by must stand where it was opened, as the
-// system shows it for the descriptor: the folder's path and the name, not a
-// name taken away (" (deleted)", for good, whatever is made there later) nor
-// one renamed elsewhere. A name taken away while the file counted one name has
-// shown itself gone by then; a name still standing there after the wait was
+// Where the system's protection of hard links is on, no account may give a
+// file a second name unless it may read and write it already: nothing to
+// look for, and nothing is waited on.
+//
+// Otherwise: the system counts a name gone from its file a moment before it
+// takes the name from the folder, both under the folder's lock: a file opened
+// by a second name that was being taken away counts one name in that moment,
+// and its name still stands. So, after the count: every removal or rename in
+// the folder that has begun is waited out (the folder's lock taken and let go,
+// within the bound above: Ej_bedömt when not through by then), and then the
+// name the file was opened by must stand where it was opened, as the system
+// shows it for the descriptor: the folder's path and the name, not a name taken
+// away (" (deleted)", for good, whatever is made there later) nor one renamed
+// elsewhere. A name taken away while the file counted one name has shown
+// itself gone by then; a name still standing there after the wait was
 // standing when the file counted one name, so that name was its only one.
 //
-// True where the system shows no paths of descriptors (no /proc): the look
+// Ende where the system shows no paths of descriptors (no /proc): the look
 // cannot be made there, and the file is taken as before.
-bool ende_namnet(int fd, int mapp, const std::string& namn) {
+enum class Namnsvar { Ende, Annat, Ej_bedömt };
+
+Namnsvar ende_namnet(int fd, int mapp, const std::string& namn) {
+    if (!hårdlänksskydd_av()) return Namnsvar::Ende;
     std::string mappens;
     const int e = visad_väg(mapp, mappens);
-    if (e == ENOENT) return true;
-    if (e != 0 || !vänta_ut_mappens_ändringar(mapp)) return false;
+    if (e == ENOENT) return Namnsvar::Ende;
+    if (e != 0) return Namnsvar::Annat;
+    Fd läsbar(::openat(mapp, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!läsbar.öppen()) return Namnsvar::Annat;
+    switch (Barriärtråd::den().vänta_ut(std::move(läsbar))) {
+        case Barriärtråd::Svar::Genom: break;
+        case Barriärtråd::Svar::Misslyckad: return Namnsvar::Annat;
+        case Barriärtråd::Svar::Ej_i_tid: return Namnsvar::Ej_bedömt;
+    }
     std::string filens;
-    if (visad_väg(fd, filens) != 0) return false;
+    if (visad_väg(fd, filens) != 0) return Namnsvar::Annat;
     constexpr std::string_view borta = " (deleted)";
     if (filens.size() >= borta.size() && filens.compare(filens.size() - borta.size(), borta.size(), borta) == 0)
-        return false;
+        return Namnsvar::Annat;
     if (mappens.empty() || mappens.back() != '/') mappens += '/';
-    return filens == mappens + namn;
+    return filens == mappens + namn ? Namnsvar::Ende : Namnsvar::Annat;
 }
 
 }  // namespace
+
+Mappbarriär sätt_mappbarriär(Mappbarriär barriär) {
+    const std::lock_guard<std::mutex> låst(barriärlås());
+    return std::exchange(barriären(), std::move(barriär));
+}
+
+int sätt_barriärens_gräns_ms(int ms) { return barriärens_gräns_ms.exchange(ms > 0 ? ms : Barriärens_gräns_ms); }
+
+bool mappbarriär_pågår() { return Barriärtråd::den().upptagen(); }
 
 int får_användas(const Plats& plats) {
     return plats.delad_mapp && S_ISREG(plats.st.st_mode) && plats.st.st_nlink > 1 ? Fel_behörighet : 0;
@@ -370,10 +493,12 @@ int öppna_på_plats(Plats& plats, Öppningssätt sätt, Fd& fd, bool& skapad) {
         fd.stäng();
         return e;
     }
-    if (plats.delad_mapp && !ende_namnet(fd.get(), plats.mapp.get(), plats.namn)) {
-        fd.stäng();
-        return Igen;
-    }
+    if (plats.delad_mapp) switch (ende_namnet(fd.get(), plats.mapp.get(), plats.namn)) {
+            case Namnsvar::Ende: break;
+            case Namnsvar::Annat: fd.stäng(); return Igen;
+            // Not judged in time: no file to open now; the next pass tries again.
+            case Namnsvar::Ej_bedömt: fd.stäng(); return Fel_åtkomst;
+        }
     return 0;
 }
 

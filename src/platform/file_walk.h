@@ -106,9 +106,18 @@ int öppna_fil(std::string_view sökväg, Öppningssätt sätt, Öppen_fil& fil)
 // caller walks again: also when, in a folder another account may write, the
 // file opened counts one name but the name it was opened by does not stand
 // there when every removal or rename under way in the folder has ended (a
-// second name made for another file and taken away again meanwhile).
+// second name made for another file and taken away again meanwhile). That
+// look waits for the removals and renames under way in the folder, which is
+// needed only where the system's protection of hard links is off, and is then
+// waited for no longer than 50 ms: a file not judged by then (another account
+// holding the folder's lock) is no file to open now (75), for the next pass.
 constexpr int Ändrad_plats = -1;
 int öppna_på_plats(Plats& plats, Öppningssätt sätt, Fd& fd, bool& skapad);
+
+// The path the system shows for an open descriptor (/proc/self/fd/N): where
+// its name stands now, with " (deleted)" after it once that name has been
+// taken away. 0, or the errno of the look (ENOENT where /proc is not there).
+int visad_väg(int fd, std::string& väg);
 
 // Whether a plain file found by hitta may be read or written: in a folder
 // another account may write, one with more than one name is refused (70).

@@ -715,8 +715,25 @@ bool andra_får_skriva_i(std::string_view mapp) {
     return hitta(mapp, plats) == 0 && plats.finns && S_ISDIR(plats.st.st_mode) && delad(plats.st);
 }
 
-bool hårdlänksskydd_av() {
-    const Fd fd(::open(hårdlänksskyddets_fil().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+namespace {
+
+// The setting as last read, and when: read again once a minute at the most,
+// so that the look made at every open where others may write costs nothing.
+struct Hårdlänksskydd {
+    std::mutex lås;
+    std::optional<std::chrono::steady_clock::time_point> läst;
+    bool av = false;
+};
+
+Hårdlänksskydd& hårdlänksskydd() {
+    static Hårdlänksskydd h;
+    return h;
+}
+
+constexpr std::chrono::seconds Hårdlänksskyddets_ålder{60};
+
+bool läs_hårdlänksskyddet(const std::string& fil) {
+    const Fd fd(::open(fil.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.öppen()) return false;
     char värde[8];
     ssize_t n;
@@ -726,7 +743,23 @@ bool hårdlänksskydd_av() {
     return n >= 1 && värde[0] == '0' && (n == 1 || värde[1] == '\n');
 }
 
+}  // namespace
+
+bool hårdlänksskydd_av() {
+    Hårdlänksskydd& h = hårdlänksskydd();
+    const std::lock_guard<std::mutex> låst(h.lås);
+    const auto nu = std::chrono::steady_clock::now();
+    if (!h.läst || nu - *h.läst >= Hårdlänksskyddets_ålder || nu < *h.läst) {
+        h.av = läs_hårdlänksskyddet(hårdlänksskyddets_fil());
+        h.läst = nu;
+    }
+    return h.av;
+}
+
 std::string sätt_hårdlänksskyddets_fil(std::string väg) {
+    Hårdlänksskydd& h = hårdlänksskydd();
+    const std::lock_guard<std::mutex> låst(h.lås);
+    h.läst.reset();
     return std::exchange(hårdlänksskyddets_fil(), väg.empty() ? std::string(Hårdlänksskyddets_fil) : std::move(väg));
 }
 

@@ -9,7 +9,8 @@
 // or root owns it, on every step of the path (70 otherwise); a file with more
 // than one name there is refused too (70); only a plain file is read or
 // written (75 for a folder, a pipe, a device, or a file under another
-// program's lease). A refused file is not touched, nor is any link on its way.
+// program's lease, or one whose one name could not be judged in time: see
+// öppna_på_plats). A refused file is not touched, nor is any link on its way.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -171,7 +172,8 @@ bool andra_får_skriva_i(std::string_view mapp);
 // Whether the system's own protection of hard links is off
 // (fs.protected_hardlinks is 0): any account may then give a file of this
 // user's a second name in a folder it may write. False when the setting
-// cannot be read (no /proc, another system).
+// cannot be read (no /proc, another system). Read again once a minute at the
+// most.
 bool hårdlänksskydd_av();
 // Makes one folder (its parent must exist); 75 when it exists already.
 int skapa_mapp(std::string_view sökväg);

@@ -92,11 +92,17 @@ double tal(std::string_view text) {
 }
 
 double strikt_double(std::string_view text) {
+    double v = 0;
+    if (const int e = prova_strikt_double(text, v)) throw Körfel(e);
+    return v;
+}
+
+int prova_strikt_double(std::string_view text, double& ut) {
     std::size_t a = 0, b = text.size();
     while (a < b && (text[a] == ' ' || text[a] == '\t')) ++a;
     while (b > a && (text[b - 1] == ' ' || text[b - 1] == '\t')) --b;
     std::string_view t = text.substr(a, b - a);
-    if (t.empty()) throw Körfel(Fel_typ);
+    if (t.empty()) return Fel_typ;
     // The numbers of a file are nearly always a few digits, perhaps with a
     // decimal comma: up to 15 digits in all they are a whole number divided by
     // an exact power of ten, which is the correctly rounded value, the same that
@@ -121,7 +127,8 @@ double strikt_double(std::string_view text) {
         }
         if (j == t.size() && siffror > 0 && siffror <= 15) {
             const double v = static_cast<double>(n) / tiopotens(decimaler);
-            return minus ? -v : v;
+            ut = minus ? -v : v;
+            return 0;
         }
     }
     std::string num;
@@ -140,15 +147,16 @@ double strikt_double(std::string_view text) {
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) ex += t[j++];
         bool exdigits = false;
         while (j < t.size() && t[j] >= '0' && t[j] <= '9') { ex += t[j++]; exdigits = true; }
-        if (!exdigits) throw Körfel(Fel_typ);
+        if (!exdigits) return Fel_typ;
         num += ex;
         i = j;
     }
-    if (!digits || i != t.size()) throw Körfel(Fel_typ);
+    if (!digits || i != t.size()) return Fel_typ;
     errno = 0;
     const double v = std::strtod(num.c_str(), nullptr);
-    if (!std::isfinite(v) || errno == ERANGE) throw Körfel(Fel_spill);
-    return v;
+    if (!std::isfinite(v) || errno == ERANGE) return Fel_spill;
+    ut = v;
+    return 0;
 }
 
 double avrunda(double v, int decimaler) {
@@ -160,16 +168,42 @@ double avrunda(double v, int decimaler) {
     return std::nearbyint(scaled) / scale;
 }
 
-std::int16_t till_int16(double v) {
+int prova_int16(double v, std::int16_t& ut) {
     const double r = std::nearbyint(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) throw Körfel(Fel_spill);
-    return static_cast<std::int16_t>(r);
+    if (!(r >= -32768.0 && r <= 32767.0)) return Fel_spill;
+    ut = static_cast<std::int16_t>(r);
+    return 0;
+}
+
+int prova_int32(double v, std::int32_t& ut) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return Fel_spill;
+    ut = static_cast<std::int32_t>(r);
+    return 0;
+}
+
+std::int16_t till_int16(double v) {
+    std::int16_t r = 0;
+    if (const int e = prova_int16(v, r)) throw Körfel(e);
+    return r;
 }
 
 std::int32_t till_int32(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw Körfel(Fel_spill);
-    return static_cast<std::int32_t>(r);
+    std::int32_t r = 0;
+    if (const int e = prova_int32(v, r)) throw Körfel(e);
+    return r;
+}
+
+int prova_strikt_int16(std::string_view text, std::int16_t& ut) {
+    double v = 0;
+    if (const int e = prova_strikt_double(text, v)) return e;
+    return prova_int16(v, ut);
+}
+
+int prova_strikt_int32(std::string_view text, std::int32_t& ut) {
+    double v = 0;
+    if (const int e = prova_strikt_double(text, v)) return e;
+    return prova_int32(v, ut);
 }
 
 std::int16_t strikt_int16(std::string_view text) { return till_int16(strikt_double(text)); }

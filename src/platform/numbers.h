@@ -21,11 +21,19 @@ double tal(std::string_view text);
 double strikt_double(std::string_view text);
 std::int16_t strikt_int16(std::string_view text);
 std::int32_t strikt_int32(std::string_view text);
+// The same without throwing, for a loop over many values of a file: the error
+// number (13 or 6) when the text does not convert, 0 and the value in `ut`
+// when it does.
+int prova_strikt_double(std::string_view text, double& ut);
+int prova_strikt_int16(std::string_view text, std::int16_t& ut);
+int prova_strikt_int32(std::string_view text, std::int32_t& ut);
 
 // Whole-number conversions of a double, rounding halves to even; Körfel(6) when
 // the value does not fit.
 std::int16_t till_int16(double v);
 std::int32_t till_int32(double v);
+int prova_int16(double v, std::int16_t& ut);
+int prova_int32(double v, std::int32_t& ut);
 
 // Rounding to the nearest value, halves to even (2.5 -> 2, 3.5 -> 4), at
 // `decimaler` decimals (the scaled value is rounded as it stands in binary).

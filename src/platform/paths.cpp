@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/file_calls.h"
+#include "platform/file_walk.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -299,6 +300,7 @@ struct Listning {
     struct timespec status_ändrad {};  // ... or anything else of the folder
     std::uint64_t omgång = 0;
     std::vector<std::string> namn;  // in the listing's order
+    bool fler = false;              // the folder holds more names than were read
 
     bool samma(const struct stat& st, std::uint64_t nu) const {
         return omgång == nu && enhet == st.st_dev && nummer == st.st_ino &&
@@ -348,17 +350,21 @@ private:
 };
 
 // Reads the names of an open folder from its start into `l.namn`, as far as
-// Största_antal_namn names: a folder that holds more is read no further. False
-// when it cannot be read.
+// Största_antal_namn names: a folder that holds more is read no further than
+// to see that it does (`l.fler`). False when it cannot be read.
 bool läs_namnen(int fd, Listning& l) {
     antal_listningar.fetch_add(1, std::memory_order_relaxed);
     std::uint64_t lästa = 0;
     auto lägg = [&](const char* post) {
         const std::string_view namn(post);
         if (namn == "." || namn == "..") return true;
+        if (l.namn.size() == Största_antal_namn) {
+            l.fler = true;
+            return false;
+        }
         ++lästa;
         l.namn.emplace_back(namn);
-        return l.namn.size() < Största_antal_namn;
+        return true;
     };
     bool läst = true;
 #if defined(__linux__)
@@ -463,6 +469,98 @@ Listningar& listningar() {
     return l;
 }
 
+// The searches that a folder of more names than a listing reads cut short: per
+// folder the names looked for and not found among the names read, until the
+// caller takes them (kapade_sökningar), and the folders whose listing ends
+// within the bound again. A few folders, and a few names of each, are kept:
+// what a folder of another account's makes the program look for costs no
+// more than that.
+class Kapningar {
+public:
+    static constexpr std::size_t Största_antal_mappar = 16;
+    static constexpr std::size_t Största_antal_namn_per_mapp = 8;
+
+    // A search in the folder open at `fd` that did not find `namn` among the
+    // first names of a folder that holds more.
+    void kapad(int fd, const struct stat& st, std::string_view namn) {
+        const std::lock_guard<std::mutex> låst(lås_);
+        Post* p = hitta(st);
+        if (!p) {
+            std::string väg;
+            if (visad_väg(fd, väg) != 0 || väg.empty() || väg[0] != '/') return;
+            if (poster_.size() >= Största_antal_mappar) poster_.erase(poster_.begin());
+            poster_.push_back({st.st_dev, st.st_ino, std::move(väg), {}, false, false});
+            p = &poster_.back();
+            kända_.store(true);
+        }
+        p->kapad = true;
+        p->ny = true;
+        if (std::find(p->namn.begin(), p->namn.end(), namn) == p->namn.end() &&
+            p->namn.size() < Största_antal_namn_per_mapp)
+            p->namn.emplace_back(namn);
+    }
+
+    // The folder was listed to its end.
+    void hel(const struct stat& st) {
+        if (!kända_.load()) return;
+        const std::lock_guard<std::mutex> låst(lås_);
+        if (Post* p = hitta(st); p && p->kapad) {
+            p->kapad = false;
+            p->ny = true;
+            p->namn.clear();
+        }
+    }
+
+    std::vector<Kapad_sökning> ta() {
+        std::vector<Post> nya;
+        {
+            const std::lock_guard<std::mutex> låst(lås_);
+            for (Post& p : poster_)
+                if (p.ny) {
+                    nya.push_back(p);
+                    p.ny = false;
+                    p.namn.clear();
+                }
+            std::erase_if(poster_, [](const Post& p) { return !p.kapad; });
+            kända_.store(!poster_.empty());
+        }
+        // The path texts are made here, on the taker's thread, where the
+        // drives' folders are set.
+        std::vector<Kapad_sökning> ut;
+        for (Post& p : nya) {
+            Kapad_sökning k{windows_path(p.väg), {}, p.kapad};
+            for (const std::string& n : p.namn) k.namn.push_back(cp1252_from_utf8(n));
+            ut.push_back(std::move(k));
+        }
+        return ut;
+    }
+
+private:
+    struct Post {
+        dev_t enhet;
+        ino_t nummer;
+        std::string väg;                // native
+        std::vector<std::string> namn;  // native, in the order looked for
+        bool kapad;                     // the last listing was cut short
+        bool ny;                        // not yet taken
+    };
+
+    Post* hitta(const struct stat& st) {
+        for (Post& p : poster_)
+            if (p.enhet == st.st_dev && p.nummer == st.st_ino) return &p;
+        return nullptr;
+    }
+
+    std::mutex lås_;
+    std::atomic<bool> kända_{false};  // any folder kept
+    std::vector<Post> poster_;
+};
+
+Kapningar& kapningar() {
+    static Kapningar k;
+    return k;
+}
+
 // Looks for a name in an open folder, and closes it: in the folder's listing
 // of this pass when it has one and has not changed since, else in a listing
 // made now (and kept, unless the folder changed just before it).
@@ -475,13 +573,21 @@ Sökning sök_och_stäng(int fd, std::string_view native_namn) {
     struct stat st {};
     const bool känd = ::fstat(fd, &st) == 0;
     if (känd)
-        if (std::shared_ptr<const Listning> l = kvar.hämta(st)) return l->sök(native_namn);
+        if (std::shared_ptr<const Listning> l = kvar.hämta(st)) {
+            Sökning s = l->sök(native_namn);
+            if (!s.träff && l->fler) kapningar().kapad(fd, st, native_namn);
+            return s;
+        }
     auto l = std::make_shared<Listning>();
     struct timespec nu {};
     ::clock_gettime(CLOCK_REALTIME, &nu);
     l->omgång = kvar.omgång();
     if (!läs_namnen(fd, *l)) return {};
     Sökning s = l->sök_genom(native_namn);
+    if (känd) {
+        if (!l->fler) kapningar().hel(st);
+        else if (!s.träff) kapningar().kapad(fd, st, native_namn);
+    }
     if (känd && !nyss_ändrad(st.st_mtim, nu)) {
         l->enhet = st.st_dev;
         l->nummer = st.st_ino;
@@ -655,6 +761,8 @@ std::optional<std::string> namn_i_annat_skiftläge(int mapp, std::string_view na
 }
 
 void ny_omgång() { listningar().ny_omgång(); }
+
+std::vector<Kapad_sökning> kapade_sökningar() { return kapningar().ta(); }
 
 Mappläsningar mappläsningar() {
     return {antal_listningar.load(std::memory_order_relaxed), antal_lästa_namn.load(std::memory_order_relaxed)};

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -68,8 +69,22 @@ private:
 // nanosecond, and its status's); the listings of the last few folders are
 // kept. A listing reads no more than Största_antal_namn names (files.h): a
 // name past them in a larger folder is not found in another case, while the
-// name as given is found by the walk as ever.
+// name as given is found by the walk as ever; such a search is noted for
+// kapade_sökningar below.
 std::optional<std::string> namn_i_annat_skiftläge(int mapp, std::string_view namn);
+
+// The searches for a name in another case that such a bound cut short since the
+// last call: for each folder, a path text (Windows-1252), the names looked for
+// there and not found among the names read (a few of them, Windows-1252), and
+// whether it still holds more names than a listing reads. A folder said cut
+// short before whose listing now ends within the bound comes once with
+// `kapad` false. The file layer has no reporter: the caller says them.
+struct Kapad_sökning {
+    std::string mapp;
+    std::vector<std::string> namn;
+    bool kapad = true;
+};
+std::vector<Kapad_sökning> kapade_sökningar();
 
 // A path text from a file (the club's settings, a competition file) as the
 // Windows path it is: "/" is a separator as "\" is, and a path that starts at a

@@ -1,6 +1,7 @@
 #include "platform/single_copy.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -25,11 +28,6 @@ constexpr int Mappflaggor = O_PATH | O_DIRECTORY | O_CLOEXEC;
 // changed between the walk and the opening.
 constexpr int Försök = 4;
 
-// A folder no one but this user (and root) may put a file in or take one from.
-bool privat(const struct stat& st) {
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
 int fel_av(int errno_värde) {
     if (errno_värde == EACCES || errno_värde == EPERM) return Fel_behörighet;
     if (errno_värde == ENOENT) return Fel_sökväg_saknas;
@@ -39,93 +37,86 @@ int fel_av(int errno_värde) {
 struct Privat_mapp {
     Fd fd;         // the folder, held open
     fs::path väg;  // ... and its path, for a report
-    int fel = 0;   // not found: why
+    int fel = 0;   // not usable: why
 };
 
-// $XDG_RUNTIME_DIR when it is a private folder; nothing otherwise.
-Privat_mapp körmapp() {
-    const char* v = std::getenv("XDG_RUNTIME_DIR");
-    if (!v || v[0] != '/') return {};
-    Fd fd(::open(v, Mappflaggor | O_NOFOLLOW));
+Hemuppslag& hemuppslag() {
+    static Hemuppslag f;
+    return f;
+}
+
+// The home the user database names for the user the process runs as: never
+// HOME, which su, sudo, cron and the like set as they please.
+std::optional<fs::path> användardatabasens_hem() {
+    if (const Hemuppslag& f = hemuppslag()) return f();
+    long storlek = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffert(storlek > 0 ? static_cast<std::size_t>(storlek) : 16384);
+    struct passwd post {};
+    struct passwd* svar = nullptr;
+    int r = 0;
+    while ((r = ::getpwuid_r(::getuid(), &post, buffert.data(), buffert.size(), &svar)) == ERANGE &&
+           buffert.size() < (1u << 20))
+        buffert.resize(buffert.size() * 2);
+    if (r != 0 || !svar || !post.pw_dir || post.pw_dir[0] != '/') return std::nullopt;
+    return fs::path(post.pw_dir);
+}
+
+// A folder of this user's in the folder `över` (one no other account may
+// write), never through a link at its name: made (0700) when missing, and used only when it is this user's
+// folder and neither its group nor others may write it. `privat`: made 0700
+// when it grants its group or others anything at all. 0, or the error number.
+int egen_mapp(const Fd& över, const char* namn, bool privat, Fd& ut) {
+    if (::mkdirat(över.get(), namn, 0700) != 0 && errno != EEXIST) return fel_av(errno);
+    Fd fd(::openat(över.get(), namn, Mappflaggor | O_NOFOLLOW));
+    if (!fd.öppen()) return errno == ELOOP || errno == ENOTDIR ? Fel_behörighet : fel_av(errno);
     struct stat st {};
-    if (!fd.öppen() || ::fstat(fd.get(), &st) != 0 || !privat(st)) return {};
-    return {std::move(fd), fs::path(v), 0};
+    if (::fstat(fd.get(), &st) != 0) return Fel_åtkomst;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return Fel_behörighet;
+    if (privat && (st.st_mode & 077) != 0) {
+        // The folder held open is the one changed: through its own descriptor.
+        const std::string själv = "/proc/self/fd/" + std::to_string(fd.get());
+        if (::chmod(själv.c_str(), 0700) != 0) return Fel_behörighet;
+    }
+    ut = std::move(fd);
+    return 0;
 }
 
-// Makes a folder and the folders above it that are missing, each 0700. A
-// folder that cannot be made shows at its opening.
-void skapa_med_föräldrar(const fs::path& mapp) {
-    fs::path väg;
-    for (const fs::path& del : mapp) {
-        väg /= del;
-        ::mkdir(väg.c_str(), 0700);
-    }
-}
-
-// The folder "ombrasko-show" in the user's cache folder, made when missing.
-Privat_mapp cachemapp() {
-    fs::path bas;
-    if (const char* x = std::getenv("XDG_CACHE_HOME"); x && x[0] == '/')
-        bas = x;
-    else if (const std::optional<fs::path> hem = hemmapp())
-        bas = *hem / ".cache";
-    else
-        return {Fd(), fs::path("~") / ".cache" / Mappnamn, Fel_sökväg_saknas};
-    Privat_mapp m{Fd(), bas / Mappnamn, 0};
-
-    // The cache folder itself is where the user's settings put it, links and all.
-    Fd basfd(::open(bas.c_str(), Mappflaggor));
-    if (!basfd.öppen() && errno == ENOENT) {
-        skapa_med_föräldrar(bas);
-        basfd = Fd(::open(bas.c_str(), Mappflaggor));
-    }
-    if (!basfd.öppen()) {
+// The lock files' folder, walked to from the home: each step judged, nothing
+// made where another account could have put or could move what stands there.
+Privat_mapp privat_mapp() {
+    const std::optional<fs::path> mapp = kopielåsets_mapp();
+    if (!mapp) return {Fd(), fs::path("~") / ".cache" / Mappnamn, Fel_sökväg_saknas};
+    Privat_mapp m{Fd(), *mapp, 0};
+    const fs::path hem = mapp->parent_path().parent_path();
+    // The home is where the user database puts it, links on the way and all:
+    // the administrator's matter. It must be this user's (or root's), and no
+    // other account may write it.
+    const Fd hemfd(::open(hem.c_str(), Mappflaggor));
+    struct stat st {};
+    if (!hemfd.öppen()) {
         m.fel = fel_av(errno);
         return m;
     }
-    if (::mkdirat(basfd.get(), Mappnamn, 0700) != 0 && errno != EEXIST) {
-        m.fel = fel_av(errno);
-        return m;
-    }
-    // The program's own folder in it: never through a link at its name.
-    Fd fd(::openat(basfd.get(), Mappnamn, Mappflaggor | O_NOFOLLOW));
-    if (!fd.öppen()) {
-        m.fel = errno == ELOOP || errno == ENOTDIR ? Fel_behörighet : fel_av(errno);
-        return m;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
+    if (::fstat(hemfd.get(), &st) != 0) {
         m.fel = Fel_åtkomst;
         return m;
     }
-    if (!privat(st)) {
+    if (delad(st)) {
         m.fel = Fel_behörighet;
         return m;
     }
-    m.fd = std::move(fd);
+    Fd cache;
+    if ((m.fel = egen_mapp(hemfd, ".cache", false, cache)) != 0) return m;
+    m.fel = egen_mapp(cache, Mappnamn, true, m.fd);
     return m;
 }
 
-Privat_mapp privat_mapp() {
-    if (Privat_mapp m = körmapp(); m.fd.öppen()) return m;
-    return cachemapp();
-}
-
-// The path the system gives an open file: the canonical path of a folder,
-// every link resolved and every name as it stands on disk.
+// The path the system gives an open folder: its canonical path, every link
+// resolved and every name as it stands on disk.
 int systemets_väg(int fd, std::string& väg) {
-    const std::string länk = "/proc/self/fd/" + std::to_string(fd);
-    std::string mål(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(länk.c_str(), mål.data(), mål.size());
-        if (n <= 0) return Fel_åtkomst;
-        if (static_cast<std::size_t>(n) < mål.size()) {
-            mål.resize(static_cast<std::size_t>(n));
-            break;
-        }
-        mål.resize(mål.size() * 2);
-    }
-    if (mål[0] != '/') return Fel_åtkomst;  // not a path of this file system's tree
+    std::string mål;
+    if (visad_väg(fd, mål) != 0 || mål.empty() || mål[0] != '/') return Fel_åtkomst;
     väg = std::move(mål);
     return 0;
 }
@@ -155,6 +146,14 @@ int kanonisk_mapp(std::string_view show_mapp, std::string& väg) {
 }
 
 }  // namespace
+
+std::optional<fs::path> kopielåsets_mapp() {
+    const std::optional<fs::path> hem = användardatabasens_hem();
+    if (!hem || hem->empty() || !hem->is_absolute()) return std::nullopt;
+    return *hem / ".cache" / Mappnamn;
+}
+
+Hemuppslag sätt_hemuppslag(Hemuppslag uppslag) { return std::exchange(hemuppslag(), std::move(uppslag)); }
 
 std::uint64_t fnv1a_64(std::string_view bytes) {
     std::uint64_t h = 0xcbf29ce484222325ULL;
@@ -224,8 +223,7 @@ Kopielåssvar Kopielås::ta(std::string_view show_mapp) {
         if (fel == EWOULDBLOCK) return {Kopielåsläge::Annan_kopia, 0, fil};
         return {Kopielåsläge::Ej_taget, Fel_åtkomst, fil};  // no locks on this file system
     }
-    // The sticky bit keeps the file through the clean-up of the runtime folder.
-    ::fchmod(fd.get(), S_ISVTX | S_IRUSR | S_IWUSR);
+    ::fchmod(fd.get(), S_IRUSR | S_IWUSR);
     fd_ = std::move(fd);  // the lock held before, if any, goes with its descriptor
     namn_ = namn;
     enhet_ = st.st_dev;

@@ -7,29 +7,32 @@
 // copy that runs holds it, whatever that copy is doing at the moment (a long
 // read, a box left open), and a lock left by a copy that ended never counts.
 //
-// The lock file lies in a private folder of this user's, never in the show
-// folder (a folder another account may write) nor by name in a folder anyone
-// may write, such as /tmp:
-//   - $XDG_RUNTIME_DIR, when it is an absolute path of a folder (not a link)
-//     that this user owns and that neither its group nor others may write;
-//   - else the folder "ombrasko-show" in $XDG_CACHE_HOME (when absolute) or in
-//     ~/.cache, made 0700 when missing (with the folders above it) and used
-//     only when it is a folder, not a link, that this user owns and that
-//     neither its group nor others may write.
+// Every start of one user on one show folder meets on one lock, whatever its
+// environment (a desktop session, cron, su, runuser, ssh without a session):
+// the lock file lies in the folder ".cache/ombrasko-show" of the home that the
+// user database names for the user the process runs as (getpwuid_r(getuid())),
+// never where HOME, XDG_CACHE_HOME or XDG_RUNTIME_DIR point. That folder is
+// private: the home must be a folder of this user's (or root's) that no other
+// account may write, and ".cache" and "ombrasko-show" in it folders of this
+// user's, not links, that neither its group nor others may write; "ombrasko-
+// show" is made 0700 when missing (".cache" too) and made 0700 when it grants
+// its group or others more than a look. Nothing is made, and no lock is taken,
+// where one of them fails that: the show folder and /tmp are never used.
 // Its name is "ombrasko-show-<hash>.lock", <hash> being the 64-bit FNV-1a hash
 // of the show folder's canonical native path in 16 hex digits: two copies on
 // one show folder meet on one lock however its path was spelt (a name in
 // another letter case, a link on the way), and no character of a path reaches
 // a file name. Each lock file is opened in the folder held open, without
-// following a link at its name, and made 0600 (with the sticky bit, which
-// keeps it through the runtime folder's clean-up).
+// following a link at its name, and made 0600.
 //
-// Two copies started by different accounts have different private folders:
-// they are told apart by the heartbeat check of the start-up alone.
+// Two copies started by different accounts have different homes: they are
+// told apart by the heartbeat check of the start-up alone.
 #include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,6 +84,17 @@ void släpp_kopielåset();
 // The error report's description of a lock that was not taken: what failed
 // and where (Windows-1252).
 std::string kopielåsets_fel(const Kopielåssvar& svar);
+
+// The folder the lock files lie in: "<home>/.cache/ombrasko-show" for the home
+// the user database names (as a test gives it, see below); none for a user the
+// database names no absolute home for. Looks at nothing on disk.
+std::optional<std::filesystem::path> kopielåsets_mapp();
+
+// The look-up of the user's home in the user database, which a test may put
+// another in place of (a home of its own, or none). Sets it and returns the
+// one before; an empty function puts the user database back.
+using Hemuppslag = std::function<std::optional<std::filesystem::path>()>;
+Hemuppslag sätt_hemuppslag(Hemuppslag uppslag);
 
 // The 64-bit FNV-1a hash of the bytes.
 std::uint64_t fnv1a_64(std::string_view bytes);

@@ -125,6 +125,9 @@ void Ombrasko_visa::Utan_hcp_Click() {
 void Ombrasko_visa::Huvud() {
     const std::string proc = "Ombrasko_visa:Huvud";
     if (Pip_väntar == 0) return;
+    // The standings and the page are worked out of the competition: their
+    // faults are said once for each version of it.
+    Data::Läsning ur_tävlingen = data.tävlingens_steg("(standings)");
     data.steg(proc, [&] { Ljud(); });
     Pip_väntar = 0;
     Timer1_Visa("5");
@@ -155,6 +158,7 @@ void Ombrasko_visa::Huvud() {
 
 void Ombrasko_visa::Huvudsida_ny_storlek() {
     if (!Huvudsida_byggd) return;
+    Data::Läsning ur_tävlingen = data.tävlingens_steg("(page)");
     // The page's header line takes its text's size for the page's width.
     if (!data.tävlingsfil.Rubrik.empty()) data.steg("Ombrasko_visa:Huvud", [&] { visa_rubrik(data.tävlingsfil.Rubrik); });
     rita_huvudsidan(false);

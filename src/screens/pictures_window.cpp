@@ -319,6 +319,7 @@ void Ombrasko_visa::följ_småklockan(std::string_view proc) {
 void Ombrasko_visa::Timer6_Timer() {
     platform::ny_omgång();  // what the file layer keeps for a pass is read again
     constexpr std::string_view proc = "Ombrasko_visa:Timer6_Timer";
+    data.steg(proc, [&] { data.säg_kapade_sökningar(proc); });
     bilder::Kanalinställningar s;
     s.Bildrond = Bildrond;
     s.Rondtid = Rondtid;

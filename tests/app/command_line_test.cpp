@@ -167,8 +167,7 @@ TEST_F(Programmet, HelpListsEachOptionAndVariableOnALineOfItsOwnWithoutADisplay)
         EXPECT_EQ(första_raden(k.ut), Användningsrad);
         for (const char* rad :
              {"--drive L=DIR ", "--network DIR ", "--com n=DEVICE ", "--program-folder DIR ", "-h, --help ",
-              "OMBRASKO_DRIVE_<L> ", "OMBRASKO_NETWORK ", "OMBRASKO_COM<n> ", "XDG_DATA_HOME ", "HOME ",
-              "XDG_RUNTIME_DIR ", "XDG_CACHE_HOME "})
+              "OMBRASKO_DRIVE_<L> ", "OMBRASKO_NETWORK ", "OMBRASKO_COM<n> ", "XDG_DATA_HOME ", "HOME "})
             EXPECT_TRUE(har_rad(k.ut, rad)) << flagga << ": " << rad << "\n" << k.ut;
         EXPECT_EQ(k.fel, "") << flagga;
         EXPECT_TRUE(fs::is_empty(hem())) << flagga;

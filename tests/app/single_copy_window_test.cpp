@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Ombrasko_visa.h"
@@ -119,17 +120,14 @@ TEST_F(Kopielåsfönster, ALoadOnAShowFolderAnotherCopyHoldsEndsThisOne) {
     single_copy_box();
 }
 
-// No private folder for the lock: the runtime folder is not set and the cache
-// folder is a file.
-void utan_låsmapp(Miljö& miljö, const TempDir& dir) {
-    miljö.sätt("XDG_RUNTIME_DIR", std::nullopt);
-    dir.write("cachefil", "x");
-    miljö.sätt("XDG_CACHE_HOME", (dir.path() / "cachefil").string());
-}
+// No private folder for the lock: a file stands where the home's cache folder
+// should be.
+void utan_låsmapp(const TempDir& dir) { std::ofstream(dir.användarhem() / ".cache") << "x"; }
+void med_låsmapp(const TempDir& dir) { fs::remove(dir.användarhem() / ".cache"); }
 
 TEST_F(Kopielåsfönster, ALockThatCannotBeTakenEndsNothingAndIsSaidOnceByTheStartUp) {
-    utan_låsmapp(miljö, dir);
-    const std::string mapp = platform::cp1252_from_utf8((dir.path() / "cachefil" / "ombrasko-show").string());
+    utan_låsmapp(dir);
+    const std::string mapp = platform::cp1252_from_utf8(dir.låsmapp().string());
     // The first load, before the settings say whether the error report is
     // kept: the start-up says it once they have.
     starta();
@@ -150,21 +148,23 @@ TEST_F(Kopielåsfönster, ALockThatCannotBeTakenEndsNothingAndIsSaidOnceByTheSta
 }
 
 TEST_F(Kopielåsfönster, ALockLostAtARestartIsSaidAtThatLoadAndAgainOnlyAfterItWasHeld) {
-    const std::string mapp = platform::cp1252_from_utf8((dir.path() / "cachefil" / "ombrasko-show").string());
+    const std::string mapp = platform::cp1252_from_utf8(dir.låsmapp().string());
     starta();
     EXPECT_EQ(rapport(), "");
     // The error report is kept by now: the load says it itself.
-    utan_låsmapp(miljö, dir);
+    fs::remove_all(dir.användarhem() / ".cache");
+    utan_låsmapp(dir);
     visa.Form_Load();
     EXPECT_TRUE(host.boxar.empty());
     EXPECT_EQ(antal(rapport(), mapp), 1) << rapport();
     visa.Form_Load();
     EXPECT_EQ(antal(rapport(), mapp), 1) << rapport();
     // Held again, then lost again: a new fault, said again.
-    miljö.sätt("XDG_RUNTIME_DIR", dir.körmapp().string());
+    med_låsmapp(dir);
     visa.Form_Load();
     EXPECT_EQ(antal(rapport(), mapp), 1) << rapport();
-    miljö.sätt("XDG_RUNTIME_DIR", std::nullopt);
+    fs::remove_all(dir.användarhem() / ".cache");
+    utan_låsmapp(dir);
     visa.Form_Load();
     EXPECT_EQ(antal(rapport(), mapp), 2) << rapport();
     EXPECT_TRUE(host.boxar.empty());

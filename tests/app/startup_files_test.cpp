@@ -180,15 +180,29 @@ TEST_F(Uppstartsfiler, AClubFolderOthersMayWriteIsSaidOnceWhileTheProtectionOfHa
         {"TheLogFolderWritableByAll", "0\n", "ombrasko/show/logg", 01777, "club folder C:\\ombrasko\\show\\logg:"},
         {"TheTextFolderWritableByTheGroup", "0\n", "ombrasko/txt", 0775, "club folder C:\\ombrasko\\txt:"},
         {"TheRootWritableByTheGroup", "0\n", "ombrasko", 0775, "club folder C:\\ombrasko:"},
+        {"TheCompetitionFolderWritableByAll", "0\n", "ombrasko_tvl", 0777, "club folder C:\\ombrasko_tvl:"},
+        {"APictureFolderWritableByAll", "0\n", "ombrasko/bilder-rond", 01777,
+         "club folder C:\\ombrasko\\bilder-rond:"},
+        {"TheCafeFolderWritableByTheGroup", "0\n", "ombrasko/cafe", 0775, "club folder C:\\ombrasko\\cafe:"},
+        {"TheGuideCardsWritableByAll", "0\n", "ombrasko/guidekort", 0777, "club folder C:\\ombrasko\\guidekort:"},
+        {"TheAccountsOutWritableByAll", "0\n", "ombrasko/redovisning/extern", 0777,
+         "club folder C:\\ombrasko\\redovisning\\extern:"},
+        // A folder the scoring program's settings name.
+        {"TheRegisterFolderOfTheSettingsWritableByAll", "0\n", "ombrasko_reg", 0777, "club folder C:\\ombrasko_reg:"},
         {"NoFolderOthersMayWrite", "0\n", "ombrasko/show", 0755, nullptr},
         {"TheProtectionOn", "1\n", "ombrasko/show", 0777, nullptr},
     };
     const std::string rapportfil = "ombrasko/show/logg/Ombrasko-Show_felrapport.txt";
     dir.write("ombrasko/show/Ombrasko_Show_inst.txt", "[mode]0\r\n[loggreport]0\r\n[errorreport]1\r\n");
+    dir.write("ombrasko/txt/ombrasko_inst.txt", "[Register_Mapp]C:\\ombrasko_reg\r\n");
     for (const Fall& f : fall) {
         SCOPED_TRACE(f.namn);
-        for (const char* mapp : {"ombrasko", "ombrasko/show", "ombrasko/show/logg", "ombrasko/txt"})
+        for (const char* mapp : {"ombrasko", "ombrasko/show", "ombrasko/show/logg", "ombrasko/txt", "ombrasko_tvl",
+                                 "ombrasko/bilder-rond", "ombrasko/cafe", "ombrasko/guidekort",
+                                 "ombrasko/redovisning/extern", "ombrasko_reg"}) {
+            fs::create_directories(dir.path() / mapp);
             ASSERT_EQ(::chmod((dir.path() / mapp).c_str(), 0755), 0) << mapp;
+        }
         ASSERT_EQ(::chmod((dir.path() / f.delad).c_str(), f.läge), 0);
         dir.write("skydd/protected_hardlinks", f.skydd);
         platform::sätt_hårdlänksskyddets_fil((dir.path() / "skydd" / "protected_hardlinks").string());

@@ -8,9 +8,11 @@
 
 #include "data/Data.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "support/temp_dir.h"
 #include "support/test_host.h"
+#include "support/throw_count.h"
 
 namespace fs = std::filesystem;
 using platform::w;
@@ -366,7 +368,8 @@ TEST_F(ReaderTest, PairHandicapFollowsEveryHcpfsb2Line) {
 TEST_F(ReaderTest, UnknownKeysAreWrittenWithTheirValues) {
     host.tid = {2026, 12, 14, 19, 45, 3, 0};
     läs_text("[ PLAYER]7\n[NyNyckel]  ett värde \n[]tomt\n", "Mån 14");
-    EXPECT_EQ(host.antal_pip, 3);
+    // One beep for the read, whatever its number of unknown keys.
+    EXPECT_EQ(host.antal_pip, 1);
     EXPECT_EQ(dir.read("unknown_function.txt"),
               w("2026-12-14 19:45:03\tMån 14\tPLAYER\t7\r\n"
                 "2026-12-14 19:45:03\tMån 14\tNyNyckel\tett värde\r\n"
@@ -644,6 +647,7 @@ TEST_F(ReaderTest, AnUnknownKeyLineIsWrittenWholeOnceOrNotAtAll) {
     };
     host.tid = {2026, 12, 14, 19, 45, 3, 0};
     const std::string rad = "2026-12-14 19:45:03\tkvall\tOKAND\t1\r\n";
+    int version = 0;
     for (const Fall& f : {Fall{"fails", platform::Felläge::Före, false},
                           Fall{"writes half, then fails", platform::Felläge::Halvvägs, false},
                           Fall{"all written, the close fails", platform::Felläge::Vid_stängning, true}}) {
@@ -653,21 +657,64 @@ TEST_F(ReaderTest, AnUnknownKeyLineIsWrittenWholeOnceOrNotAtAll) {
             const std::string före = finns ? "tidigare\r\n" : "";
             if (finns) dir.write("unknown_function.txt", före);
             const int rapporter_före = rapporter();
+            // A new version of the file each time: a version's unknown keys
+            // are written once.
+            const std::string text = "[OKAND]1\n[HEADER]" + std::to_string(++version) + "\n";
             platform::sätt_felinjektion([&](platform::Filoperation op, std::string_view p) -> platform::Injicerat {
                 if (op != platform::Filoperation::Lägg_till || p != "unknown_function.txt") return 0;
                 return {platform::Fel_enhet, f.läge};
             });
-            läs_text("[OKAND]1\n");
+            läs_text(text);
             platform::sätt_felinjektion({});
             EXPECT_EQ(rapporter() - rapporter_före, f.står ? 0 : 1);
             if (f.står || finns)
                 EXPECT_EQ(dir.read("unknown_function.txt"), före + (f.står ? rad : ""));
             else
                 EXPECT_FALSE(dir.exists("unknown_function.txt"));
-            läs_text("[OKAND]1\n");
-            EXPECT_EQ(dir.read("unknown_function.txt"), före + (f.står ? rad : "") + rad);
+            // The same version again: written now when it was not before, and
+            // not a second time when it was.
+            läs_text(text);
+            EXPECT_EQ(dir.read("unknown_function.txt"), före + rad);
         }
     }
+}
+
+TEST_F(ReaderTest, UnknownKeysAreWrittenOnceAVersionAndBoundedARead) {
+    host.tid = {2026, 12, 14, 19, 45, 3, 0};
+    std::string många;
+    for (int i = 0; i < 5000; ++i) många += "[QQ" + std::to_string(i) + "]" + std::to_string(i) + "\n";
+    läs_text(många, "kvall");
+    const std::string skrivet = dir.read("unknown_function.txt");
+    // The first hundred keys in the line format, then one line that says how
+    // many more there were; one beep.
+    std::vector<std::string> rader;
+    for (std::size_t p = 0; p < skrivet.size();) {
+        const std::size_t e = skrivet.find("\r\n", p);
+        ASSERT_NE(e, std::string::npos);
+        rader.push_back(skrivet.substr(p, e - p));
+        p = e + 2;
+    }
+    ASSERT_EQ(rader.size(), 101u);
+    EXPECT_EQ(rader[0], "2026-12-14 19:45:03\tkvall\tQQ0\t0");
+    EXPECT_EQ(rader[99], "2026-12-14 19:45:03\tkvall\tQQ99\t99");
+    EXPECT_EQ(rader[100], "2026-12-14 19:45:03\tkvall\t\t4900 more unknown keys in this version of the file");
+    EXPECT_EQ(host.antal_pip, 1);
+    // Reloads of the same version beep and write nothing more.
+    for (int i = 0; i < 100; ++i) läs_text(många, "kvall");
+    EXPECT_EQ(dir.read("unknown_function.txt"), skrivet);
+    EXPECT_EQ(host.antal_pip, 101);
+    // A long key or value is cut in its line.
+    läs_text("[" + std::string(1000, 'K') + "]" + std::string(100000, 'v') + "\n", "kvall");
+    EXPECT_EQ(dir.read("unknown_function.txt").substr(skrivet.size()),
+              "2026-12-14 19:45:03\tkvall\t" + std::string(256, 'K') + "\t" + std::string(256, 'v') + "\r\n");
+    // New versions one after another are written within the bounds of the
+    // competition's unknown keys: ten new ones a day, then once an hour, so
+    // that the file grows by a bounded amount a day.
+    const std::size_t före = dir.read("unknown_function.txt").size();
+    for (int i = 0; i < 600; ++i) läs_text("[QQ]1\n[HEADER]" + std::to_string(i) + "\n", "kvall");
+    const std::size_t rad = std::string("2026-12-14 19:45:03\tkvall\tQQ\t1\r\n").size();
+    EXPECT_EQ(dir.read("unknown_function.txt").size() - före, (Data::Största_antal_per_fil - 2) * rad);
+    EXPECT_EQ(rapporter(), 0);
 }
 
 TEST_F(ReaderTest, AnUnwritableUnknownKeyFileIsReportedAndReadingGoesOn) {
@@ -718,6 +765,91 @@ TEST_F(ReaderTest, RowsThatLeaveTheUsualOrderOfKeysAreReadLineByLine) {
     EXPECT_NE(okända.find("\tPAIREWX\t99\r\n"), std::string::npos);
     EXPECT_EQ(okända.find("CONTRACT"), std::string::npos);
     EXPECT_EQ(rapporter(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A file of many lines that each fail in one way: no exception is thrown for
+// them, the first three are reported, one summary says how many more there
+// were, and what the good lines around them say is read.
+struct Dåligrad {
+    const char* namn;
+    const char* före;  // the lines that set up the position
+    const char* rad;   // the failing line, many times
+    int nummer;        // its error number
+    int fler = 0;      // the faults of the same kind that the lines before give (or the good lines of the many)
+};
+
+class DåligaRader : public ReaderTest, public ::testing::WithParamInterface<Dåligrad> {};
+
+// The error report, written.
+std::string felrapport(TempDir& dir) { return dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt"); }
+void skriv_felrapport(Data& d, TempDir& dir) {
+    d.Felrapportflagga = "1";
+    dir.write("ombrasko/show/logg/.keep", "");
+}
+
+TEST_P(DåligaRader, AreCountedWithoutAThrowEachAndSummedUp) {
+    const Dåligrad& f = GetParam();
+    constexpr int n = 20000;
+    std::string text = std::string("[HEADER]början\n") + f.före;
+    for (int i = 0; i < n; ++i) text += f.rad;
+    text += "[FOOTER]slutet\n";
+    skriv_felrapport(d, dir);
+    const long long kast_före = antal_kast();
+    läs_text(text);
+    EXPECT_EQ(antal_kast() - kast_före, 0);
+    EXPECT_EQ(d.tävlingsfil.Rubrik, w("början"));
+    EXPECT_EQ(d.tävlingsfil.Sidfot, "slutet");
+    EXPECT_EQ(rapporter(), Data::Rapporter_per_slag + 1);
+    const std::string rapport = felrapport(dir);
+    const std::string summa = platform::str_tal(f.nummer) + " - " + platform::felbeskrivning(f.nummer) +
+                              " (and " + std::to_string(n + f.fler - Data::Rapporter_per_slag) +
+                              " more while reading C:\\tvl\\kvall.obt)\r\n";
+    EXPECT_NE(rapport.find(summa), std::string::npos) << rapport;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rader, DåligaRader,
+    ::testing::Values(Dåligrad{"ValueNoNumber", "", "[TLNUMBER]xx\n", platform::Fel_typ},
+                      Dåligrad{"ValueOverflow", "", "[EXTREME]99999\n", platform::Fel_spill},
+                      Dåligrad{"DecimalNoNumber", "[NAMELIST]\n[PLAYER]1\n", "[HANDICAP1]x\n", platform::Fel_typ},
+                      Dåligrad{"PairOutOfRange", "[NAMELIST]\n", "[PLAYER]999\n", platform::Fel_index},
+                      Dåligrad{"KeyOfAPairOutOfRange", "[NAMELIST]\n[PLAYER]999\n", "[LASTNAME1]x\n",
+                               platform::Fel_index, 1},
+                      Dåligrad{"RowOutOfRange", "[RESULTLIST]\n[BOARD]1\n[ROW]500\n", "[PAIRNS]1\n",
+                               platform::Fel_index},
+                      Dåligrad{"PositionPast32Bits", "[RESULTLIST]\n", "[BOARD]1e12\n", platform::Fel_spill},
+                      Dåligrad{"TeamMemberPastTheTeam", "[TOURNAMENT]\n[TEAM]1\n", "[MEMBER]1\n",
+                               platform::Fel_index, -11},
+                      Dåligrad{"MemberOfATeamOutOfRange", "[TOURNAMENT]\n[TEAM]99\n", "[NAME]x\n",
+                               platform::Fel_index, 1},
+                      Dåligrad{"DealPastTheDeals", "[BRIFILE]0\n",
+                               "[BRICONTENT]010203040506070809101112131415161718192021222324252627282930313233343536"
+                               "373839\n",
+                               platform::Fel_index}),
+    [](const auto& i) { return std::string(i.param.namn); });
+
+// Cards that are no card of a deal: each is refused, none thrown.
+TEST_F(ReaderTest, ADealOfBadCardsIsCountedWithoutAThrowEach) {
+    std::string text = "[BRIFILE]2000\n";
+    for (int i = 0; i < 2000; ++i) text += "[BRICONTENT]" + std::string(78, '9') + "\n";
+    skriv_felrapport(d, dir);
+    const long long kast_före = antal_kast();
+    läs_text(text);
+    EXPECT_EQ(antal_kast() - kast_före, 0);
+    EXPECT_EQ(rapporter(), Data::Rapporter_per_slag + 1);
+    EXPECT_NE(felrapport(dir).find("(and " + std::to_string(2000 * 39 - Data::Rapporter_per_slag) + " more while reading"),
+              std::string::npos);
+    // The cards of a good deal are read as before.
+    läs_text("[BRIFILE]1\n[BRICONTENT]01020304050607080910111213141516171819202122232425262728293031323334353637"
+             "3839\n");
+    EXPECT_EQ(d.Givtabell[1][1], 0);
+    EXPECT_EQ(d.Givtabell[1][14], 1);
+    EXPECT_EQ(d.Givtabell[1][27], 2);
+    EXPECT_EQ(d.Givtabell[1][40], 3);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "data/Data.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -436,4 +441,66 @@ TEST_F(ReporterFixture, TenFlapsOfTheLogThenARealFailureIsStillSaidWithinTheHour
     ASSERT_EQ(host.boxar_utan_väntan.size(), 11u);
     EXPECT_NE(error_file().find("Ombrasko-logg_2026-12-14.txt) - loggen skrivs inte"), std::string::npos)
         << error_file();
+}
+
+// Another account fills the text folder past what a listing reads, and a file
+// the program reads is spelt in another letter case past those names (the
+// alert file as OMBRASKO-ALERT.TXT, say): the search for it is cut short and
+// it is not found. That is said as a failing file of the folder's own, naming
+// the folder and the name: once when it starts, not again within the hour
+// while it lasts, and again an hour later; once the folder is listed to its
+// end again it is a failure gone.
+TEST_F(ReporterFixture, ACaseSearchCutShortAtTheBoundIsSaidOnceThenHourlyNamingTheFolderAndTheName) {
+    namespace fs = std::filesystem;
+    const fs::path txt = dir.path() / "ombrasko" / "txt";
+    fs::create_directories(txt);
+    skapa_tomma_filer(txt, "f", 0, static_cast<int>(platform::Största_antal_namn) + 50, ".txt");
+    // The names in the order a listing gives them: one past the bound is the file.
+    std::vector<std::string> nu;
+    for (const auto& e : fs::directory_iterator(txt)) nu.push_back(e.path().filename().string());
+    ASSERT_GT(nu.size(), platform::Största_antal_namn + 10);
+    std::string fil = nu[platform::Största_antal_namn + 10];
+    for (char& c : fil) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(en_timme_sedan(txt));
+    platform::kapade_sökningar();  // what earlier tests noted
+
+    const std::string alert = "C:\\ombrasko\\txt\\" + fil;
+    const std::string sagt = "C:\\ombrasko\\txt holds more than " + std::to_string(platform::Största_antal_namn) +
+                             " names: " + fil + " looked for in another letter case";
+    auto pass = [&] {
+        platform::ny_omgång();
+        d.säg_kapade_sökningar("Ombrasko_visa:Timer1_Timer");
+        std::string innehåll;
+        return platform::läs_allt(alert, innehåll);
+    };
+    auto gånger = [&] {
+        const std::string r = error_file();
+        int n = 0;
+        for (std::size_t p = r.find(sagt); p != std::string::npos; p = r.find(sagt, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(pass(), platform::Fel_fil_saknas);
+    d.säg_kapade_sökningar("Ombrasko_visa:Timer1_Timer");
+    EXPECT_EQ(gånger(), 1) << error_file();
+    EXPECT_NE(error_file().find("Ombrasko_visa:Timer1_Timer -  75 - C:\\ombrasko\\txt holds"), std::string::npos)
+        << error_file();
+    // A pass a minute for most of an hour: not said again.
+    for (int minut = 0; minut < 59; ++minut) {
+        host.gå_fram_ms(60'000);
+        EXPECT_EQ(pass(), platform::Fel_fil_saknas);
+    }
+    EXPECT_EQ(gånger(), 1);
+    host.gå_fram_ms(60'000);
+    pass();
+    d.säg_kapade_sökningar("Ombrasko_visa:Timer1_Timer");
+    EXPECT_EQ(gånger(), 2) << error_file();
+
+    // Fewer names: the file is found and read, and the failure is gone.
+    for (std::size_t i = 0; i < 60; ++i)
+        fs::remove(txt / nu[i]);
+    ASSERT_TRUE(en_timme_sedan(txt));
+    EXPECT_EQ(pass(), 0);
+    d.säg_kapade_sökningar("Ombrasko_visa:Timer1_Timer");
+    EXPECT_FALSE(d.fil_rapporterad(Data::kapningsnyckel("C:\\ombrasko\\txt")));
+    EXPECT_EQ(gånger(), 2);
 }

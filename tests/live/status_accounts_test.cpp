@@ -181,17 +181,30 @@ TEST_F(Kontoflytt, AClaimLeftByAnEarlierRunIsForwardedFirst) {
 // A show folder filled with more names than a listing reads: the account files
 // are looked for among the first ones, and that is said once while it lasts,
 // not at every pass; a folder that holds fewer again is said again when it
-// fills up once more.
+// fills up once more. The names the pass looks for there in another case (a
+// file that is not there as spelt) are said the same way, apart.
 TEST_F(Kontoflytt, AShowFolderOfMoreNamesThanAListingReadsIsSaidOnce) {
+    const std::string listningen = "C:\\ombrasko\\show\\ holds more than 10000 names";
+    const std::string sökningen = "C:\\ombrasko\\show holds more than 10000 names: ";
+    auto gånger = [&](const std::string& text) {
+        const std::string r = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+        int n = 0;
+        for (std::size_t p = r.find(text); p != std::string::npos; p = r.find(text, p + 1)) ++n;
+        return n;
+    };
     skapa_tomma_filer(dir.path() / "ombrasko" / "show", "skrap", 0,
                       static_cast<int>(platform::Största_antal_namn) + 5, ".dat");
     for (int i = 0; i < 30; ++i) pass();
-    EXPECT_EQ(data.Felräknare, 1);
-    const std::string rapport = dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
-    EXPECT_NE(rapport.find("C:\\ombrasko\\show\\ holds more than 10000 names"), std::string::npos) << rapport;
+    EXPECT_EQ(gånger(listningen), 1) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_EQ(gånger(sökningen), 1) << dir.read("ombrasko/show/logg/Ombrasko-Show_felrapport.txt");
+    EXPECT_EQ(data.Felräknare, 2);
     for (int i = 0; i < 10; ++i) std::filesystem::remove(dir.path() / "ombrasko" / "show" / ("skrap" + std::to_string(i) + ".dat"));
+    pass();
     pass();
     skapa_tomma_filer(dir.path() / "ombrasko" / "show", "mer", 0, 10, ".dat");
     pass();
-    EXPECT_EQ(data.Felräknare, 2);
+    pass();
+    EXPECT_EQ(gånger(listningen), 2);
+    EXPECT_EQ(gånger(sökningen), 2);
+    EXPECT_EQ(data.Felräknare, 4);
 }

@@ -554,6 +554,48 @@ TEST_F(Storamappen, ANameInAnotherCaseWithinTheBoundIsFoundAndOnePastItOnlyAsItI
     }
 }
 
+// A name looked for in vain past the bound is noted, with its folder, for the
+// caller to say (the file layer has no reporter): once for each take, a name
+// found within the bound noting nothing; when the folder is listed to its end
+// again, that is noted once.
+TEST_F(Storamappen, ANameLookedForInVainPastTheBoundIsNotedWithItsFolder) {
+    kapade_sökningar();  // what earlier tests noted
+    const std::vector<std::string> namn = listade(show);
+    const std::string inom = namn.front(), bortom = namn[Största_antal_namn], sist = namn.back();
+    EXPECT_TRUE(finns_fil("C:\\Klubb\\show\\" + versaler(inom)));
+    EXPECT_TRUE(kapade_sökningar().empty());
+
+    for (const std::string& n : {bortom, sist, bortom}) EXPECT_FALSE(finns_fil("C:\\Klubb\\show\\" + versaler(n)));
+    std::vector<Kapad_sökning> k = kapade_sökningar();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].mapp, "C:\\Klubb\\show");
+    EXPECT_EQ(k[0].namn, (std::vector<std::string>{versaler(bortom), versaler(sist)}));
+    EXPECT_TRUE(k[0].kapad);
+    EXPECT_TRUE(kapade_sökningar().empty()) << "taken once";
+
+    // The next pass looks in vain again: noted again.
+    ny_omgång();
+    EXPECT_FALSE(finns_fil("C:\\Klubb\\show\\" + versaler(sist)));
+    k = kapade_sökningar();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].namn, std::vector<std::string>{versaler(sist)});
+
+    // The folder holds no more than a listing reads: the name is found, and
+    // the folder is noted once as listed to its end.
+    for (std::size_t i = Största_antal_namn - 1; i < namn.size(); ++i)
+        if (namn[i] != sist) fs::remove(show / namn[i]);
+    ASSERT_TRUE(en_timme_sedan(show));
+    ny_omgång();
+    EXPECT_TRUE(finns_fil("C:\\Klubb\\show\\" + versaler(sist)));
+    k = kapade_sökningar();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].mapp, "C:\\Klubb\\show");
+    EXPECT_FALSE(k[0].kapad);
+    EXPECT_TRUE(k[0].namn.empty());
+    EXPECT_FALSE(finns_fil("C:\\Klubb\\show\\SAKNAS.TXT"));
+    EXPECT_TRUE(kapade_sökningar().empty());
+}
+
 // A folder that changes after it was read in a pass is read again in that
 // pass: a name made in it meanwhile, in another case, is found.
 TEST(Skiftlägessökning, ANameMadeAfterTheFolderWasReadInThePassIsFound) {

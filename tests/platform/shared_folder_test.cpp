@@ -529,6 +529,19 @@ TEST(DeladMapp, ASecondNameMadeAndTakenAwayOnAndOnIsNeverReadNorWritten) {
     constexpr int Varv = 200000;
     const std::string Privat = "privata bytes\r\n";
     TempDir dir;
+    // The system's protection of hard links off, as such an account needs it;
+    // the check's wait given all the time it takes on a busy machine.
+    dir.write("skydd", "0\n");
+    const std::string förra_skydd = platform::sätt_hårdlänksskyddets_fil((dir.path() / "skydd").string());
+    const int förra_gräns = platform::sätt_barriärens_gräns_ms(600000);
+    struct Tillbaka {
+        std::string skydd;
+        int gräns;
+        ~Tillbaka() {
+            platform::sätt_hårdlänksskyddets_fil(skydd);
+            platform::sätt_barriärens_gräns_ms(gräns);
+        }
+    } tillbaka{förra_skydd, förra_gräns};
     dir.write("egna/privat.txt", Privat);
     ASSERT_EQ(::chmod((dir.path() / "egna").c_str(), 0700), 0);
     const fs::path show = dir.path() / "ombrasko" / "show";

@@ -1,11 +1,13 @@
 // The lock that refuses a second copy on one show folder: held by a running
-// copy only, met by every spelling of the folder, kept by a second load of the
-// same copy, and kept in a private folder of the user's, never in the show
-// folder nor in a folder others may write.
+// copy only, met by every spelling of the folder and by every start of the
+// user whatever its environment, kept by a second load of the same copy, and
+// kept in a private folder of the user's home as the user database names it,
+// never in the show folder nor in a folder others may write.
 #include "platform/single_copy.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,10 +16,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "platform/errors.h"
 #include "support/child_process.h"
@@ -68,6 +72,10 @@ public:
     Annan_process& operator=(const Annan_process&) = delete;
 
     std::optional<Kopielåsläge> svar() const { return svar_; }
+    // SIGSTOP: the copy stands still, as one in a debugger or stopped from a shell does.
+    void stanna() const {
+        if (pid_ > 0) ::kill(pid_, SIGSTOP);
+    }
     // kill -9, and the child reaped: nothing of it is left.
     void döda() {
         if (pid_ <= 0) return;
@@ -89,11 +97,11 @@ protected:
         fs::create_directories(dir.path() / "ombrasko" / "show");
         fs::create_directories(dir.path() / "ombrasko_Norr" / "show");
         fs::create_directories(hem());
-        // Nothing of the user's own: the home, the cache and the runtime
-        // folder are the test's.
+        // The environment points elsewhere than the user database's home
+        // (the test's, see TempDir): the lock never follows it.
         miljö.sätt("HOME", hem().string());
         miljö.sätt("XDG_CACHE_HOME", std::nullopt);
-        miljö.sätt("XDG_RUNTIME_DIR", dir.körmapp().string());
+        miljö.sätt("XDG_RUNTIME_DIR", std::nullopt);
     }
     fs::path hem() const { return dir.path() / "hem"; }
     fs::path show() const { return dir.path() / "ombrasko" / "show"; }
@@ -123,7 +131,7 @@ TEST_P(AndraTagaren, IsRefusedWhileTheFirstHoldsTheLockAndTakesItOnceItIsLetGo) 
     const platform::Kopielåssvar svar = första.ta(Show);
     ASSERT_EQ(svar.läge, Kopielåsläge::Hållet) << svar.fel << " " << svar.var;
     EXPECT_TRUE(första.håller());
-    EXPECT_EQ(svar.var, dir.körmapp() / låsnamn(show()));
+    EXPECT_EQ(svar.var, dir.låsmapp() / låsnamn(show()));
 
     EXPECT_EQ(GetParam().ta(Show), Kopielåsläge::Annan_kopia);
     EXPECT_EQ(GetParam().ta(Show), Kopielåsläge::Annan_kopia);
@@ -160,7 +168,7 @@ TEST_F(Kopielåset, TheLockOfACopyKilledWithSignalNineDoesNotCount) {
     EXPECT_EQ(ny.ta(Show).läge, Kopielåsläge::Annan_kopia);
     annan.döda();
     // Its file is still there; only a running copy's lock counts.
-    EXPECT_TRUE(fs::exists(dir.körmapp() / låsnamn(show())));
+    EXPECT_TRUE(fs::exists(dir.låsmapp() / låsnamn(show())));
     EXPECT_EQ(ny.ta(Show).läge, Kopielåsläge::Hållet);
     // ... and now this one holds it against the next.
     Annan_process tredje(Show);
@@ -206,7 +214,7 @@ TEST_P(Stavningar, OfOneShowFolderMeetOnOneLock) {
     EXPECT_EQ(första.ta(Show).läge, Kopielåsläge::Annan_kopia);
     // One lock file: no character of either path reaches its name.
     int filer = 0;
-    for (const auto& e : fs::directory_iterator(dir.körmapp())) {
+    for (const auto& e : fs::directory_iterator(dir.låsmapp())) {
         ++filer;
         const std::string n = e.path().filename().string();
         EXPECT_EQ(n.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-."), std::string::npos) << n;
@@ -301,14 +309,99 @@ INSTANTIATE_TEST_SUITE_P(Kopielåset, BorttagenLåsfil,
                              return std::string(i.param.namn);
                          });
 
+// ---- One lock whatever the environment --------------------------------------------
+
+// The environments a start of the user may have: a desktop session, cron, su
+// without "-" (another user's HOME), ssh without a session, sudo -H.
+struct Startmiljö {
+    const char* namn;
+    std::optional<std::string> runtime, home, cache;  // below the test's folder; nullopt: not set
+};
+
+void PrintTo(const Startmiljö& s, std::ostream* os) { *os << s.namn; }
+
+const Startmiljö Startmiljöer[] = {
+    {"Session", "run1", "hem1", std::nullopt},
+    {"Cron", std::nullopt, "hem2", std::nullopt},
+    {"SuWithoutDash", std::nullopt, "annans", "annans/.cache"},
+    {"SshWithoutASession", std::nullopt, std::nullopt, std::nullopt},
+    {"OwnCacheAndRuntime", "run2", "hem1", "cache2"},
+};
+
+// Sets the variables of the environment, making its folders (each private,
+// as a runtime folder is).
+void sätt_startmiljö(Miljö& m, const TempDir& d, const Startmiljö& s) {
+    auto mapp = [&](const std::optional<std::string>& del) -> std::optional<std::string> {
+        if (!del) return std::nullopt;
+        const fs::path p = d.path() / "miljöer" / *del;
+        fs::create_directories(p);
+        ::chmod(p.c_str(), 0700);
+        return p.string();
+    };
+    m.sätt("XDG_RUNTIME_DIR", mapp(s.runtime));
+    m.sätt("HOME", mapp(s.home));
+    m.sätt("XDG_CACHE_HOME", mapp(s.cache));
+}
+
+class Startmiljöpar : public Kopielåset,
+                      public ::testing::WithParamInterface<std::tuple<Startmiljö, Startmiljö>> {};
+
+// A first copy holds the lock and stands still (SIGSTOP: its heartbeat does not
+// move); a second start in another environment is refused by it all the same.
+TEST_P(Startmiljöpar, MeetOnOneLockThoughTheFirstCopyStandsStill) {
+    const auto& [första, andra] = GetParam();
+    sätt_startmiljö(miljö, dir, första);
+    Annan_process kopia(Show);
+    ASSERT_EQ(kopia.svar(), Kopielåsläge::Hållet);
+    kopia.stanna();
+    sätt_startmiljö(miljö, dir, andra);
+    Kopielås lås;
+    const platform::Kopielåssvar svar = lås.ta(Show);
+    EXPECT_EQ(svar.läge, Kopielåsläge::Annan_kopia);
+    EXPECT_EQ(svar.var, dir.låsmapp() / låsnamn(show()));
+    kopia.döda();
+    EXPECT_EQ(lås.ta(Show).läge, Kopielåsläge::Hållet);
+    // Nothing was made where the variables point.
+    EXPECT_FALSE(fs::exists(dir.path() / "miljöer" / "hem1" / ".cache"));
+    EXPECT_FALSE(fs::exists(dir.path() / "miljöer" / "hem2" / ".cache"));
+    EXPECT_FALSE(fs::exists(dir.path() / "miljöer" / "annans" / ".cache" / "ombrasko-show"));
+    for (const char* run : {"run1", "run2"})
+        if (fs::exists(dir.path() / "miljöer" / run)) {
+            EXPECT_TRUE(tom(dir.path() / "miljöer" / run)) << run;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kopielåset, Startmiljöpar,
+                         ::testing::Combine(::testing::ValuesIn(Startmiljöer), ::testing::ValuesIn(Startmiljöer)),
+                         [](const ::testing::TestParamInfo<std::tuple<Startmiljö, Startmiljö>>& i) {
+                             return std::string(std::get<0>(i.param).namn) + "Then" + std::get<1>(i.param).namn;
+                         });
+
+// Without a test's own home the lock's folder is the one in the home the user
+// database names, whatever HOME says; nothing is made to tell it.
+TEST_F(Kopielåset, ItsFolderIsInTheHomeTheUserDatabaseNames) {
+    struct Tillbaka {
+        platform::Hemuppslag förra = platform::sätt_hemuppslag({});
+        ~Tillbaka() { platform::sätt_hemuppslag(std::move(förra)); }
+    } tillbaka;
+    miljö.sätt("HOME", (dir.path() / "annat").string());
+    miljö.sätt("XDG_CACHE_HOME", (dir.path() / "cache").string());
+    miljö.sätt("XDG_RUNTIME_DIR", dir.användarhem().string());
+    const struct passwd* pw = ::getpwuid(::getuid());
+    const std::optional<fs::path> mapp = platform::kopielåsets_mapp();
+    if (!pw || !pw->pw_dir || pw->pw_dir[0] != '/') {
+        EXPECT_EQ(mapp, std::nullopt);
+        return;
+    }
+    EXPECT_EQ(mapp, fs::path(pw->pw_dir) / ".cache" / "ombrasko-show");
+}
+
 // ---- Where the lock file lives -------------------------------------------------------
 
 struct Låsmapp {
     const char* namn;
-    // Sets the environment and the folders; gives the folder the lock file is
-    // to lie in.
-    std::function<fs::path(Kopielåset&, Miljö&, const TempDir&)> ordna;
-    bool görs = false;  // the program makes the folder, 0700
+    // Sets the folders up; gives the folder the lock file is to lie in.
+    std::function<fs::path(const TempDir&)> ordna;
 };
 
 void PrintTo(const Låsmapp& m, std::ostream* os) { *os << m.namn; }
@@ -316,18 +409,15 @@ void PrintTo(const Låsmapp& m, std::ostream* os) { *os << m.namn; }
 class LåsfilensMapp : public Kopielåset, public ::testing::WithParamInterface<Låsmapp> {};
 
 TEST_P(LåsfilensMapp, IsThisUsersPrivateFolder) {
-    const fs::path väntad = GetParam().ordna(*this, miljö, dir);
+    const fs::path väntad = GetParam().ordna(dir);
     Kopielås lås;
     const platform::Kopielåssvar svar = lås.ta(Show);
     ASSERT_EQ(svar.läge, Kopielåsläge::Hållet) << svar.fel << " " << svar.var;
     EXPECT_EQ(svar.var, väntad / låsnamn(show()));
     EXPECT_TRUE(fs::is_regular_file(svar.var));
-    // This user's alone: read and written by it only (the sticky bit keeps the
-    // file through the runtime folder's clean-up).
-    EXPECT_EQ(rättigheter(svar.var) & 0777, 0600u);
-    if (GetParam().görs) {
-        EXPECT_EQ(rättigheter(väntad), 0700u);
-    }
+    // This user's alone: read and written by it only, in a folder of its own.
+    EXPECT_EQ(rättigheter(svar.var), 0600u);
+    EXPECT_EQ(rättigheter(väntad), 0700u);
     // Nothing in the show folder.
     EXPECT_TRUE(tom(show()));
     // Held there: a second taker is refused.
@@ -335,61 +425,29 @@ TEST_P(LåsfilensMapp, IsThisUsersPrivateFolder) {
     EXPECT_EQ(andra.ta(Show).läge, Kopielåsläge::Annan_kopia);
 }
 
-fs::path cache_i_hemmet(Kopielåset&, Miljö& m, const TempDir& d) {
-    m.sätt("XDG_RUNTIME_DIR", std::nullopt);
-    return d.path() / "hem" / ".cache" / "ombrasko-show";
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Kopielåset, LåsfilensMapp,
-    ::testing::Values(Låsmapp{"TheRuntimeFolder",
-                              [](Kopielåset&, Miljö&, const TempDir& d) { return d.körmapp(); }},
-                      Låsmapp{"TheCacheFolderWithoutARuntimeFolder",
-                              [](Kopielåset&, Miljö& m, const TempDir& d) {
-                                  m.sätt("XDG_RUNTIME_DIR", std::nullopt);
-                                  m.sätt("XDG_CACHE_HOME", (d.path() / "cache").string());
-                                  return d.path() / "cache" / "ombrasko-show";
-                              },
-                              true},
-                      Låsmapp{"TheHomesCacheFolderWithoutEither", cache_i_hemmet, true},
-                      Låsmapp{"TheHomesCacheFolderForARelativeCacheHome",
-                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                                  m.sätt("XDG_CACHE_HOME", "cache");
-                                  return cache_i_hemmet(k, m, d);
-                              },
-                              true},
-                      Låsmapp{"TheCacheFolderForARelativeRuntimeFolder",
-                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                                  cache_i_hemmet(k, m, d);
-                                  m.sätt("XDG_RUNTIME_DIR", "run");
-                                  return d.path() / "hem" / ".cache" / "ombrasko-show";
-                              },
-                              true},
-                      Låsmapp{"TheCacheFolderWhenOthersMayWriteTheRuntimeFolder",
-                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                                  const fs::path c = cache_i_hemmet(k, m, d);
-                                  ::chmod(d.körmapp().c_str(), 01777);
-                                  m.sätt("XDG_RUNTIME_DIR", d.körmapp().string());
-                                  return c;
-                              },
-                              true},
-                      Låsmapp{"TheCacheFolderWhenItsGroupMayWriteTheRuntimeFolder",
-                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                                  const fs::path c = cache_i_hemmet(k, m, d);
-                                  ::chmod(d.körmapp().c_str(), 0770);
-                                  m.sätt("XDG_RUNTIME_DIR", d.körmapp().string());
-                                  return c;
-                              },
-                              true},
-                      Låsmapp{"TheCacheFolderWhenTheRuntimeFolderIsALink",
-                              [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                                  const fs::path c = cache_i_hemmet(k, m, d);
-                                  const fs::path länk = d.path() / "runlink";
-                                  fs::create_directory_symlink(d.körmapp(), länk);
-                                  m.sätt("XDG_RUNTIME_DIR", länk.string());
-                                  return c;
-                              },
-                              true}),
+    ::testing::Values(Låsmapp{"MadeInTheHome", [](const TempDir& d) { return d.låsmapp(); }},
+                      Låsmapp{"AFolderThereOpenToLooksIsMadePrivate",
+                              [](const TempDir& d) {
+                                  fs::create_directories(d.låsmapp());
+                                  ::chmod(d.låsmapp().c_str(), 0755);
+                                  return d.låsmapp();
+                              }},
+                      Låsmapp{"ACacheFolderOpenToLooks",
+                              [](const TempDir& d) {
+                                  fs::create_directories(d.användarhem() / ".cache");
+                                  ::chmod((d.användarhem() / ".cache").c_str(), 0755);
+                                  return d.låsmapp();
+                              }},
+                      // The home the user database names is taken as it stands, links and all.
+                      Låsmapp{"AHomeReachedThroughALink",
+                              [](const TempDir& d) {
+                                  const fs::path länk = d.path() / "hemlänk";
+                                  fs::create_directory_symlink(d.användarhem(), länk);
+                                  platform::sätt_hemuppslag([länk] { return std::optional(länk); });
+                                  return länk / ".cache" / "ombrasko-show";
+                              }}),
     [](const ::testing::TestParamInfo<Låsmapp>& i) { return std::string(i.param.namn); });
 
 // ---- A lock that cannot be taken -----------------------------------------------------
@@ -398,7 +456,7 @@ struct Ej_tagbart {
     const char* namn;
     // Sets the folders up so that the lock cannot be taken; gives the path the
     // answer is to name.
-    std::function<fs::path(Kopielåset&, Miljö&, const TempDir&)> ordna;
+    std::function<fs::path(const TempDir&)> ordna;
     std::string show_mapp = Show;
 };
 
@@ -407,7 +465,7 @@ void PrintTo(const Ej_tagbart& e, std::ostream* os) { *os << e.namn; }
 class EjTaget : public Kopielåset, public ::testing::WithParamInterface<Ej_tagbart> {};
 
 TEST_P(EjTaget, IsSaidWithWhatFailedAndRefusesNoOne) {
-    const fs::path var = GetParam().ordna(*this, miljö, dir);
+    const fs::path var = GetParam().ordna(dir);
     Kopielås lås;
     const platform::Kopielåssvar svar = lås.ta(GetParam().show_mapp);
     EXPECT_EQ(svar.läge, Kopielåsläge::Ej_taget);
@@ -421,63 +479,93 @@ TEST_P(EjTaget, IsSaidWithWhatFailedAndRefusesNoOne) {
     EXPECT_TRUE(tom(show()));
 }
 
-fs::path cache_som_fil(Kopielåset& k, Miljö& m, const TempDir& d) {
-    cache_i_hemmet(k, m, d);
-    d.write("cachefil", "x");
-    m.sätt("XDG_CACHE_HOME", (d.path() / "cachefil").string());
-    return d.path() / "cachefil" / "ombrasko-show";
+// The lock file's name in its folder, taken by something else.
+fs::path vid_låsnamnet(const TempDir& d) {
+    fs::create_directories(d.låsmapp());
+    ::chmod(d.låsmapp().c_str(), 0700);
+    return d.låsmapp() / platform::kopielåsets_namn(fs::canonical(d.path() / "ombrasko" / "show").string());
 }
 
-// The lock file's name in the runtime folder, taken by something else.
-fs::path vid_låsnamnet(Kopielåset& k, const TempDir& d) {
-    (void)k;
-    return d.körmapp() / platform::kopielåsets_namn(fs::canonical(d.path() / "ombrasko" / "show").string());
+// A folder on the way to the lock's, made with the rights given.
+fs::path med_rättigheter(const fs::path& mapp, mode_t läge) {
+    fs::create_directories(mapp);
+    ::chmod(mapp.c_str(), läge);
+    return mapp;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kopielåset, EjTaget,
-    ::testing::Values(Ej_tagbart{"NoRuntimeFolderAndTheCacheFolderIsAFile", cache_som_fil},
-                      Ej_tagbart{"NoRuntimeFolderAndOthersMayWriteTheCacheFolder",
-                                 [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                                     const fs::path c = cache_i_hemmet(k, m, d);
-                                     fs::create_directories(c);
-                                     ::chmod(c.c_str(), 0777);
-                                     return c;
+    ::testing::Values(Ej_tagbart{"NoHomeInTheUserDatabase",
+                                 [](const TempDir&) {
+                                     platform::sätt_hemuppslag([] { return std::optional<fs::path>(); });
+                                     return fs::path("~") / ".cache" / "ombrasko-show";
                                  }},
-                      Ej_tagbart{"NoRuntimeFolderAndTheCacheFolderIsALink",
-                                 [](Kopielåset& k, Miljö& m, const TempDir& d) {
-                                     const fs::path c = cache_i_hemmet(k, m, d);
-                                     fs::create_directories(c.parent_path());
-                                     fs::create_directories(d.path() / "privat");
-                                     ::chmod((d.path() / "privat").c_str(), 0700);
-                                     fs::create_directory_symlink(d.path() / "privat", c);
-                                     return c;
+                      Ej_tagbart{"AHomeThatIsNotThere",
+                                 [](const TempDir& d) {
+                                     const fs::path hem = d.path() / "saknat";
+                                     platform::sätt_hemuppslag([hem] { return std::optional(hem); });
+                                     return hem / ".cache" / "ombrasko-show";
                                  }},
+                      Ej_tagbart{"OthersMayWriteTheHome",
+                                 [](const TempDir& d) {
+                                     ::chmod(d.användarhem().c_str(), 01777);
+                                     return d.låsmapp();
+                                 }},
+                      Ej_tagbart{"ItsGroupMayWriteTheHome",
+                                 [](const TempDir& d) {
+                                     ::chmod(d.användarhem().c_str(), 0770);
+                                     return d.låsmapp();
+                                 }},
+                      Ej_tagbart{"TheCacheFolderIsAFile",
+                                 [](const TempDir& d) {
+                                     std::ofstream(d.användarhem() / ".cache") << "x";
+                                     return d.låsmapp();
+                                 }},
+                      Ej_tagbart{"TheCacheFolderIsALink",
+                                 [](const TempDir& d) {
+                                     fs::create_directory_symlink(med_rättigheter(d.path() / "privat", 0700),
+                                                                  d.användarhem() / ".cache");
+                                     return d.låsmapp();
+                                 }},
+                      Ej_tagbart{"OthersMayWriteTheCacheFolder",
+                                 [](const TempDir& d) {
+                                     med_rättigheter(d.användarhem() / ".cache", 0777);
+                                     return d.låsmapp();
+                                 }},
+                      Ej_tagbart{"TheLockFolderIsALink",
+                                 [](const TempDir& d) {
+                                     med_rättigheter(d.användarhem() / ".cache", 0700);
+                                     fs::create_directory_symlink(med_rättigheter(d.path() / "privat", 0700),
+                                                                  d.låsmapp());
+                                     return d.låsmapp();
+                                 }},
+                      Ej_tagbart{"OthersMayWriteTheLockFolder",
+                                 [](const TempDir& d) { return med_rättigheter(d.låsmapp(), 01777); }},
+                      Ej_tagbart{"ItsGroupMayWriteTheLockFolder",
+                                 [](const TempDir& d) { return med_rättigheter(d.låsmapp(), 0770); }},
                       Ej_tagbart{"ALinkAtTheLockFilesName",
-                                 [](Kopielåset& k, Miljö&, const TempDir& d) {
-                                     const fs::path namn = vid_låsnamnet(k, d);
+                                 [](const TempDir& d) {
+                                     const fs::path namn = vid_låsnamnet(d);
                                      d.write("mål", "");
                                      fs::create_symlink(d.path() / "mål", namn);
                                      return namn;
                                  }},
                       Ej_tagbart{"APipeAtTheLockFilesName",
-                                 [](Kopielåset& k, Miljö&, const TempDir& d) {
-                                     const fs::path namn = vid_låsnamnet(k, d);
+                                 [](const TempDir& d) {
+                                     const fs::path namn = vid_låsnamnet(d);
                                      ::mkfifo(namn.c_str(), 0600);
                                      return namn;
                                  }},
                       Ej_tagbart{"AFolderAtTheLockFilesName",
-                                 [](Kopielåset& k, Miljö&, const TempDir& d) {
-                                     const fs::path namn = vid_låsnamnet(k, d);
+                                 [](const TempDir& d) {
+                                     const fs::path namn = vid_låsnamnet(d);
                                      fs::create_directory(namn);
                                      return namn;
                                  }},
-                      Ej_tagbart{
-                          "NoShowFolder",
-                          [](Kopielåset&, Miljö&, const TempDir& d) { return d.path() / "saknas" / "show"; },
-                          "C:\\saknas\\show"},
+                      Ej_tagbart{"NoShowFolder", [](const TempDir& d) { return d.path() / "saknas" / "show"; },
+                                 "C:\\saknas\\show"},
                       Ej_tagbart{"AFileForTheShowFolder",
-                                 [](Kopielåset&, Miljö&, const TempDir& d) {
+                                 [](const TempDir& d) {
                                      d.write("fil/show", "");
                                      return d.path() / "fil" / "show";
                                  },
@@ -485,15 +573,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Ej_tagbart>& i) { return std::string(i.param.namn); });
 
 TEST_F(Kopielåset, NothingIsMadeInAFolderOthersMayWrite) {
-    // Neither the runtime folder nor the cache folder is private.
-    ::chmod(dir.körmapp().c_str(), 01777);
-    const fs::path c = hem() / ".cache" / "ombrasko-show";
-    fs::create_directories(c);
-    ::chmod(c.c_str(), 0777);
+    // Neither the home nor, when the home is closed, the lock's folder is private.
+    ::chmod(dir.användarhem().c_str(), 0777);
     Kopielås lås;
     EXPECT_EQ(lås.ta(Show).läge, Kopielåsläge::Ej_taget);
-    EXPECT_TRUE(tom(dir.körmapp()));
-    EXPECT_TRUE(tom(c));
+    EXPECT_TRUE(tom(dir.användarhem()));
+    ::chmod(dir.användarhem().c_str(), 0700);
+    med_rättigheter(dir.låsmapp(), 0777);
+    EXPECT_EQ(lås.ta(Show).läge, Kopielåsläge::Ej_taget);
+    EXPECT_TRUE(tom(dir.låsmapp()));
+    EXPECT_EQ(rättigheter(dir.låsmapp()), 0777u);
 }
 
 // ---- The lock file's name --------------------------------------------------------

@@ -23,11 +23,16 @@ TempDir::TempDir(const fs::path& bas) {
     std::random_device rd;
     path_ = bas / ("ombrasko-test-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(path_);
+    användarhem_ = path_.string() + "-home";
+    ::mkdir(användarhem_.c_str(), 0700);
+    förra_hemuppslag_ = platform::sätt_hemuppslag([hem = användarhem_] { return std::optional(hem); });
     körmapp_ = path_.string() + "-run";
     ::mkdir(körmapp_.c_str(), 0700);
     if (const char* v = std::getenv("XDG_RUNTIME_DIR")) förra_körmapp_ = v;
     ::setenv("XDG_RUNTIME_DIR", körmapp_.c_str(), 1);
     platform::återställ_rötter();
+    // What the searches of an earlier test noted is no concern of this one.
+    platform::kapade_sökningar();
     platform::sätt_enhet('C', path_);
     platform::sätt_nätverksrot(path_ / "network");
 }
@@ -35,11 +40,13 @@ TempDir::TempDir(const fs::path& bas) {
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+    fs::remove_all(användarhem_, ec);
     fs::remove_all(körmapp_, ec);
     if (förra_körmapp_)
         ::setenv("XDG_RUNTIME_DIR", förra_körmapp_->c_str(), 1);
     else
         ::unsetenv("XDG_RUNTIME_DIR");
+    platform::sätt_hemuppslag(std::move(förra_hemuppslag_));
     platform::återställ_rötter();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // A fresh folder for one test, mapped as drive C: so that the program's Windows
 // path texts ("C:\ombrasko\...") land inside it; removed afterwards. Beside it
-// a private folder of the test's own is the user's runtime folder
-// (XDG_RUNTIME_DIR) while it lasts, so that the locks a load takes against a
-// second copy lie there, not among the user's own files, and tests running
-// side by side never meet on one.
+// a private folder of the test's own is the home the user database names while
+// it lasts, so that the locks a load takes against a second copy lie there (in
+// its .cache/ombrasko-show), not among the user's own files, and tests running
+// side by side never meet on one. A private folder of the test's own is also
+// the runtime folder (XDG_RUNTIME_DIR) that Qt asks for.
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "platform/single_copy.h"
 
 class TempDir {
 public:
@@ -20,11 +23,15 @@ public:
     void write(const std::string& relative, const std::string& bytes) const;
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
-    // The runtime folder beside it (made 0700).
-    const std::filesystem::path& körmapp() const { return körmapp_; }
+    // The user's home beside it (made 0700), as the lock finds it in the user database.
+    const std::filesystem::path& användarhem() const { return användarhem_; }
+    // The folder of the locks in it.
+    std::filesystem::path låsmapp() const { return användarhem_ / ".cache" / "ombrasko-show"; }
 
 private:
     std::filesystem::path path_;
+    std::filesystem::path användarhem_;
+    platform::Hemuppslag förra_hemuppslag_;
     std::filesystem::path körmapp_;
     std::optional<std::string> förra_körmapp_;  // XDG_RUNTIME_DIR before
 };
