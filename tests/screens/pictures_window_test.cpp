@@ -1,8 +1,11 @@
 // The picture timer and the ticker on the real window, offscreen: pictures from
-// the club's folders in their controls, the picture page over the frames, a
-// broken picture said once, folders of thousands of broken pictures or of more
-// names than a listing reads got through a few files at a time, the ticker
-// over the footer. With the environment
+// the club's folders in their controls, the picture page over the frames only
+// with its picture, the window going on while a picture is read, a broken
+// picture or one beyond the pixel bound said once, folders of thousands of
+// broken pictures or of more names than a listing reads got through within a
+// few changes, the ticker over the footer. The pictures are read by the
+// window's worker: a test waits for them (vänta_på_bilder) before it looks.
+// With the environment
 // variable OMBRASKO_SKARMBILDER naming a folder, the screens are saved there as
 // PNG files to be looked at.
 #include <QDir>
