@@ -33,6 +33,7 @@
 #include "platform/screens.h"
 #include "platform/serial.h"
 #include "screens/list_layout.h"
+#include "screens/pictures_loader.h"
 #include "screens/pictures_state.h"
 
 class QCloseEvent;
@@ -330,11 +331,20 @@ public:
     // left of it while it is visible) and Image3 (the information picture) on the
     // main page, Image4 (the round picture) in the clock frame.
     QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    // Draws, loads, fits and places a picture of the kind from Bilder.bild.Bildmapp.
+    // Draws a picture of the kind from Bilder.bild.Bildmapp and has it read;
+    // it is fitted, placed and shown when it has been read, and the control
+    // keeps what it shows until then (or for good, when none can be read).
     void Get_Reklambild(int16 Bildtyp);
     // The channels' counters, the picture lists, the fit's remembered captions
     // and the ticker's counter.
     Skärmbilder Bilder;
+    // The worker that reads the pictures, away from the window's thread; a
+    // test may replace its decoder.
+    bilder::Bildläsare Bildläsning;
+    // Waits until the pictures asked for so far have been read (or given up)
+    // and are in their controls, as the window's events would put them: for a
+    // caller that must see them now (tests, screenshots).
+    void vänta_på_bilder();
 
     // checkin/: the name entry and its dialogs.
     // KeyCode: the Windows virtual-key code; Shift: 1 Shift, 2 Ctrl, 4 Alt.
@@ -446,6 +456,17 @@ private:
     // screens/: the list picture beside the lists moved below the small clock's
     // last line when the clock grows a line into it (a changeover, a coffee break).
     void följ_småklockan(std::string_view proc);
+    // screens/: a change of picture's steps: the next file of the control's
+    // change opened and handed to the worker; the worker's results taken;
+    // the change ended (the picture page goes up with its picture); a change
+    // whose picture is no longer wanted dropped; a file's failure said, or
+    // left for the next change to say. ta_emot_bilder returns the number of
+    // results it took.
+    void försök_bild(int kontroll);
+    int ta_emot_bilder();
+    void bildbyte_klart(int kontroll);
+    void avbryt_bildbyte(int kontroll);
+    void bildfel(int kontroll, const std::string& sökväg, int fel, const std::string& beskrivning, bool avkodad);
     void läs_layoutkontroller();
     void tillämpa_layout();
     void uppstartssteg(int n, const char* text);

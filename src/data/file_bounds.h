@@ -65,6 +65,22 @@ inline constexpr std::uint64_t Största_kontofil = 4 * MiB;
 // a BMP of a 4K screen (3840 x 2160) at 32 bits is 33 MB, a photo's JPEG a
 // few MB (the demo's pictures under 80 KB).
 inline constexpr std::uint64_t Största_bild = 64 * MiB;
+// The most pixels a picture may have, as its header gives them: 64 x 1024 x
+// 1024 (67 million), so that a phone's 50- or 64-megapixel photo (8160 x 6144,
+// 9248 x 6936) still shows. A picture beyond it is not decoded: a file of a
+// few KB may claim 30000 x 30000 pixels, which the JPEG decoder would take
+// seconds and gigabytes to read.
+inline constexpr std::uint64_t Största_bildyta = 64ull * 1024 * 1024;
+// The most memory the decoding of one picture may take. A JPEG read at the
+// size it is shown takes little beyond that size, but a progressive one keeps
+// every coefficient of the whole picture while it is read (2 bytes a sample,
+// 3 bytes a pixel for a colour photo: 32 million pixels at most), and a GIF
+// or BMP is read whole before it is shrunk (4 to 8 bytes a pixel).
+inline constexpr std::uint64_t Största_bildavkodning = 96 * MiB;
+// A JPEG's frame header lies within its first bytes, after the camera's data
+// and colour profile (some KB, a thumbnail of 64 KB at most): a JPEG whose
+// header lies further in is not read.
+inline constexpr std::uint64_t Största_bildhuvud = 1 * MiB;
 
 // The error a reader takes for what stands at the name where it expects a
 // file: 0 a file to read, Fel_fil_saknas nothing there (the file is missing),

@@ -35,14 +35,23 @@ int dra(int antal, int& Senaste, Slump& slump) {
     return val;
 }
 
+namespace {
+
+// A draw of kind `typ` among `antal` files into `Bildval` and `Senaste_bild`.
+int dra_för(Bildläge& b, int16 typ, std::size_t antal) {
+    // A list longer than an index counts is drawn from as far as it counts.
+    const int n = static_cast<int>(std::min<std::size_t>(antal, std::numeric_limits<int>::max()));
+    const int val = dra(n, b.Senaste_bild[static_cast<std::size_t>(typ)], b.slump);
+    b.Bildval[static_cast<std::size_t>(typ)] = val;
+    return val;
+}
+
+}  // namespace
+
 std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::string> filer) {
     b.Bildlista = std::move(filer);
     if (b.Bildlista.empty() || typ < 0 || typ > 4) return std::nullopt;
-    // A list longer than an index counts is drawn from as far as it counts.
-    const int antal = static_cast<int>(std::min<std::size_t>(b.Bildlista.size(), std::numeric_limits<int>::max()));
-    const int val = dra(antal, b.Senaste_bild[static_cast<std::size_t>(typ)], b.slump);
-    b.Bildval[static_cast<std::size_t>(typ)] = val;
-    return b.Bildlista[static_cast<std::size_t>(val)];
+    return b.Bildlista[static_cast<std::size_t>(dra_för(b, typ, b.Bildlista.size()))];
 }
 
 int Trasiga_bilder::pröva_igen(const std::string& mapp, int antal) {
@@ -59,26 +68,54 @@ int Trasiga_bilder::pröva_igen(const std::string& mapp, int antal) {
         if (std::find(sedda.begin(), sedda.end(), it->first) != sedda.end()) break;  // all seen
         senast = it->first;
         sedda.push_back(it->first);
-        if (platform::ändringstid(it->first).value_or(0) != it->second) filer.erase(it);
+        if (platform::ändringstid(it->first).value_or(0) != it->second) {
+            osagda.erase(it->first);
+            filer.erase(it);
+        }
     }
     return static_cast<int>(sedda.size());
 }
 
-std::optional<std::string> byt_bild(Bildläge& b, int16 typ, std::vector<std::string> filer,
-                                    const std::function<bool(const std::string& sökväg)>& läs) {
-    b.trasiga.pröva_igen(b.Bildmapp, Omprövningar_per_byte);
-    std::erase_if(filer, [&](const std::string& namn) { return b.trasiga.känd(b.Bildmapp + namn); });
-    for (int försök = 0; försök < Största_antal_försök; ++försök) {
-        const std::optional<std::string> namn = välj_bild(b, typ, filer);
-        if (!namn) return std::nullopt;
-        const std::string sökväg = b.Bildmapp + *namn;
-        if (läs(sökväg)) return sökväg;
-        b.trasiga.lägg_till(sökväg, platform::ändringstid(sökväg).value_or(0));
-        std::erase(filer, *namn);
+std::vector<std::pair<std::string, Trasiga_bilder::Osagt>> Trasiga_bilder::osagda_i(const std::string& mapp) {
+    std::vector<std::pair<std::string, Osagt>> ut;
+    auto it = osagda.lower_bound(mapp);
+    while (it != osagda.end() && it->first.starts_with(mapp)) {
+        if (känd(it->first)) ut.emplace_back(it->first, std::move(it->second));
+        it = osagda.erase(it);
     }
-    return std::nullopt;
+    return ut;
 }
 
+Bildbyte börja_byte(Bildläge& b, int16 typ, std::vector<std::string> filer) {
+    b.trasiga.pröva_igen(b.Bildmapp, Omprövningar_per_byte);
+    std::erase_if(filer, [&](const std::string& namn) { return b.trasiga.känd(b.Bildmapp + namn); });
+    Bildbyte p;
+    p.typ = typ >= 0 && typ <= 4 ? typ : -1;
+    p.mapp = b.Bildmapp;
+    b.Bildlista = filer;
+    p.filer = std::move(filer);
+    return p;
+}
+
+std::optional<std::string> nästa_försök(Bildläge& b, Bildbyte& p) {
+    if (!p.pågår() || p.filer.empty() || p.försök >= Största_antal_försök ||
+        p.avkodningar >= Största_antal_avkodningar)
+        return std::nullopt;
+    p.senaste = static_cast<std::size_t>(dra_för(b, p.typ, p.filer.size()));
+    ++p.försök;
+    return p.mapp + p.filer[p.senaste];
+}
+
+void försök_misslyckades(Bildläge& b, Bildbyte& p, const std::string& sökväg, bool avkodad) {
+    b.trasiga.lägg_till(sökväg, platform::ändringstid(sökväg).value_or(0));
+    if (avkodad) ++p.avkodningar;
+    // Left out of the change's next draws: it is the one drawn last.
+    if (p.senaste < p.filer.size() && p.mapp + p.filer[p.senaste] == sökväg)
+        p.filer.erase(p.filer.begin() + static_cast<std::ptrdiff_t>(p.senaste));
+    else
+        std::erase(p.filer, sökväg.substr(std::min(sökväg.size(), p.mapp.size())));
+    p.senaste = p.filer.size();
+}
 
 Bildplats passa_bild(int16 typ, double bredd, double höjd, const Bildytor& y) {
     const double H = y.Headertxt_topp + y.Headertxt_höjd;
@@ -153,6 +190,7 @@ std::vector<Kanalsteg> kanaltick(Kanaler& k, const Kanalinställningar& s, const
     // The picture page comes down: the frame that was shown comes back, once,
     // unless another frame has been shown meanwhile.
     auto ta_ner_bildsidan = [&] {
+        k.Bildsida_väntar = false;
         if (!k.Bildsida_uppe) return;
         dölj_ram(3);
         if (!ram[0] && !ram[1] && !ram[2]) visa_ram(k.Sparad_ram);
@@ -188,14 +226,9 @@ std::vector<Kanalsteg> kanaltick(Kanaler& k, const Kanalinställningar& s, const
             } else if (!k.Reklam_visas) {
                 k.Reklam_visas = true;
                 if (s.Reklam_Egen == 0) {
+                    // The page goes up when the picture is ready.
+                    if (!k.Bildsida_uppe) k.Bildsida_väntar = true;
                     steg(Kanalsteg::Hämta_bild, Info_egen_sida, Mapp_info);
-                    if (!k.Bildsida_uppe) {
-                        for (int16 i = 0; i < 3; ++i)
-                            if (ram[static_cast<std::size_t>(i)]) k.Sparad_ram = i;
-                        for (int16 i = 0; i < 3; ++i) dölj_ram(i);
-                        visa_ram(3);
-                        k.Bildsida_uppe = true;
-                    }
                 } else {
                     steg(Kanalsteg::Hämta_bild, Info_på_resultatsidan, Mapp_info);
                 }
@@ -227,6 +260,19 @@ std::vector<Kanalsteg> kanaltick(Kanaler& k, const Kanalinställningar& s, const
     } else {
         steg(Kanalsteg::Dölj_bild, Lista_bredvid);
     }
+    return ut;
+}
+
+std::vector<Kanalsteg> bildsidan_klar(Kanaler& k, const std::array<bool, 4>& ram, bool bild) {
+    std::vector<Kanalsteg> ut;
+    if (!k.Bildsida_väntar) return ut;
+    k.Bildsida_väntar = false;
+    if (!bild || k.Bildsida_uppe) return ut;
+    for (int16 i = 0; i < 3; ++i)
+        if (ram[static_cast<std::size_t>(i)]) k.Sparad_ram = i;
+    for (int16 i = 0; i < 3; ++i) ut.push_back({Kanalsteg::Dölj_ram, i});
+    ut.push_back({Kanalsteg::Visa_ram, 3});
+    k.Bildsida_uppe = true;
     return ut;
 }
 

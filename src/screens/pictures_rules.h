@@ -129,6 +129,9 @@ struct Kanaler {
     bool Reklam_visas = false;
     int16 Sparad_ram = 0;       // the frame shown when the picture page went up
     bool Bildsida_uppe = false;  // the picture page Frame(3) is up, put there by the channel
+    // A full-screen information picture is on its way: the page goes up when
+    // it is ready (bildsidan_klar), while its show time lasts.
+    bool Bildsida_väntar = false;
 };
 
 // One thing a tick does, in order.
@@ -150,14 +153,24 @@ struct Kanalsteg {
 // countdowns of the list channel are the window's (the settings reader sets
 // them); `Reklam_Räknare` and `ReklamVisa_Räknare` are updated here.
 //
-// The picture page: when a full-screen information picture goes up, the frame
-// that was shown is remembered and the page covers the window; when it comes
-// down (its show time over, the channel switched off, the banner shown or the
-// choice of page changed), the page is hidden and the remembered frame is shown
-// again, once, unless another part of the program has shown a frame meanwhile.
-// So the screen is never left with no frame, nor with two.
+// The picture page: a full-screen information picture's show phase asks for
+// the picture, and the page goes up only when the picture is ready
+// (bildsidan_klar), so that the room never sees an empty page over the clock
+// or the lists. When it goes up, the frame that was shown is remembered and
+// the page covers the window; when it comes down (its show time over, the
+// channel switched off, the banner shown or the choice of page changed), the
+// page is hidden and the remembered frame is shown again, once, unless another
+// part of the program has shown a frame meanwhile. So the screen is never
+// left with no frame, nor with two.
 std::vector<Kanalsteg> kanaltick(Kanaler& k, const Kanalinställningar& s, const Kanalläge& l,
                                  int16& Reklam_Räknare, int16& ReklamVisa_Räknare);
+
+// The change of the full-screen information picture has ended; `bild` says
+// whether the picture page has a picture to show (the new one, or the one it
+// kept when none could be read). While the show phase that asked for it lasts,
+// the page goes up with it, over the frames `ram` (Frame(0)..Frame(3) visible);
+// with no picture the room keeps the page it has.
+std::vector<Kanalsteg> bildsidan_klar(Kanaler& k, const std::array<bool, 4>& ram, bool bild);
 
 // A 16-bit counter one up, stopping at its largest value; one down, stopping at
 // its smallest.
@@ -175,6 +188,14 @@ int16 ned(int16 v);
 struct Trasiga_bilder {
     std::map<std::string, std::int64_t> filer;  // path text -> its modification time when it failed
     std::map<std::string, std::string> prövad;  // folder -> the path of it looked at again last
+    // The failures found and not yet said, by path: said by the next changes
+    // of their folder (osagda_i), forgotten with their file.
+    struct Osagt {
+        std::string procedur;
+        int nummer = 0;
+        std::string beskrivning;
+    };
+    std::map<std::string, Osagt> osagda;
     // Known to have failed, whatever it holds now.
     bool känd(const std::string& sökväg) const { return filer.count(sökväg) > 0; }
     void lägg_till(const std::string& sökväg, std::int64_t tid) { filer[sökväg] = tid; }
@@ -182,12 +203,22 @@ struct Trasiga_bilder {
     // with its trailing backslash), those after the one looked at last, and
     // forgets those that changed. The number looked at.
     int pröva_igen(const std::string& mapp, int antal);
+    // The failures of `mapp` that wait to be said, taken out of the waiting,
+    // in path order, those of files known broken still.
+    std::vector<std::pair<std::string, Osagt>> osagda_i(const std::string& mapp);
 };
 
-// The most files one change of picture tries to read: a folder of broken
-// pictures, however many, costs a change no more reads and reports than this;
-// the next changes try others.
-inline constexpr int Största_antal_försök = 3;
+// A change of picture tries files until one is read: no more than
+// Största_antal_försök, of which no more than Största_antal_avkodningar get as
+// far as the decoder (their header was a picture's within the bounds), and it
+// says no more than Största_antal_sagda failures (each holds the window for
+// the report's pause); the failures it finds beyond them wait, and the next
+// changes say them first. So a folder of many broken files costs a change a
+// bounded few reads, decodes and pauses, and its good pictures are found
+// within a few changes.
+inline constexpr int Största_antal_försök = 1000;
+inline constexpr int Största_antal_avkodningar = 3;
+inline constexpr int Största_antal_sagda = 3;
 // The broken files of a folder one change of picture looks at again.
 inline constexpr int Omprövningar_per_byte = 3;
 
@@ -203,6 +234,18 @@ struct Visad_bild {
 // The image control of a kind: 0 Image3, 1 Image1, 2 Image2 (kinds 2 and 3), 3 Image4.
 inline int kontroll_för(int16 typ) { return typ == Lista_bredvid ? 2 : typ == Rondbild ? 3 : typ; }
 
+// A change of picture under way for one image control (see börja_byte).
+struct Bildbyte {
+    int16 typ = -1;                  // -1: none under way
+    std::string mapp;                // the folder, with its trailing backslash
+    std::vector<std::string> filer;  // its files not yet tried, less those known broken
+    std::size_t senaste = 0;         // the index in `filer` drawn last
+    int försök = 0;                  // files drawn to be read
+    int avkodningar = 0;             // ... of them handed to the decoder
+    int sagda = 0;                   // failures said
+    bool pågår() const { return typ >= 0; }
+};
+
 // All the state of the picture channels of one window.
 struct Bildläge {
     Kanaler kanaler;
@@ -213,6 +256,10 @@ struct Bildläge {
     Slump slump;
     Trasiga_bilder trasiga;
     std::array<Visad_bild, 4> visade;       // per image control (kontroll_för)
+    std::array<Bildbyte, 4> byten;          // per image control: the change under way
+    // Per image control: the number of its latest order to read a picture;
+    // a result of another is no longer wanted.
+    std::array<std::uint64_t, 4> beställningar{};
 };
 
 // A picture of kind `typ` among `filer` (the folder's listing less the files
@@ -220,17 +267,21 @@ struct Bildläge {
 // `Bildval` and `Senaste_bild`. None when the list is empty (nothing changes).
 std::optional<std::string> välj_bild(Bildläge& b, int16 typ, std::vector<std::string> filer);
 
-// One change of picture of kind `typ` from the folder `b.Bildmapp`, whose
+// One change of picture, step by step: the files are read elsewhere (a
+// worker), one at a time, and each result leads to the next step.
+//
+// börja_byte starts a change of kind `typ` from the folder `b.Bildmapp`, whose
 // picture files are `filer`: a few of the folder's broken files are looked at
-// again (Omprövningar_per_byte), the others known broken are left out, and of
-// the rest at most Största_antal_försök are drawn (välj_bild) and handed to
-// `läs` in turn, until one is read (`läs` returns true). One that is not read
+// again (Omprövningar_per_byte), and the others known broken are left out.
+// nästa_försök draws the next file to read (välj_bild), or none when the
+// folder offers no more or the change has reached its bounds: the control
+// then keeps what it shows, and the next change tries others. A file that is
+// not read (försök_misslyckades; `avkodad` when it got as far as the decoder)
 // is kept as broken, with its modification time, and left out of the next
-// draw of this change and of later ones. The path of the picture read, or none
-// when the folder offers nothing or none of those tried is read: the control
-// then keeps what it shows, and the next change tries others. No file is
-// looked at but those handed to `läs` and those looked at again.
-std::optional<std::string> byt_bild(Bildläge& b, int16 typ, std::vector<std::string> filer,
-                                    const std::function<bool(const std::string& sökväg)>& läs);
+// draws of this change and of later ones. No file is looked at but those
+// drawn and those looked at again.
+Bildbyte börja_byte(Bildläge& b, int16 typ, std::vector<std::string> filer);
+std::optional<std::string> nästa_försök(Bildläge& b, Bildbyte& p);
+void försök_misslyckades(Bildläge& b, Bildbyte& p, const std::string& sökväg, bool avkodad);
 
 }  // namespace bilder

@@ -1,39 +1,24 @@
 // The picture channels on the main window: the image controls, the picture
 // timer's tick and the loading of one picture.
-#include <QFile>
 #include <QImage>
-#include <QImageReader>
-#include <exception>
-#include <new>
 #include <QPixmap>
 #include <algorithm>
+
+#include <fcntl.h>
 
 #include "app/Ombrasko_visa.h"
 #include "checkin/frame_rules.h"
 #include "data/file_bounds.h"
 #include "platform/errors.h"
+#include "platform/file_walk.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/qt/qt_files.h"
 #include "screens/pictures_widgets.h"
 
 using skärm::px;
 using skärm::twips;
 
 namespace {
-
-constexpr int Fel_ogiltig_bild = 481;
-
-// A picture file that the image reader refused, as a run-time error naming it.
-platform::Körfel läsfel(QImageReader::ImageReaderError fel, const std::string& sökväg) {
-    switch (fel) {
-        case QImageReader::FileNotFoundError:
-            return platform::Körfel(platform::Fel_fil_saknas, platform::filfel(platform::Fel_fil_saknas, sökväg));
-        case QImageReader::DeviceError:
-            return platform::Körfel(platform::Fel_åtkomst, platform::filfel(platform::Fel_åtkomst, sökväg));
-        default: return platform::Körfel(Fel_ogiltig_bild, "Invalid picture (" + sökväg + ")");
-    }
-}
 
 QLabel* bildkontroll(QWidget* förälder, const char* namn) {
     auto* l = new QLabel(förälder);
@@ -58,6 +43,8 @@ void Ombrasko_visa::skapa_bildkontroller() {
     Label_Info->raise();
     // The small clocks keep their text centred in the box of their last fit.
     for (QLabel* l : {Tidtagare_Mini1, Tidtagare_Mini2, Tidtagare_Mini3}) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The worker's results are taken on the window's thread, as an event.
+    Bildläsning.sätt_väckning([this] { QMetaObject::invokeMethod(this, [this] { ta_emot_bilder(); }, Qt::QueuedConnection); });
 }
 
 bilder::Bildytor Ombrasko_visa::bildytorna() const {
@@ -84,46 +71,6 @@ bilder::Bildytor Ombrasko_visa::bildytorna() const {
 
 namespace {
 
-// A picture file read for its kind and room: its natural size (twips), its
-// size and place there, and the picture read at that size. A file that is no
-// picture the reader can read throws.
-struct Läst_bild {
-    QImage bild;
-    bilder::Bildplats plats;
-    double bredd = 0, höjd = 0;
-};
-
-Läst_bild läs_bild(const std::string& sökväg, int16 typ, const bilder::Bildytor& y) {
-    Läst_bild l;
-    // Opened the program's own way (through judged links only, a plain file
-    // only, without waiting) and handed to the reader open.
-    QFile fil;
-    if (const int e = platform::öppna_för_qt(sökväg, fil)) throw platform::Körfel(e, platform::filfel(e, sökväg));
-    // A file larger than a picture is (another account's, in a shared folder)
-    // is not handed to the reader.
-    if (static_cast<std::uint64_t>(fil.size()) > filgränser::Största_bild)
-        throw platform::Körfel(platform::Fel_åtkomst, platform::filfel(platform::Fel_åtkomst, sökväg));
-    QImageReader läsare(&fil);
-    QSize storlek = läsare.size();
-    if (!storlek.isValid()) {
-        // The size is not in the file's header: the whole picture tells it.
-        l.bild = läsare.read();
-        if (l.bild.isNull()) throw läsfel(läsare.error(), sökväg);
-        storlek = l.bild.size();
-    }
-    l.bredd = twips(storlek.width());
-    l.höjd = twips(storlek.height());
-    l.plats = bilder::passa_bild(typ, l.bredd, l.höjd, y);
-    const QSize mål(std::max(1, px(l.plats.width)), std::max(1, px(l.plats.height)));
-    if (l.bild.isNull()) {
-        // A picture shrunk to fit is read at its final size.
-        if (mål != storlek) läsare.setScaledSize(mål);
-        l.bild = läsare.read();
-        if (l.bild.isNull()) throw läsfel(läsare.error(), sökväg);
-    }
-    return l;
-}
-
 // The image control of a kind's control number (bilder::kontroll_för).
 QLabel* bildkontroll(const Ombrasko_visa& v, int nr) {
     QLabel* const kontroller[4] = {v.Image3, v.Image1, v.Image2, v.Image4};
@@ -134,13 +81,30 @@ QRect ruta(const bilder::Bildplats& p) {
     return QRect(px(p.left), px(p.top), std::max(1, px(p.width)), std::max(1, px(p.height)));
 }
 
+std::string bildproc(int16 typ) { return "Get_Reklambild(" + std::to_string(typ) + ")"; }
+
+// Opens a picture file for the worker, the program's one way (through
+// judged links only, a plain file only, without waiting). A file larger than
+// a picture is (another account's, in a shared folder) is not handed on.
+int öppna_bild(const std::string& sökväg, platform::Fd& fd) {
+    platform::Öppen_fil f;
+    if (const int e = platform::öppna_fil(sökväg, {O_RDONLY}, f)) return e;
+    if (static_cast<std::uint64_t>(std::max<off_t>(f.plats.st.st_size, 0)) > filgränser::Största_bild)
+        return platform::Fel_åtkomst;
+    fd = std::move(f.fd);
+    return 0;
+}
+
 }  // namespace
 
 void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
-    const std::string proc = "Get_Reklambild(" + std::to_string(Bildtyp) + ")";
+    const std::string proc = bildproc(Bildtyp);
     if (Bildtyp < 0 || Bildtyp > 4) return;
-    QLabel* bild = bildkontroll(*this, bilder::kontroll_för(Bildtyp));
+    const int kontroll = bilder::kontroll_för(Bildtyp);
     bilder::Bildläge& b = Bilder.bild;
+    // A change still under way for the control is dropped: this one wants
+    // its picture.
+    avbryt_bildbyte(kontroll);
 
     bilder::Bildfiler filer;
     data.steg(proc, [&] { filer = bilder::lista_bildfiler(b.Bildmapp); });
@@ -156,80 +120,184 @@ void Ombrasko_visa::Get_Reklambild(int16 Bildtyp) {
                         b.Bildmapp + " holds more than " + n + " names: only the first " + n + " are listed");
     }
 
-    // The space of the kind.
+    bilder::Bildbyte& byte = b.byten[static_cast<std::size_t>(kontroll)];
+    data.steg(proc, [&] { byte = bilder::börja_byte(b, Bildtyp, std::move(filer.namn)); });
+    // The failures of the folder that earlier changes found beyond the few
+    // they said are said first.
+    for (auto& [sökväg, f] : b.trasiga.osagda_i(b.Bildmapp)) {
+        if (byte.sagda >= bilder::Största_antal_sagda) {
+            b.trasiga.osagda.insert_or_assign(sökväg, std::move(f));
+            continue;
+        }
+        if (!data.listad_fil_ska_sägas(b.Bildmapp, sökväg, f.nummer)) continue;
+        data.rapportera(f.procedur, f.nummer, f.beskrivning);
+        ++byte.sagda;
+    }
+    försök_bild(kontroll);
+}
+
+void Ombrasko_visa::försök_bild(int kontroll) {
+    bilder::Bildläge& b = Bilder.bild;
+    bilder::Bildbyte& byte = b.byten[static_cast<std::size_t>(kontroll)];
+    if (!byte.pågår()) return;
+    const std::string proc = bildproc(byte.typ);
+    // The space of the kind, as it is when the picture is asked for.
     bilder::Bildytor y;
     data.steg(proc, [&] { y = bildytorna(); });
-
-    // A few of the folder's pictures drawn in turn until one is read; one that
-    // cannot be read is passed over from then on, until it changes.
-    Läst_bild laddad;
-    auto läs = [&](const std::string& sökväg) {
-        // A picture that cannot be read is said as a failing file: once until
-        // it is read again, and within the day's bounds of failing files, so
-        // that no number of broken files put in a shared folder can drive the
-        // reporter to its end. A name where nothing stands (a link that leads
-        // nowhere, a file gone since the listing) is passed over unsaid.
-        try {
-            laddad = läs_bild(sökväg, Bildtyp, y);
-            data.fil_gick_bra(sökväg);
-            return true;
-        } catch (const platform::Körfel& e) {
-            const bool inget = e.nummer() == platform::Fel_fil_saknas &&
-                               platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget;
-            if (!inget && data.listad_fil_ska_sägas(b.Bildmapp, sökväg, e.nummer())) data.rapportera(proc, e);
-        } catch (const std::bad_alloc&) {
-            if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, 7)) data.rapportera(proc, 7, "Out of memory (" + sökväg + ")");
-        } catch (const std::exception& e) {
-            if (data.listad_fil_ska_sägas(b.Bildmapp, sökväg, 5)) data.rapportera(proc, 5, e.what());
+    for (;;) {
+        std::optional<std::string> sökväg;
+        data.steg(proc, [&] { sökväg = bilder::nästa_försök(b, byte); });
+        if (!sökväg) break;
+        platform::Fd fd;
+        if (const int e = öppna_bild(*sökväg, fd)) {
+            bildfel(kontroll, *sökväg, e, platform::filfel(e, *sökväg), false);
+            continue;
         }
-        laddad = Läst_bild();
-        return false;
-    };
-    std::optional<std::string> vald;
-    data.steg(proc, [&] { vald = bilder::byt_bild(b, Bildtyp, std::move(filer.namn), läs); });
-    if (!vald) return;  // no picture read: the control stays as it was
-    const std::string& sökväg = *vald;
+        bilder::Läsorder order;
+        order.kontroll = kontroll;
+        order.nummer = ++b.beställningar[static_cast<std::size_t>(kontroll)];
+        order.sökväg = *sökväg;
+        order.typ = byte.typ;
+        order.ytor = y;
+        order.fil = std::move(fd);
+        if (data.steg(proc, [&] { Bildläsning.beställ(std::move(order)); })) return;
+    }
+    // Nothing more to try: the control keeps what it shows.
+    bildbyte_klart(kontroll);
+}
 
-    data.steg(proc, [&] {
-        bild->setVisible(false);
-        if (Bildtyp == bilder::Lista_bredvid || Bildtyp == bilder::Rondbild) Pip_väntar = -1;
-        bild->setScaledContents(true);
-        bild->setPixmap(QPixmap::fromImage(laddad.bild));
-        bild->setGeometry(ruta(laddad.plats));
-        b.visade[bilder::kontroll_för(Bildtyp)] = {Bildtyp, sökväg, laddad.bredd, laddad.höjd};
-        // The information and round pictures lie over the page; the list picture
-        // under the page's texts, so that the registration prompts that run across
-        // the page stay readable over it.
-        if (bild == Image2) bild->lower();
-        else bild->raise();
-        bild->setVisible(true);
-    });
+void Ombrasko_visa::bildfel(int kontroll, const std::string& sökväg, int fel, const std::string& beskrivning,
+                           bool avkodad) {
+    bilder::Bildläge& b = Bilder.bild;
+    bilder::Bildbyte& byte = b.byten[static_cast<std::size_t>(kontroll)];
+    // A picture that cannot be read is said as a failing file: once until it
+    // is read again, and within the day's bounds of failing files, so that no
+    // number of broken files put in a shared folder can drive the reporter to
+    // its end; a change says a few, and leaves the others for the next. A
+    // name where nothing stands (a link that leads nowhere, a file gone since
+    // the listing) is passed over unsaid.
+    const bool inget = fel == platform::Fel_fil_saknas && platform::vid_namnet(sökväg) == platform::Vid_namnet::Inget;
+    if (!inget) {
+        if (byte.sagda >= bilder::Största_antal_sagda)
+            b.trasiga.osagda.insert_or_assign(sökväg, bilder::Trasiga_bilder::Osagt{bildproc(byte.typ), fel, beskrivning});
+        else if (data.listad_fil_ska_sägas(byte.mapp, sökväg, fel)) {
+            data.rapportera(bildproc(byte.typ), fel, beskrivning);
+            ++byte.sagda;
+        }
+    }
+    data.steg(bildproc(byte.typ), [&] { bilder::försök_misslyckades(b, byte, sökväg, avkodad); });
+}
+
+int Ombrasko_visa::ta_emot_bilder() {
+    bilder::Bildläge& b = Bilder.bild;
+    std::vector<bilder::Läsresultat> klara = Bildläsning.hämta();
+    for (bilder::Läsresultat& r : klara) {
+        const auto k = static_cast<std::size_t>(r.kontroll);
+        // A picture no longer wanted: another was asked for since, or the
+        // control was hidden.
+        if (k >= b.byten.size() || r.nummer != b.beställningar[k]) continue;
+        const std::string proc = bildproc(r.typ);
+        QLabel* bild = bildkontroll(*this, r.kontroll);
+        bilder::Bildbyte& byte = b.byten[k];
+        if (!byte.pågår()) {
+            // Read again for the room it has now (placera_bilderna_om): a
+            // file gone or changed since is hidden until the channel's next show.
+            data.steg(proc, [&] {
+                if (r.bild.isNull()) {
+                    bild->setVisible(false);
+                    return;
+                }
+                bild->setPixmap(QPixmap::fromImage(r.bild));
+                bild->setGeometry(ruta(bilder::passa_bild(r.typ, r.bredd, r.höjd, bildytorna())));
+            });
+            continue;
+        }
+        if (r.bild.isNull()) {
+            bildfel(r.kontroll, r.sökväg, r.fel, r.beskrivning, r.avkodad);
+            försök_bild(r.kontroll);
+            continue;
+        }
+        data.fil_gick_bra(r.sökväg);
+        data.steg(proc, [&] {
+            if (r.typ == bilder::Lista_bredvid || r.typ == bilder::Rondbild) Pip_väntar = -1;
+            bild->setScaledContents(true);
+            bild->setPixmap(QPixmap::fromImage(r.bild));
+            // Placed for the room as it is now: it may have changed since the
+            // picture was asked for.
+            bild->setGeometry(ruta(bilder::passa_bild(r.typ, r.bredd, r.höjd, bildytorna())));
+            b.visade[k] = {r.typ, r.sökväg, r.bredd, r.höjd};
+            // The information and round pictures lie over the page; the list picture
+            // under the page's texts, so that the registration prompts that run across
+            // the page stay readable over it.
+            if (bild == Image2) bild->lower();
+            else bild->raise();
+            bild->setVisible(true);
+        });
+        bildbyte_klart(r.kontroll);
+        // The clock keeps clear of a round picture that has just come.
+        if (r.typ == bilder::Rondbild) passa_stora_klocktexter(Bilder.klocka, proc);
+    }
+    return static_cast<int>(klara.size());
+}
+
+void Ombrasko_visa::bildbyte_klart(int kontroll) {
+    bilder::Bildläge& b = Bilder.bild;
+    bilder::Bildbyte& byte = b.byten[static_cast<std::size_t>(kontroll)];
+    const int16 typ = byte.typ;
+    byte = bilder::Bildbyte();
+    if (typ != bilder::Info_egen_sida) return;
+    // The picture page goes up with its picture, the new one or the one it
+    // kept; with none, the room keeps the page it has.
+    constexpr std::string_view proc = "Ombrasko_visa:Timer6_Timer";
+    std::array<bool, 4> ram{};
+    for (std::size_t i = 0; i < 4; ++i) ram[i] = !Frame[i]->isHidden();
+    for (const bilder::Kanalsteg& st : bilder::bildsidan_klar(b.kanaler, ram, !Image1->pixmap().isNull()))
+        data.steg(proc, [&] {
+            Frame[st.nr]->setVisible(st.vad == bilder::Kanalsteg::Visa_ram);
+            if (st.vad == bilder::Kanalsteg::Visa_ram && st.nr == 3) Frame[3]->raise();
+        });
+}
+
+void Ombrasko_visa::avbryt_bildbyte(int kontroll) {
+    bilder::Bildläge& b = Bilder.bild;
+    const auto k = static_cast<std::size_t>(kontroll);
+    b.byten[k] = bilder::Bildbyte();
+    ++b.beställningar[k];
+    Bildläsning.släpp(kontroll);
+}
+
+void Ombrasko_visa::vänta_på_bilder() {
+    // Each result may ask for the next file of its change.
+    do Bildläsning.vänta_tills_klar();
+    while (ta_emot_bilder() > 0);
 }
 
 void Ombrasko_visa::placera_bilderna_om(std::string_view proc) {
     bilder::Bildytor y;
     if (!data.steg(proc, [&] { y = bildytorna(); })) return;
+    bilder::Bildläge& b = Bilder.bild;
     for (int i = 0; i < 4; ++i) {
         QLabel* bild = bildkontroll(*this, i);
-        const bilder::Visad_bild& v = Bilder.bild.visade[i];
-        if (bild->isHidden() || v.typ < 0) continue;
-        if (ruta(bilder::passa_bild(v.typ, v.bredd, v.höjd, y)) == bild->geometry()) continue;
-        // Read again at its size for this room, as a picture loaded here is; a
-        // file gone or changed since is hidden until the channel's next show.
-        std::optional<Läst_bild> l;
-        try {
-            l = läs_bild(v.sökväg, v.typ, y);
-        } catch (const std::exception&) {
-            // Körfel, or out of memory: no picture
+        const bilder::Visad_bild& v = b.visade[static_cast<std::size_t>(i)];
+        // A change under way places its picture for the room it finds.
+        if (bild->isHidden() || v.typ < 0 || b.byten[static_cast<std::size_t>(i)].pågår()) continue;
+        const QRect ny = ruta(bilder::passa_bild(v.typ, v.bredd, v.höjd, y));
+        if (ny == bild->geometry()) continue;
+        // In its new place at once, and read again at its size there.
+        data.steg(proc, [&] { bild->setGeometry(ny); });
+        platform::Fd fd;
+        if (öppna_bild(v.sökväg, fd) != 0) {
+            data.steg(proc, [&] { bild->setVisible(false); });
+            continue;
         }
-        data.steg(proc, [&] {
-            if (l) {
-                bild->setPixmap(QPixmap::fromImage(l->bild));
-                bild->setGeometry(ruta(l->plats));
-            } else {
-                bild->setVisible(false);
-            }
-        });
+        bilder::Läsorder order;
+        order.kontroll = i;
+        order.nummer = ++b.beställningar[static_cast<std::size_t>(i)];
+        order.sökväg = v.sökväg;
+        order.typ = v.typ;
+        order.ytor = y;
+        order.fil = std::move(fd);
+        data.steg(proc, [&] { Bildläsning.beställ(std::move(order)); });
     }
 }
 
@@ -274,7 +342,11 @@ void Ombrasko_visa::Timer6_Timer() {
     for (const bilder::Kanalsteg& st : steg) {
         data.steg(proc, [&] {
             switch (st.vad) {
-                case bilder::Kanalsteg::Dölj_bild: bildkontroll(*this, bilder::kontroll_för(st.nr))->setVisible(false); break;
+                case bilder::Kanalsteg::Dölj_bild:
+                    // A picture on its way to it is no longer wanted.
+                    avbryt_bildbyte(bilder::kontroll_för(st.nr));
+                    bildkontroll(*this, bilder::kontroll_för(st.nr))->setVisible(false);
+                    break;
                 case bilder::Kanalsteg::Hämta_bild:
                     Bilder.bild.Bildmapp = std::string(st.mapp);
                     Get_Reklambild(st.nr);

@@ -128,7 +128,10 @@ TEST_P(Incheckningsbilder, PartnerProposals) {
 TEST_P(Incheckningsbilder, ListPictureClearOfProposals) {
     ASSERT_EQ(visa.Uppstart_klar, -1);
     ASSERT_EQ(data.tävlingsfil.Antal_par, 0);
-    for (int i = 0; i < 400 && !visa.Image2->isVisibleTo(&visa); ++i) visa.Timer6_Timer();
+    for (int i = 0; i < 400 && !visa.Image2->isVisibleTo(&visa); ++i) {
+        visa.Timer6_Timer();
+        visa.vänta_på_bilder();
+    }
     ASSERT_TRUE(visa.Image2->isVisibleTo(&visa)) << "the list picture never came up";
     EXPECT_GE(visa.Image2->y(), visa.Headertxt->geometry().bottom()) << "the picture reaches into the title";
     for (const char* tangenter : {"s", "47"}) {

@@ -110,6 +110,7 @@ protected:
         pass();
         visa.Timer6.stop();
         visa.Timer6_Timer();
+        visa.vänta_på_bilder();
     }
 
     // The widget as it would show, whether shown now or not.
@@ -222,6 +223,7 @@ TEST_P(Kvällsskärm, TheBigClockIsWholeBelowTheFramesTop) {
         visa.Text_Antal->setText("Inga resultat klara");
         visa.Timer6.stop();
         visa.Timer6_Timer();
+        visa.vänta_på_bilder();
         QWidget* ram = visa.Frame[2];
         const QImage bild = ram->grab().toImage();
         const QColor bakgrund = bild.pixelColor(1, 1);
@@ -345,6 +347,7 @@ TEST_P(Rondstarter, EveryClockLabelIsFittedToItsCaptionBeforeItCanBeDrawn) {
         titta("after the pass");
         visa.Timer6.stop();
         visa.Timer6_Timer();
+        visa.vänta_på_bilder();
         titta("after the picture timer");
         if (visa.Klockläge == klocka::Spelar && visa.Aktuell_rond > rond_skriven) {
             if (++i_ronden == 15) {
@@ -412,6 +415,7 @@ protected:
         const QRect bild_före = visa.Image4->isHidden() ? QRect() : visa.Image4->geometry();
         visa.Timer6.stop();
         visa.Timer6_Timer();
+        visa.vänta_på_bilder();
         const QRect bild_efter = visa.Image4->isHidden() ? QRect() : visa.Image4->geometry();
         if (bild_före == bild_efter) {
             EXPECT_EQ(läge(), före) << var << ": the tick after the press fitted again";
@@ -424,6 +428,7 @@ protected:
         se(var + ", after the pass");
         visa.Timer6.stop();
         visa.Timer6_Timer();
+        visa.vänta_på_bilder();
         se(var + ", after the tick");
     }
 };
@@ -554,6 +559,7 @@ protected:
         if (!bildtimer) return;
         visa.Timer6.stop();
         visa.Timer6_Timer();
+        visa.vänta_på_bilder();
     }
     bool spelar(int rond) const { return visa.Klockläge == klocka::Spelar && visa.Aktuell_rond == rond; }
     // From the start list, with the countdown and the changeover short as on
@@ -782,9 +788,11 @@ TEST_P(Omstart, ThePicturesStandWhereAPictureLoadedAtTheNewSizeStands) {
     // A picture loaded now, at the new size, stands where each stood.
     visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
     visa.Get_Reklambild(bilder::Rondbild);
+    visa.vänta_på_bilder();
     EXPECT_EQ(visa.Image4->geometry(), rond);
     visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-lista\\";
     visa.Get_Reklambild(bilder::Lista_bredvid);
+    visa.vänta_på_bilder();
     EXPECT_EQ(visa.Image2->geometry(), lista);
     for (int s = 1; s <= 5; ++s) {
         sekund(true);

@@ -431,8 +431,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Utifrån, ABrokenPictureFolderSilencesNoFailureOfTheProgramsOwnWork) {
     for (int i = 0; i < 2000; ++i) dir.write("ombrasko/bilder-lista/" + std::to_string(i) + ".jpg", "");
     visa.Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-lista\\";
-    for (int anrop = 0; visa.Bilder.bild.trasiga.filer.size() < 2000 && anrop < 5000; ++anrop)
+    // The changes get through them, and say them a few at a time until the
+    // folder's bound for the day.
+    for (int anrop = 0; (visa.Bilder.bild.trasiga.filer.size() < 2000 || data.Felräknare < Data::Största_antal_per_mapp) &&
+                        anrop < 5000;
+         ++anrop) {
         visa.Get_Reklambild(bilder::Lista_utan_par);
+        visa.vänta_på_bilder();
+    }
     ASSERT_EQ(visa.Bilder.bild.trasiga.filer.size(), 2000u);
     EXPECT_EQ(data.Felräknare, Data::Största_antal_per_mapp);
 

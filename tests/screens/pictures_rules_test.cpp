@@ -70,28 +70,33 @@ TEST(Bildfiler, AFolderOfMoreThanTheBoundIsListedAsFarAsTheBoundLookingAtNoFile)
 
 // ---- A change of picture among broken files ---------------------------------------------
 
-// A change of picture over a folder's files, with the files that `läs` reads
-// (the others cannot be read); counts the reads asked for.
+// A change of picture over a folder's files, step by step as the window takes
+// them: the files in `läsbara` are read, those in `avkodas` fail in the
+// decoder and the others at their header. Counts the reads asked for.
 struct Bildbyten {
     Bildläge b;
     std::vector<std::string> filer;
     std::set<std::string> läsbara;
-    std::vector<std::string> lästa;  // every path handed to läs, in order
+    std::set<std::string> avkodas;
+    std::vector<std::string> lästa;  // every path drawn to be read, in order
 
     explicit Bildbyten(std::string mapp) { b.Bildmapp = std::move(mapp); }
     std::optional<std::string> byt(int16 typ = Rondbild) {
-        return byt_bild(b, typ, filer, [&](const std::string& sökväg) {
-            lästa.push_back(sökväg);
-            return läsbara.count(sökväg) > 0;
-        });
+        Bildbyte p = börja_byte(b, typ, filer);
+        while (const std::optional<std::string> sökväg = nästa_försök(b, p)) {
+            lästa.push_back(*sökväg);
+            if (läsbara.count(*sökväg)) return sökväg;
+            försök_misslyckades(b, p, *sökväg, avkodas.count(*sökväg) > 0);
+        }
+        return std::nullopt;
     }
 };
 
-// Two thousand broken pictures and one that reads: each change tries at most
-// the bounded few and looks at no other file but a few broken ones again;
-// each broken file is tried once, so the changes get through them and then
-// show the good one every time.
-TEST(Bildbyte, AFolderOfBrokenPicturesIsTriedAFewAtATimeEachOnce) {
+// Two thousand files that are no pictures and one that reads: each change
+// tries at most the bounded number and looks at no other file but a few
+// broken ones again; each broken file is tried once, so the good one is shown
+// within a few changes, and then every time.
+TEST(Bildbyte, AFolderOfBrokenPicturesIsGotThroughWithinAFewChangesEachFileOnce) {
     TempDir dir;  // none of the files stands on the disk: their times are all "none"
     Bildbyten f("C:\\ombrasko\\bilder-rond\\");
     for (int i = 0; i < 2000; ++i) f.filer.push_back("trasig" + std::to_string(i) + ".jpg");
@@ -140,21 +145,31 @@ TEST(Bildbyte, AFolderOfBrokenPicturesIsTriedAFewAtATimeEachOnce) {
     }
 }
 
-// A folder of broken pictures only: once each has been tried, a change tries
-// none and changes nothing.
-TEST(Bildbyte, BrokenPicturesOnlyAreTriedOnceAndThenNoMore) {
-    TempDir dir;
-    Bildbyten f("C:\\ombrasko\\bilder-info\\");
-    for (int i = 0; i < 10; ++i) f.filer.push_back("b" + std::to_string(i) + ".gif");
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t före = f.lästa.size();
-        EXPECT_FALSE(f.byt(Info_egen_sida)) << i;
-        EXPECT_EQ(f.lästa.size() - före, i < 3 ? 3u : 1u) << i;
+// A folder of broken pictures only: a change tries as many as it may, those
+// whose header is broken at once and only a few that the decoder has to
+// read; once each has been tried, a change tries none and changes nothing.
+TEST(Bildbyte, BrokenPicturesAreTriedOnceAFewDecodedAChange) {
+    struct Fall {
+        const char* namn;
+        bool avkodas;
+        std::vector<std::size_t> per_byte;  // files tried by each change
+    };
+    for (const Fall& c : {Fall{"BrokenHeaders", false, {10, 0, 0}},
+                          Fall{"BrokenInTheDecoder", true, {3, 3, 3, 1, 0}}}) {
+        TempDir dir;
+        Bildbyten f("C:\\ombrasko\\bilder-info\\");
+        for (int i = 0; i < 10; ++i) {
+            f.filer.push_back("b" + std::to_string(i) + ".gif");
+            if (c.avkodas) f.avkodas.insert(f.b.Bildmapp + f.filer.back());
+        }
+        for (std::size_t i = 0; i < c.per_byte.size(); ++i) {
+            const std::size_t före = f.lästa.size();
+            EXPECT_FALSE(f.byt(Info_egen_sida)) << c.namn << " " << i;
+            EXPECT_EQ(f.lästa.size() - före, c.per_byte[i]) << c.namn << " " << i;
+        }
+        EXPECT_EQ(f.lästa.size(), 10u) << c.namn;
+        EXPECT_EQ(std::set<std::string>(f.lästa.begin(), f.lästa.end()).size(), 10u) << c.namn;
     }
-    const std::size_t före = f.lästa.size();
-    EXPECT_FALSE(f.byt(Info_egen_sida));
-    EXPECT_EQ(f.lästa.size(), före);
-    EXPECT_EQ(f.lästa.size(), 10u);
 }
 
 // A broken picture is left out until it changes: a file written anew at its
@@ -490,28 +505,48 @@ struct Kanalsimulering {
     std::map<std::string_view, std::vector<std::string>> mappar{
         {Mapp_rond, {"rond.jpg"}}, {Mapp_info, {"info.jpg"}}, {Mapp_lista, {"lista.gif"}}};
     Skärm skärm;
+    // The ticks a full-screen information picture takes to be read: it is
+    // ready before the channels' tick that many ticks after it was asked for.
+    int info_läses = 0;
+    std::optional<std::pair<int, std::optional<std::string>>> info_på_väg;  // ticks left, picture
 
-    void tick() {
-        l.ram = skärm.ram;
-        skärm.omritning = false;
-        for (const Kanalsteg& st : kanaltick(b.kanaler, s, l, Reklam_Räknare, ReklamVisa_Räknare)) {
-            switch (st.vad) {
-                case Kanalsteg::Dölj_bild: skärm.synlig[Skärm::kontroll(st.nr)] = false; break;
-                case Kanalsteg::Hämta_bild: {
-                    b.Bildmapp = std::string(st.mapp);
-                    const auto namn = välj_bild(b, st.nr, mappar[st.mapp]);
-                    if (!namn) break;
-                    skärm.bild[Skärm::kontroll(st.nr)] = *namn;
-                    skärm.synlig[Skärm::kontroll(st.nr)] = true;
-                    if (st.nr == Lista_utan_par || st.nr == Lista_bredvid) skärm.typ_lista = st.nr;
-                    if (st.nr == Lista_bredvid || st.nr == Rondbild) skärm.omritning = true;
+    void tillämpa(const Kanalsteg& st) {
+        switch (st.vad) {
+            case Kanalsteg::Dölj_bild: skärm.synlig[Skärm::kontroll(st.nr)] = false; break;
+            case Kanalsteg::Hämta_bild: {
+                b.Bildmapp = std::string(st.mapp);
+                const auto namn = välj_bild(b, st.nr, mappar[st.mapp]);
+                if (st.nr == Info_egen_sida) {
+                    info_på_väg = {info_läses, namn};
+                    if (info_läses == 0) info_klar();
                     break;
                 }
-                case Kanalsteg::Visa_ram: skärm.ram[static_cast<std::size_t>(st.nr)] = true; break;
-                case Kanalsteg::Dölj_ram: skärm.ram[static_cast<std::size_t>(st.nr)] = false; break;
-                case Kanalsteg::Rita_om: skärm.omritning = true; break;
+                if (!namn) break;
+                skärm.bild[Skärm::kontroll(st.nr)] = *namn;
+                skärm.synlig[Skärm::kontroll(st.nr)] = true;
+                if (st.nr == Lista_utan_par || st.nr == Lista_bredvid) skärm.typ_lista = st.nr;
+                if (st.nr == Lista_bredvid || st.nr == Rondbild) skärm.omritning = true;
+                break;
             }
+            case Kanalsteg::Visa_ram: skärm.ram[static_cast<std::size_t>(st.nr)] = true; break;
+            case Kanalsteg::Dölj_ram: skärm.ram[static_cast<std::size_t>(st.nr)] = false; break;
+            case Kanalsteg::Rita_om: skärm.omritning = true; break;
         }
+    }
+
+    // The full-screen picture's change ends: the picture page takes it, or
+    // keeps what it has when none was read.
+    void info_klar() {
+        if (info_på_väg->second) skärm.bild["Image1"] = *info_på_väg->second;
+        info_på_väg.reset();
+        for (const Kanalsteg& st : bildsidan_klar(b.kanaler, skärm.ram, skärm.bild.count("Image1") > 0)) tillämpa(st);
+    }
+
+    void tick() {
+        if (info_på_väg && --info_på_väg->first <= 0) info_klar();
+        l.ram = skärm.ram;
+        skärm.omritning = false;
+        for (const Kanalsteg& st : kanaltick(b.kanaler, s, l, Reklam_Räknare, ReklamVisa_Räknare)) tillämpa(st);
         skärm.omritningar += skärm.omritning;
     }
 };
@@ -613,13 +648,46 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Kanalsimulering& k) { sätt_info(k, "0", "3", 0); },
                    {{3, [](Kanalsimulering& k) { k.skärm.Frame_Show(2); }}},
                    {R0, R0, "R=- I=- L=- F=2", "R=- I=- L=- F=2", "R=- I=- L=- F=2"}},
-        Schemafall{"AnEmptyInformationFolderStillShowsThePageForItsTime",
+        // No picture to show: the room keeps its page rather than an empty one.
+        Schemafall{"AnEmptyInformationFolderLeavesThePageAsItIs",
                    [](Kanalsimulering& k) {
                        sätt_info(k, "2", "3", 0);
                        k.mappar[Mapp_info].clear();
                    },
                    {},
-                   {"R=- I=(tom) L=- F=3", R0, R0, "R=- I=(tom) L=- F=3", "R=- I=(tom) L=- F=3"}},
+                   {R0, R0, R0, R0, R0}},
+        // A folder emptied after a picture was shown: the page shows the picture it kept.
+        Schemafall{"AnInformationFolderEmptiedShowsThePictureThePageKept",
+                   [](Kanalsimulering& k) { sätt_info(k, "2", "3", 0); },
+                   {{4, [](Kanalsimulering& k) { k.mappar[Mapp_info].clear(); }}},
+                   {SIDA, R0, R0, SIDA, SIDA, R0}},
+        // A picture a tick in the reading: the page goes up when it is ready
+        // and comes down at the end of the show time as before.
+        Schemafall{"ThePicturePageGoesUpWhenItsPictureIsReady",
+                   [](Kanalsimulering& k) {
+                       sätt_info(k, "3", "5", 0);
+                       k.info_läses = 1;
+                   },
+                   {},
+                   {R0, SIDA, R0, R0, R0, R0, SIDA, SIDA, R0}},
+        // A picture ready only after its show time: the page stays down.
+        Schemafall{"APictureReadyAfterItsShowTimeLeavesThePageDown",
+                   [](Kanalsimulering& k) {
+                       sätt_info(k, "2", "5", 0);
+                       k.info_läses = 3;
+                   },
+                   {},
+                   {R0, R0, R0, R0, R0, R0}},
+        // The picture page over the clock, its picture ready a tick late:
+        // the clock stays until then and comes back after.
+        Schemafall{"ASlowPicturePageOverTheClockGivesTheClockBack",
+                   [](Kanalsimulering& k) {
+                       sätt_info(k, "3", "5", 0);
+                       k.info_läses = 1;
+                       k.skärm.Frame_Show(2);
+                   },
+                   {},
+                   {"R=- I=- L=- F=2", SIDA, "R=- I=- L=- F=2", "R=- I=- L=- F=2"}},
         Schemafall{"InformationOnTheResultPage",
                    [](Kanalsimulering& k) { sätt_info(k, "2", "3", 1); }, {},
                    // The first picture one second, later ones two.

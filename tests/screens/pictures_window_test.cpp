@@ -1,8 +1,11 @@
 // The picture timer and the ticker on the real window, offscreen: pictures from
-// the club's folders in their controls, the picture page over the frames, a
-// broken picture said once, folders of thousands of broken pictures or of more
-// names than a listing reads got through a few files at a time, the ticker
-// over the footer. With the environment
+// the club's folders in their controls, the picture page over the frames only
+// with its picture, the window going on while a picture is read, a broken
+// picture or one beyond the pixel bound said once, folders of thousands of
+// broken pictures or of more names than a listing reads got through within a
+// few changes, the ticker over the footer. The pictures are read by the
+// window's worker: a test waits for them (vänta_på_bilder) before it looks.
+// With the environment
 // variable OMBRASKO_SKARMBILDER naming a folder, the screens are saved there as
 // PNG files to be looked at.
 #include <QDir>
@@ -14,14 +17,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/Ombrasko_visa.h"
 #include "app/qt_app.h"
 #include "platform/file_calls.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "screens/held_decoder.h"
+#include "screens/picture_bytes.h"
 #include "support/fake_screens.h"
 #include "support/fake_serial.h"
 #include "support/temp_dir.h"
@@ -137,6 +144,7 @@ TEST_P(Bildfönster, RoundPictureStandsRightOfTheClockWhichFillsTheRest) {
     visa->Text_Antal->move((visa->Frame[2]->width() - visa->Text_Antal->width()) / 2, visa->Text_Antal->y());
     visa->Pip_väntar = 0;
     visa->Timer6_Timer();
+    visa->vänta_på_bilder();
 
     QLabel* bild = visa->Image4;
     ASSERT_FALSE(bild->isHidden());
@@ -179,6 +187,7 @@ TEST_P(Bildfönster, ListPictureStandsAtTheRightOfTheMainPage) {
     visa->Timer6_Timer();
     EXPECT_TRUE(visa->Image2->isHidden());
     visa->Timer6_Timer();
+    visa->vänta_på_bilder();
 
     QLabel* bild = visa->Image2;
     ASSERT_FALSE(bild->isHidden());
@@ -203,6 +212,7 @@ TEST_P(Bildfönster, InformationPageCoversTheWindowAndGivesTheMainPageBack) {
     visa->Reklam_Period = "3";
     visa->Frame_Show(1);
     visa->Timer6_Timer();
+    visa->vänta_på_bilder();
 
     EXPECT_FALSE(visa->Frame[3]->isHidden());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(visa->Frame[i]->isHidden()) << i;
@@ -252,6 +262,130 @@ TEST_P(Bildfönster, TickerLiesOverTheFooterCentredAndBlinks) {
     EXPECT_EQ(sett, "-XX-XX");
 }
 
+// A picture being read holds nothing of the window: the picture timer's
+// ticks and the ticker go on, the round picture shown stays until the new one
+// is ready, a stream of changes asked for meanwhile leaves one waiting, and
+// the new picture then shows in its place.
+TEST_P(Bildfönster, TheWindowGoesOnWhileAPictureIsReadAndKeepsItsPictureUntilTheNewOne) {
+    const QColor röd(160, 30, 30), grön(20, 120, 40);
+    skapa_bild(mapp("bilder-rond") / "gammal.jpg", 900, 1200, röd, "Gammal");
+    visa->Bildrond = 1;
+    visa->Rondtid = 60;
+    visa->Rondvisa = 50;
+    visa->Klockläge = 2;
+    visa->Frame_Show(2);
+    visa->Timer6_Timer();
+    visa->vänta_på_bilder();
+    ASSERT_FALSE(visa->Image4->isHidden());
+    const qint64 gammal = visa->Image4->pixmap().cacheKey();
+
+    std::filesystem::remove(mapp("bilder-rond") / "gammal.jpg");
+    skapa_bild(mapp("bilder-rond") / "ny.jpg", 900, 1200, grön, "Ny");
+    Hållen_avkodare hållen;
+    visa->Bildläsning.sätt_avkodare(hållen.avkodare());
+    visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
+    visa->Get_Reklambild(bilder::Rondbild);
+    hållen.vänta_på_anrop(1);
+    EXPECT_NE(hållen.tråd(), std::this_thread::get_id());
+
+    visa->Infoval = 1;
+    visa->Infotext = "Kaffe i pausen";
+    visa->Infotext_Tid = "2";
+    visa->Infotext_Total = "3";
+    for (int i = 0; i < 5; ++i) {
+        visa->Tidtagare->setText(QString("7:%1").arg(30 - i));
+        visa->Timer6_Timer();
+        visa->Timer8_Timer();
+        visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
+        for (int j = 0; j < 10; ++j) visa->Get_Reklambild(bilder::Rondbild);
+        EXPECT_LE(visa->Bildläsning.väntande(), 1u) << i;
+        EXPECT_FALSE(visa->Image4->isHidden()) << i;
+        EXPECT_EQ(visa->Image4->pixmap().cacheKey(), gammal) << i;
+    }
+    EXPECT_EQ(visa->Timer6.interval(), 1000);
+    EXPECT_EQ(visa->Bilder.klocka.Senaste_Tidtagare, "7:26") << "the clock was not fitted while the picture was read";
+    EXPECT_EQ(visa->Label_Info->text(), "Kaffe i pausen");
+    EXPECT_EQ(hållen.anrop(), 1);
+
+    hållen.släpp();
+    visa->vänta_på_bilder();
+    // The one read and the last one asked for: none of those between.
+    EXPECT_EQ(hållen.anrop(), 2);
+    EXPECT_FALSE(visa->Image4->isHidden());
+    EXPECT_NE(visa->Image4->pixmap().cacheKey(), gammal);
+    EXPECT_TRUE(nära(mitt_i(visa->Image4), grön));
+    EXPECT_LE(visa->Tidtagare->geometry().right(), visa->Image4->geometry().left());
+    EXPECT_EQ(data.Felräknare, 0);
+}
+
+// A round picture still being read when its show time ends (the channel
+// hides the control) is no longer wanted: when it is ready it is dropped,
+// and the control stays hidden.
+TEST_P(Bildfönster, APictureReadyAfterItsControlWasHiddenIsDropped) {
+    skapa_bild(mapp("bilder-rond") / "sponsor.jpg", 900, 1200, QColor(20, 120, 40), "Sponsor");
+    Hållen_avkodare hållen;
+    visa->Bildläsning.sätt_avkodare(hållen.avkodare());
+    visa->Bildrond = 1;
+    visa->Rondvisa = 0;
+    visa->Rondtid = 1;  // shown on every second tick, for that tick
+    visa->Klockläge = 2;
+    visa->Frame_Show(2);
+    visa->Timer6_Timer();
+    visa->Timer6_Timer();
+    hållen.vänta_på_anrop(1);
+    visa->Timer6_Timer();
+    hållen.släpp();
+    visa->vänta_på_bilder();
+    EXPECT_EQ(hållen.anrop(), 1);
+    EXPECT_TRUE(visa->Image4->isHidden());
+    EXPECT_TRUE(visa->Image4->pixmap().isNull());
+}
+
+// The information picture on a page of its own goes up over the round clock
+// only when it is ready: while it is read the clock stays, then the page
+// covers it for the rest of its show time and gives it back.
+TEST_P(Bildfönster, ThePicturePageGoesUpOnlyWithItsPicture) {
+    const QColor röd(150, 30, 30);
+    skapa_bild(mapp("bilder-info") / "simultan.jpg", 1200, 800, röd, "Simultan");
+    Hållen_avkodare hållen;
+    visa->Bildläsning.sätt_avkodare(hållen.avkodare());
+    visa->Reklam = 1;
+    visa->Reklam_Tid = "3";
+    visa->Reklam_Period = "5";
+    visa->Frame_Show(2);
+    for (int i = 0; i < 2; ++i) {
+        visa->Timer6_Timer();
+        hållen.vänta_på_anrop(1);
+        EXPECT_TRUE(visa->Frame[3]->isHidden()) << i;
+        EXPECT_FALSE(visa->Frame[2]->isHidden()) << i;
+    }
+    hållen.släpp();
+    visa->vänta_på_bilder();
+    EXPECT_FALSE(visa->Frame[3]->isHidden());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(visa->Frame[i]->isHidden()) << i;
+    EXPECT_TRUE(nära(mitt_i(visa->Image1), röd));
+    visa->Timer6_Timer();
+    EXPECT_TRUE(visa->Frame[3]->isHidden());
+    EXPECT_FALSE(visa->Frame[2]->isHidden());
+}
+
+// No picture to show (a folder of nothing but a broken file, or an empty
+// one): the room keeps its page, never an empty picture page.
+TEST_P(Bildfönster, NoInformationPictureLeavesThePageAsItIs) {
+    dir.write("ombrasko/bilder-info/trasig.jpg", "ingen bild");
+    visa->Reklam = 1;
+    visa->Reklam_Tid = "2";
+    visa->Reklam_Period = "3";
+    visa->Frame_Show(2);
+    for (int i = 0; i < 10; ++i) {
+        if (i == 5) std::filesystem::remove(mapp("bilder-info") / "trasig.jpg");
+        visa->Timer6_Timer();
+        visa->vänta_på_bilder();
+        EXPECT_TRUE(visa->Frame[3]->isHidden()) << i;
+        EXPECT_FALSE(visa->Frame[2]->isHidden()) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Skärmar, Bildfönster, testing::Values(QSize(800, 600), QSize(1920, 1080)),
                          [](const testing::TestParamInfo<QSize>& i) {
                              return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
@@ -272,6 +406,7 @@ TEST_P(Trasigbild, ABrokenPictureIsSaidOnceAndPassedOver) {
     int visade = 0;
     for (int i = 0; i < 30; ++i) {
         visa->Timer6_Timer();
+        visa->vänta_på_bilder();
         if (!visa->Image4->isHidden()) {
             ++visade;
             EXPECT_TRUE(nära(mitt_i(visa->Image4), gul)) << i;
@@ -284,8 +419,12 @@ TEST_P(Trasigbild, ABrokenPictureIsSaidOnceAndPassedOver) {
     // A folder of broken pictures only: reported once each, nothing shown.
     std::filesystem::remove(mapp("bilder-rond") / "bra.jpg");
     visa->Image4->setVisible(false);
-    for (int i = 0; i < 10; ++i) visa->Timer6_Timer();
+    for (int i = 0; i < 10; ++i) {
+        visa->Timer6_Timer();
+        visa->vänta_på_bilder();
+    }
     EXPECT_EQ(data.Felräknare, 2);
+    EXPECT_TRUE(visa->Image4->isHidden());
 }
 
 // A picture in a folder others may write (the club's group's) that has a
@@ -305,6 +444,7 @@ TEST_P(Trasigbild, APictureWithASecondNameInASharedFolderIsNotShown) {
     visa->Frame_Show(2);
     for (int i = 0; i < 6; ++i) {
         visa->Timer6_Timer();
+        visa->vänta_på_bilder();
         EXPECT_TRUE(visa->Image4->isHidden()) << i;
     }
 }
@@ -318,9 +458,10 @@ struct Kostnad {
 };
 
 // The most paths one change of picture walks to: the folder, a few broken
-// pictures looked at again, and for each picture tried its open, its time, a
-// look at what stands at its name and its report's line.
-constexpr std::uint64_t Högst_vandringar_per_byte = 1 + bilder::Omprövningar_per_byte + 5 * bilder::Största_antal_försök;
+// pictures looked at again, for each picture tried its open, its time and a
+// look at what stands at its name, and the lines of the reports it makes.
+constexpr std::uint64_t Högst_vandringar_per_byte =
+    1 + bilder::Omprövningar_per_byte + 3 * bilder::Största_antal_försök + bilder::Största_antal_sagda;
 
 class Många_bilder : public Bildfönster {
 protected:
@@ -344,46 +485,43 @@ protected:
                                             std::filesystem::perms::others_exec);
         return m;
     }
+    // What `f` cost, with the reading it asked for.
     template <class F>
     Kostnad kostnad(F&& f) {
         const double r = data.Felräknare;
         const std::size_t p = host.väntat.size();
         const std::uint64_t v = platform::antal_vandringar();
         f();
+        visa->vänta_på_bilder();
         return {data.Felräknare - r, host.väntat.size() - p, platform::antal_vandringar() - v};
     }
 };
 
-// Two thousand broken pictures: each change tries the bounded few, says them
-// (within the folder's day's bound) and keeps the picture it had; the changes
-// get through them, each once, and then show the one good picture at once.
-// The folder's summary is said once, on the picture timer's tick.
-TEST_P(Många_bilder, TwoThousandBrokenPicturesAreGotThroughAFewAtATime) {
+// Two thousand broken pictures: each change tries the bounded number, says a
+// few of them and keeps the picture it had; the changes get through them,
+// each once, and then show the one good picture at once. The failures beyond
+// those a change says are said by the next changes, a few at a time, up to
+// the folder's bound for the day; the rest in the folder's summary, said
+// once, on the picture timer's tick.
+TEST_P(Många_bilder, TwoThousandBrokenPicturesAreGotThroughAndSaidAFewAtATime) {
     const std::string Rond = "C:\\ombrasko\\bilder-rond\\";
     const std::filesystem::path rond = egen_mapp("bilder-rond");
     skapa_bild(rond / "forsta.jpg", 400, 300, QColor(20, 120, 40), "Först");
     visa->Frame_Show(2);
     visa->Bilder.bild.Bildmapp = Rond;
     visa->Get_Reklambild(bilder::Rondbild);
+    visa->vänta_på_bilder();
     ASSERT_FALSE(visa->Image4->isHidden());
     const qint64 förra = visa->Image4->pixmap().cacheKey();
     const QRect förra_ruta = visa->Image4->geometry();
     std::filesystem::remove(rond / "forsta.jpg");
     skapa_tomma_filer(rond, "trasig", 0, 2000, ".jpg");
 
-    // The first change tries and says the bounded few.
-    const Kostnad första = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
-    EXPECT_EQ(första.rapporter, bilder::Största_antal_försök);
-    EXPECT_EQ(första.pauser, static_cast<std::size_t>(bilder::Största_antal_försök));
-    EXPECT_LE(första.vandringar, Högst_vandringar_per_byte);
-    EXPECT_FALSE(visa->Image4->isHidden());
-    EXPECT_EQ(visa->Image4->pixmap().cacheKey(), förra);
-
     const int byten = (2000 + bilder::Största_antal_försök - 1) / bilder::Största_antal_försök;
-    for (int i = 1; i < byten; ++i) {
+    for (int i = 0; i < byten; ++i) {
         const Kostnad k = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
-        ASSERT_LE(k.rapporter, bilder::Största_antal_försök) << "change " << i;
-        ASSERT_LE(k.pauser, static_cast<std::size_t>(bilder::Största_antal_försök)) << "change " << i;
+        ASSERT_EQ(k.rapporter, bilder::Största_antal_sagda) << "change " << i;
+        ASSERT_EQ(k.pauser, static_cast<std::size_t>(bilder::Största_antal_sagda)) << "change " << i;
         ASSERT_LE(k.vandringar, Högst_vandringar_per_byte) << "change " << i;
         // The control keeps the picture it had.
         ASSERT_FALSE(visa->Image4->isHidden()) << "change " << i;
@@ -391,14 +529,20 @@ TEST_P(Många_bilder, TwoThousandBrokenPicturesAreGotThroughAFewAtATime) {
         ASSERT_EQ(visa->Image4->geometry(), förra_ruta) << "change " << i;
     }
     EXPECT_EQ(visa->Bilder.bild.trasiga.filer.size(), 2000u) << "each broken picture tried";
-    // A hundred said, the folder's bound for a day.
-    EXPECT_EQ(data.Felräknare, Data::Största_antal_per_mapp);
 
-    // Nothing left to try: a change reads nothing.
+    // Nothing left to try: a change reads nothing, and says the failures
+    // found before, a few at a time, until the folder's bound for a day.
+    while (data.Felräknare < Data::Största_antal_per_mapp) {
+        const Kostnad k = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
+        ASSERT_GT(k.rapporter, 0);
+        ASSERT_LE(k.rapporter, bilder::Största_antal_sagda);
+        ASSERT_LE(k.vandringar, 1u + bilder::Omprövningar_per_byte + bilder::Största_antal_sagda);
+        ASSERT_EQ(visa->Image4->pixmap().cacheKey(), förra);
+    }
+    EXPECT_EQ(data.Felräknare, Data::Största_antal_per_mapp);
     const Kostnad tom = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
     EXPECT_EQ(tom.rapporter, 0);
-    EXPECT_LE(tom.vandringar, 1u + bilder::Omprövningar_per_byte);
-    EXPECT_EQ(visa->Image4->pixmap().cacheKey(), förra);
+    EXPECT_EQ(tom.pauser, 0u);
 
     // A good picture among them is shown at the next change.
     const QColor gul(200, 180, 20);
@@ -419,6 +563,69 @@ TEST_P(Många_bilder, TwoThousandBrokenPicturesAreGotThroughAFewAtATime) {
     EXPECT_EQ(gånger(r, "1900 more files in C:\\ombrasko\\bilder-rond\\ cannot be read: not said again today"), 1u)
         << r;
     EXPECT_EQ(data.Felräknare, Data::Största_antal_per_mapp + 1);
+}
+
+// Two thousand broken files and two good pictures in the information folder,
+// the pictures on a page of their own: the page never goes up empty over the
+// main page, each change holds the window for a few reports' pauses at the
+// most, and a good picture shows within a few changes.
+TEST_P(Många_bilder, GoodPicturesAmongTwoThousandBrokenOnesShowWithinAFewChanges) {
+    const std::filesystem::path info = egen_mapp("bilder-info");
+    skapa_tomma_filer(info, "trasig", 0, 2000, ".jpg");
+    const QColor röd(150, 30, 30);
+    skapa_bild(info / "tisdag.jpg", 400, 300, röd, "Tisdag");
+    skapa_bild(info / "fredag.jpg", 400, 300, röd, "Fredag");
+    visa->Reklam = 1;
+    visa->Reklam_Tid = "2";
+    visa->Reklam_Period = "3";  // a change every fourth tick, shown for two
+    visa->Frame_Show(1);
+    int byten = 0;
+    bool sidan_uppe = false;
+    for (int tick = 0; tick < 200 && !sidan_uppe; ++tick) {
+        const bool byte = visa->Bilder.bild.kanaler.Reklam_visas == false;
+        const Kostnad k = kostnad([&] { visa->Timer6_Timer(); });
+        ASSERT_LE(k.pauser, static_cast<std::size_t>(bilder::Största_antal_sagda)) << "tick " << tick;
+        sidan_uppe = !visa->Frame[3]->isHidden();
+        if (visa->Bilder.bild.kanaler.Reklam_visas && byte) ++byten;
+        if (!sidan_uppe) {
+            // The main page stays, alone.
+            ASSERT_FALSE(visa->Frame[1]->isHidden()) << "tick " << tick;
+            continue;
+        }
+        ASSERT_FALSE(visa->Image1->pixmap().isNull());
+        EXPECT_TRUE(nära(mitt_i(visa->Image1), röd));
+    }
+    EXPECT_TRUE(sidan_uppe) << "no good picture in " << byten << " changes";
+    EXPECT_LE(byten, (2002 + bilder::Största_antal_försök - 1) / bilder::Största_antal_försök);
+    const std::string visad = visa->Bilder.bild.visade[1].sökväg;
+    EXPECT_TRUE(visad.ends_with("tisdag.jpg") || visad.ends_with("fredag.jpg")) << visad;
+}
+
+// A picture whose header gives more pixels than a picture may have (a file of
+// a few hundred bytes that says 30000 x 30000): said once with the reason,
+// never handed to the decoder, and passed over from then on.
+TEST_P(Många_bilder, APictureOverThePixelBoundIsSaidWithItsReasonAndNeverDecoded) {
+    bildbyte::Jpeg j;
+    j.ram = 0xC2;
+    j.bredd = j.höjd = 30000;
+    std::filesystem::create_directories(mapp("bilder-rond"));
+    std::ofstream(mapp("bilder-rond") / "jatte.jpg", std::ios::binary) << bildbyte::jpeg(j);
+    Räknande_avkodare räknare;
+    visa->Bildläsning.sätt_avkodare(räknare.avkodare());
+    visa->Frame_Show(2);
+    visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-rond\\";
+    for (int i = 0; i < 3; ++i) {
+        const Kostnad k = kostnad([&] { visa->Get_Reklambild(bilder::Rondbild); });
+        EXPECT_EQ(k.rapporter, i == 0 ? 1 : 0) << i;
+        EXPECT_TRUE(visa->Image4->isHidden()) << i;
+    }
+    EXPECT_EQ(räknare.anrop(), 0);
+    EXPECT_EQ(visa->Bildläsning.lästa(), 1u) << "read once, then passed over";
+    const std::string r = rapport();
+    EXPECT_EQ(gånger(r, "Get_Reklambild(4) -  481 - Invalid picture: 30000 x 30000 pixels, more than the 67108864 "
+                        "pixels a picture may have (C:\\ombrasko\\bilder-rond\\jatte.jpg)"),
+              1u)
+        << r;
 }
 
 // A folder of seventy thousand pictures (one picture by many names): the
@@ -455,7 +662,8 @@ TEST_P(Många_bilder, AFolderOfMoreNamesThanAListingReadsShowsItsPicturesAndIsSa
 
 // Every picture folder full of broken files, one of them of seventy thousand
 // names: a tick that changes the round, information and list pictures at
-// once tries a few files of each and walks to a bounded few paths.
+// once tries the bounded number of files of each, says a few, walks to a
+// bounded few paths, and puts up no empty picture page.
 TEST_P(Många_bilder, ATickWithEveryFolderFullOfBrokenPicturesDoesBoundedWork) {
     skapa_tomma_filer(egen_mapp("bilder-rond"), "r", 0, 2000, ".jpg");
     skapa_tomma_filer(egen_mapp("bilder-info"), "i", 0, 2000, ".gif");
@@ -475,9 +683,11 @@ TEST_P(Många_bilder, ATickWithEveryFolderFullOfBrokenPicturesDoesBoundedWork) {
         const Kostnad k = kostnad([&] { visa->Timer6_Timer(); });
         // Three changes on the first tick, none on the others.
         const int byten = tick == 0 ? 3 : 0;
-        EXPECT_LE(k.rapporter, byten * bilder::Största_antal_försök + (tick == 0)) << tick;
-        EXPECT_LE(k.pauser, static_cast<std::size_t>(byten * bilder::Största_antal_försök + (tick == 0))) << tick;
+        EXPECT_LE(k.rapporter, byten * bilder::Största_antal_sagda + (tick == 0)) << tick;
+        EXPECT_LE(k.pauser, static_cast<std::size_t>(byten * bilder::Största_antal_sagda + (tick == 0))) << tick;
         EXPECT_LE(k.vandringar, byten * Högst_vandringar_per_byte) << tick;
+        EXPECT_TRUE(visa->Frame[3]->isHidden()) << tick;
+        EXPECT_FALSE(visa->Frame[1]->isHidden()) << tick;
     }
     EXPECT_EQ(visa->Bilder.bild.trasiga.filer.size(), 3u * bilder::Största_antal_försök);
     EXPECT_EQ(visa->Timer6.interval(), 1000);
@@ -490,7 +700,10 @@ TEST_P(Många_bilder, ALinkThatLeadsNowhereIsPassedOverUnsaid) {
     std::filesystem::create_symlink(info / "saknas.jpg", info / "borta.jpg");
     visa->Frame_Show(1);
     visa->Bilder.bild.Bildmapp = "C:\\ombrasko\\bilder-info\\";
-    for (int i = 0; i < 4; ++i) visa->Get_Reklambild(bilder::Info_egen_sida);
+    for (int i = 0; i < 4; ++i) {
+        visa->Get_Reklambild(bilder::Info_egen_sida);
+        visa->vänta_på_bilder();
+    }
     EXPECT_TRUE(visa->Image1->pixmap().isNull());
     EXPECT_EQ(data.Felräknare, 0);
 
@@ -498,6 +711,7 @@ TEST_P(Många_bilder, ALinkThatLeadsNowhereIsPassedOverUnsaid) {
     skapa_bild(info / "bra.jpg", 400, 300, röd, "Bra");
     for (int i = 0; i < 4; ++i) {
         visa->Get_Reklambild(bilder::Info_egen_sida);
+        visa->vänta_på_bilder();
         EXPECT_EQ(visa->Bilder.bild.visade[1].sökväg, "C:\\ombrasko\\bilder-info\\bra.jpg") << i;
     }
     EXPECT_EQ(data.Felräknare, 0) << rapport();
