@@ -349,7 +349,7 @@ void Ombrasko_visa::ta_kopians_räknare() {
 
 void Ombrasko_visa::visa_rubrik(const std::string& värde) {
     data.tävlingsfil.Rubrik = värde;
-    const std::string text = live::rubriktext(värde);
+    const std::string text = platform::visad_text(live::rubriktext(värde));
     platform::Typsnitt font = Layout.header.font;
     font.storlek = live::rubrikstorlek(text, font, *Textmätare);
     header->setFont(platform::qfont(font));

@@ -10,6 +10,15 @@ namespace platform {
 
 constexpr double Twips_per_pixel = 15;
 
+// No screen shows more characters of one line than this, whatever size a text
+// is fitted to: a longer text (a header or a name of a file's, which may be as
+// long as the file) is measured and shown as its first characters, so that what
+// a file holds cannot hold the window while its text is laid out.
+constexpr std::size_t Längsta_visade_text = 2000;
+inline std::string visad_text(const std::string& text) {
+    return text.size() <= Längsta_visade_text ? text : text.substr(0, Längsta_visade_text);
+}
+
 struct Typsnitt {
     std::string namn = "Arial";  // the font's name as the program knows it (see fonts.h)
     double storlek = 8.25;       // points

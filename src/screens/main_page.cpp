@@ -103,7 +103,7 @@ void Ombrasko_visa::visa_listetiketterna() {
                 }
                 continue;
             }
-            if (c.text != visad.text) l->setText(qs(c.text));
+            if (c.text != visad.text) l->setText(qs(platform::visad_text(c.text)));
             if (!(c.font == visad.font)) l->setFont(platform::qfont(c.font));
             if (c.färg != visad.färg) textfärg(l, c.färg);
             // The label's size is its text's, a pixel wider so that no letter is cut.

@@ -11,6 +11,7 @@
 #include "evening_core.h"
 #include "live/live_window.h"
 #include "platform/files.h"
+#include "platform/measure.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Larmfall{"CounterWithoutFileName", "[COUNTER]3\r\n", false},
                       Larmfall{"Unreadable", "[FILENAME]kvall.obt\r\n[COUNTER]4\r\n", true}),
     [](const auto& i) { return std::string(i.param.namn); });
+
+// A header as long as a competition may be: the record keeps it whole, and the
+// page lays out and shows only as much of it as any screen can show, so that
+// the pass is not held while a megabyte of text is measured.
+TEST_F(Utifrån, AHeaderOfAMegabyteIsShownAsFarAsAScreenShowsIt) {
+    std::string tävling = läs_fixtur("kvall.obt");
+    const std::size_t p = tävling.find("[HEADER]");
+    ASSERT_NE(p, std::string::npos);
+    const std::string rubrik(1 << 20, 'R');
+    tävling.replace(p, tävling.find('\r', p) - p, "[HEADER]" + rubrik);
+    dir.write("ombrasko_tvl/kvall.obt", tävling);
+    larm("[FILENAME]kvall.obt\r\n[COUNTER]2\r\n");
+    pass();
+    pass();
+    EXPECT_EQ(data.tävlingsfil.Rubrik, rubrik);
+    EXPECT_EQ(visa.header->text().size(), static_cast<qsizetype>(platform::Längsta_visade_text));
+}
 
 TEST_F(Utifrån, ABadCounterIsSaidAgainOnlyAfterAGoodOne) {
     dir.write("ombrasko_tvl/kvall.obt", läs_fixtur("kvall.obt"));

@@ -20,13 +20,13 @@ QFont qfont(const Typsnitt& t) {
 
 Textmått QtTextmätare::mät(const std::string& text, const Typsnitt& typsnitt) const {
     const QFontMetricsF fm(qfont(typsnitt));
-    const QSizeF s = fm.size(Qt::TextSingleLine, qs(text));
+    const QSizeF s = fm.size(Qt::TextSingleLine, qs(visad_text(text)));
     return {s.width() * Twips_per_pixel, fm.height() * Twips_per_pixel};
 }
 
 std::optional<double> QtTextmätare::luft_över(const std::string& text, const Typsnitt& typsnitt) const {
     const QFontMetricsF fm(qfont(typsnitt));
-    const QRectF bläck = fm.tightBoundingRect(qs(text));
+    const QRectF bläck = fm.tightBoundingRect(qs(visad_text(text)));
     if (bläck.isEmpty()) return std::nullopt;
     // The line's top lies the font's ascent above the baseline, the ink's top
     // -bläck.top() above it. Counted in whole pixels less the one in which the
