@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/file_bounds.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -149,10 +150,13 @@ bool är_hextal(std::string_view t) {
     return true;
 }
 
-double strikt_värde(std::string_view värde) {
+int prova_strikt_värde(std::string_view värde, double& v) {
     const std::string t = platform::trim(värde);
-    if (är_hextal(t)) return platform::tal(t);
-    return platform::strikt_double(t);
+    if (är_hextal(t)) {
+        v = platform::tal(t);
+        return 0;
+    }
+    return platform::prova_strikt_double(t, v);
 }
 
 // A part that names a drive: a letter and ":" ("C:", "c:temp").
@@ -189,14 +193,44 @@ bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde) {
     return !är_datornamn(värde);
 }
 
-std::int16_t inställningstal(std::string_view värde) { return platform::till_int16(strikt_värde(värde)); }
+int prova_inställningstal(std::string_view värde, std::int16_t& ut) {
+    double v = 0;
+    if (const int e = prova_strikt_värde(värde, v)) return e;
+    return platform::prova_int16(v, ut);
+}
 
-std::int32_t färgtal(std::string_view värde) { return platform::till_int32(strikt_värde(värde)); }
+int prova_färgtal(std::string_view värde, std::int32_t& ut) {
+    double v = 0;
+    if (const int e = prova_strikt_värde(värde, v)) return e;
+    return platform::prova_int32(v, ut);
+}
+
+std::int16_t inställningstal(std::string_view värde) {
+    std::int16_t ut = 0;
+    if (const int e = prova_inställningstal(värde, ut)) throw platform::Körfel(e);
+    return ut;
+}
+
+std::int32_t färgtal(std::string_view värde) {
+    std::int32_t ut = 0;
+    if (const int e = prova_färgtal(värde, ut)) throw platform::Körfel(e);
+    return ut;
+}
 
 std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::string>& rader,
                                                    Visningsinställningar& s, Data& d,
                                                    std::string_view procedur, std::string_view fil) {
     std::optional<std::int32_t> färg;
+    // A value that does not convert, or a name refused, is a fault of its line
+    // (counted, the first few reported): its member keeps its value.
+    Data::Felräkning fel(d, procedur);
+    auto heltal = [&](std::string_view värde, int16& mål) {
+        int16 x = 0;
+        if (const int e = prova_inställningstal(värde, x)) fel(e);
+        else mål = x;
+    };
+    const std::string utan_nyckel = fil.empty() ? platform::felbeskrivning(platform::Fel_ogiltigt_anrop)
+                                                : platform::filfel(platform::Fel_ogiltigt_anrop, fil);
     std::string nyckel;  // lower case; a line without a key keeps the one before
     for (const std::string& rad : rader) {
         const std::size_t p = rad.find(']');
@@ -204,9 +238,7 @@ std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::stri
         if (p == std::string::npos || p == 0) {
             // No key can be cut out of the line: its text is a value of the key
             // of the line before.
-            d.rapportera(procedur, platform::Fel_ogiltigt_anrop,
-                         fil.empty() ? platform::felbeskrivning(platform::Fel_ogiltigt_anrop)
-                                     : platform::filfel(platform::Fel_ogiltigt_anrop, fil));
+            d.rapportera(procedur, platform::Fel_ogiltigt_anrop, utan_nyckel);
             värde = p == std::string::npos ? rad : rad.substr(1);
         } else {
             nyckel = platform::to_lower(std::string_view(rad).substr(1, p - 1));
@@ -217,31 +249,50 @@ std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::stri
             if (n.nyckel == nyckel) { k = &n; break; }
         if (!k) continue;
         if (oanvändbart_datornamn(nyckel, värde)) {
-            d.rapportera(procedur, platform::Fel_filnummer, platform::felbeskrivning(platform::Fel_filnummer));
+            fel(platform::Fel_filnummer);
             continue;
         }
 
         if (k->text) s.*k->text = värde;
         else if (k->datatext) datafält(d, k->datatext) = värde;
-        else d.steg(procedur, [&] { s.*k->heltal = inställningstal(värde); });
+        else heltal(värde, s.*k->heltal);
 
         if (nyckel == "mode") {
             s.Mode_Innan = värde;
             if (d.Mode > "0") {
                 // The scoring computer's share: its name in front of the root
                 // without the drive ("M" and "C:\ombrasko" give M\ombrasko).
-                d.Grund_Mapp = d.Mapp_Dator + (d.Grund_Mapp.size() > 2 ? d.Grund_Mapp.substr(2) : "");
-                d.Text_Mapp = d.Grund_Mapp + "\\txt\\";
+                // A root longer than any path is refused, and the roots stay.
+                const std::size_t rest = d.Grund_Mapp.size() > 2 ? d.Grund_Mapp.size() - 2 : 0;
+                if (d.Mapp_Dator.size() + rest > Längsta_klubbrot) {
+                    fel(platform::Fel_filnummer);
+                } else {
+                    d.Grund_Mapp = d.Mapp_Dator + (d.Grund_Mapp.size() > 2 ? d.Grund_Mapp.substr(2) : "");
+                    d.Text_Mapp = d.Grund_Mapp + "\\txt\\";
+                }
             }
         } else if (nyckel == "startupp") {
-            d.steg(procedur, [&] { s.Tid_Startupp1 = inställningstal(värde); });
+            heltal(värde, s.Tid_Startupp1);
         } else if (nyckel == "reklamvisa") {
-            d.steg(procedur, [&] { s.ReklamVisa_Räknare = inställningstal(värde); });
+            heltal(värde, s.ReklamVisa_Räknare);
         } else if (nyckel == "reklamstarttid") {
-            d.steg(procedur, [&] { s.Reklam_Räknare = inställningstal(värde); });
+            heltal(värde, s.Reklam_Räknare);
         } else if (nyckel == "framebild") {
-            d.steg(procedur, [&] { färg = färgtal(värde); });
+            std::int32_t x = 0;
+            if (const int e = prova_färgtal(värde, x)) fel(e);
+            else färg = x;
         }
     }
     return färg;
+}
+
+std::optional<std::int32_t> läs_egna_inställningsfilen(const std::string& fil, Visningsinställningar& s, Data& d,
+                                                      std::string_view procedur) {
+    Data::Läsning läsning(d, fil);
+    std::vector<std::string> rader;
+    if (int e = platform::läs_rader(fil, rader, filgränser::Största_egna_inställningar)) {
+        d.rapportera(procedur, e, platform::filfel(e, fil));
+        return std::nullopt;
+    }
+    return läs_egna_inställningar(rader, s, d, procedur, fil);
 }

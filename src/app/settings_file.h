@@ -132,6 +132,16 @@ void sätt_grundvärden(Visningsinställningar& s, Data& d);
 std::int16_t inställningstal(std::string_view värde);
 // The same for a 32-bit colour number.
 std::int32_t färgtal(std::string_view värde);
+// The same two without throwing: the error number (13 or 6), or 0 and the
+// value in `ut`.
+int prova_inställningstal(std::string_view värde, std::int16_t& ut);
+int prova_färgtal(std::string_view värde, std::int32_t& ut);
+
+// The longest club root a [mode] line makes (the computer's name in front of
+// the root): the longest path Windows takes. A longer root leads nowhere; it
+// is refused (error 52) and the roots stay as they were, so that no file of
+// repeated [mode] lines can grow the root line by line.
+inline constexpr std::size_t Längsta_klubbrot = 260;
 
 // A computer name that may be joined into a network path "\\" + name + "\...":
 // the computer, optionally followed by "\" and one share ("KASSA", "KASSA\c",
@@ -150,14 +160,23 @@ bool är_datornamn(std::string_view namn);
 bool oanvändbart_datornamn(std::string_view nyckel, std::string_view värde);
 
 // Reads the lines of the own settings file into the settings and the data
-// module, reporting every value that cannot be converted under the procedure
-// name `procedur`; the member then keeps its value. A line without a key (no
+// module, reporting the values that cannot be converted under the procedure
+// name `procedur` (within a read of the file, the first few of a kind and a
+// summary of the rest); the member then keeps its value. A line without a key (no
 // "]", or "]" first) is reported and its text goes to the key of the line before.
 // A computer name ([mapp], [spelmapp]) that is not empty, not "C:" for the
 // account computer, and fails är_datornamn is reported (error 52) and not taken
-// (the member keeps the name it had): it never reaches a path.
+// (the member keeps the name it had): it never reaches a path; so is a [mode]
+// line that would make a root longer than Längsta_klubbrot.
 // Returns the colour of the picture frame when a [framebild] value converted.
 // A line without a key is reported naming `fil`, the file the lines come from.
 std::optional<std::int32_t> läs_egna_inställningar(const std::vector<std::string>& rader,
                                                    Visningsinställningar& s, Data& d,
                                                    std::string_view procedur, std::string_view fil = {});
+
+// The start-up's read of the own settings file at `fil`: its lines, read whole
+// within the bound of the file's kind, through läs_egna_inställningar as one
+// read of the file. A file that cannot be read is reported once under
+// `procedur` and the settings keep their values (no colour).
+std::optional<std::int32_t> läs_egna_inställningsfilen(const std::string& fil, Visningsinställningar& s, Data& d,
+                                                      std::string_view procedur);

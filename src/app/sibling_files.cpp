@@ -120,6 +120,16 @@ void Tolka_tävlingsschema(const std::vector<std::string>& rader, Schematabell& 
     // STARTTIME for the same day replaces that entry's start.
     double dag = 0, timme = 0, minut = 0;
     int i = 0;
+    // A value out of its range, or an entry past the table, is a fault of its
+    // line (counted, the first few reported), and the entry stays as it was.
+    Data::Felräkning fel(d, procedur);
+    auto post = [&]() -> Schemapost* {
+        if (!schema.inom(i)) {
+            fel(platform::Fel_index);
+            return nullptr;
+        }
+        return &schema[i];
+    };
     std::string nyckel, värde;
     for (const std::string& rad : rader) {
         if (!dela_nyckelrad(rad, nyckel, värde)) continue;
@@ -130,9 +140,13 @@ void Tolka_tävlingsschema(const std::vector<std::string>& rader, Schematabell& 
             timme = platform::tal(värde) * 3600;
             const std::size_t kolon = värde.find(':');
             minut = kolon == std::string::npos ? 0 : 60 * platform::tal(std::string_view(värde).substr(kolon + 1));
-            d.steg(procedur, [&] { schema[i].Start = platform::till_int32(dag + timme + minut); });
+            int32 start = 0;
+            if (const int e = platform::prova_int32(dag + timme + minut, start)) fel(e);
+            else if (Schemapost* p = post()) p->Start = start;
         } else if (nyckel == "SHOW") {
-            d.steg(procedur, [&] { schema[i].Kod = platform::till_int16(platform::tal(värde)); });
+            int16 kod = 0;
+            if (const int e = platform::prova_int16(platform::tal(värde), kod)) fel(e);
+            else if (Schemapost* p = post()) p->Kod = kod;
         }
     }
 }

@@ -8,7 +8,6 @@
 #include "app/Ombrasko_visa.h"
 #include "app/club_root.h"
 #include "app/version.h"
-#include "data/file_bounds.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/qt/qstring_text.h"
@@ -204,14 +203,8 @@ void Ombrasko_visa::läs_egen_inställningsfil() {
     if (platform::vid_namnet(fil) != platform::Vid_namnet::Inget) {
         data.steg(Uppstart_procedur,
                   [&] { data.Logga("Start-up:Open settingsfile " + fil + " for Input"); });
-        Data::Läsning läsning(data, fil);
-        std::vector<std::string> rader;
-        if (int e = platform::läs_rader(fil, rader, filgränser::Största_egna_inställningar)) {
-            // A file that cannot be read is reported once; the defaults stay.
-            data.rapportera(Uppstart_procedur, e, platform::filfel(e, fil));
-            return;
-        }
-        const auto färg = läs_egna_inställningar(rader, *this, data, Uppstart_procedur, fil);
+        // A file that cannot be read is reported once; the defaults stay.
+        const auto färg = läs_egna_inställningsfilen(fil, *this, data, Uppstart_procedur);
         if (färg) {
             QPalette p = Frame[3]->palette();
             p.setColor(QPalette::Window, färg_från_tal(*färg));

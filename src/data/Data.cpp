@@ -474,6 +474,10 @@ void Data::skriv_kopia(std::string_view procedur, const std::string& sökväg,
     for (const std::string& rad : rader) n += rad.size() + 2;
     text.reserve(n);
     for (const std::string& rad : rader) text.append(rad).append("\r\n");
+    skriv_kopiebytes(procedur, sökväg, text);
+}
+
+void Data::skriv_kopiebytes(std::string_view procedur, const std::string& sökväg, std::string_view text) {
     if (int e = platform::ersätt_fil(sökväg, text)) rapportera_fil(procedur, e, sökväg);
     else fil_gick_bra(sökväg);
 }

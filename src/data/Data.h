@@ -286,6 +286,8 @@ public:
     // `procedur` once until the copy is written again.
     void skriv_kopia(std::string_view procedur, const std::string& sökväg,
                      const std::vector<std::string>& rader);
+    // The same with the copy's bytes made already (each line ending in CR LF).
+    void skriv_kopiebytes(std::string_view procedur, const std::string& sökväg, std::string_view text);
 
     template <class Steg>
     bool steg(std::string_view procedur, Steg&& s) {

@@ -5,6 +5,7 @@
 // read, but reported once naming it, and the program goes on as with a file it
 // cannot read. The alert and status files keep their bounds beside their rules
 // (live/alert_rules.h), the heartbeat file beside its reader.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -37,10 +38,23 @@ inline constexpr std::uint64_t Största_guidekort = 4 * MiB;
 // is 16 bits), a line of 38 columns some 150 bytes (5 MB), under 1 KB even with
 // every column filled (32 MB).
 inline constexpr std::uint64_t Största_medlemsregister = 64 * MiB;
+// The member lines of a register that are read, whatever its size: the
+// members a 16-bit member number reaches (0..32767) and one more, so that a
+// register of more members is still said to be too large (its count
+// overflows). The lines past them are not read: a file of millions of short
+// lines would otherwise cost seconds and gigabytes for members that no member
+// number reaches.
+inline constexpr std::size_t Största_antal_medlemsrader = 32769;
 // The partner history and its copy: 41 bytes a partner (partner, count and
 // date lines); a large club's thousands of members with tens of partners each
-// is a few MB, every member of a full register with 40 partners 54 MB.
-inline constexpr std::uint64_t Största_partnerfil = 64 * MiB;
+// is a few MB: four times that and more. (Every member of a full register
+// with 40 partners, 54 MB, is no club's.)
+inline constexpr std::uint64_t Största_partnerfil = 16 * MiB;
+// The partners of one member that are kept: one for each member a partner's
+// number reaches (16 bits). The partner lines past them fail as lines past
+// the member's list do, so that a file of one member's partner lines cannot
+// grow a list of millions.
+inline constexpr std::size_t Största_antal_partner = 32768;
 // The program's own settings file: some 70 keys of a line each (the demo's
 // 941 bytes).
 inline constexpr std::uint64_t Största_egna_inställningar = 1 * MiB;

@@ -128,6 +128,21 @@ void Data::Hämta_Guide(int16&) {
         for (const std::string& rad : rader) bytes.append(rad).push_back('\n');
         läsning.sätt_version(version_av(bytes));
     }
+    // The faults of the card's values: a value that does not convert leaves
+    // its field as it was, and reading goes on with the next.
+    Felräkning fel(*this, proc);
+    auto tal16 = [&](double v, int16& x) {
+        int16 y = 0;
+        if (const int e = platform::prova_int16(v, y)) return fel(e), false;
+        x = y;
+        return true;
+    };
+    auto strikt16 = [&](std::string_view v, int16& x) {
+        int16 y = 0;
+        if (const int e = platform::prova_strikt_int16(v, y)) return fel(e), false;
+        x = y;
+        return true;
+    };
 
     // Header: "Key:value" lines up to the first line without ":", which is
     // already the first line of the body. Keys compare exactly.
@@ -141,11 +156,11 @@ void Data::Hämta_Guide(int16&) {
         const guide::Huvudnyckel nyckel = guide::huvudnyckel(aktuell, guide::Tävlingsläsning, v);
         const std::string värde(v);
         using enum guide::Huvudnyckel;
-        if (nyckel == Guide) steg(proc, [&] { g.Guide = till_int16(tal(värde)); });
-        else if (nyckel == Brickor) steg(proc, [&] { g.Brickor = till_int16(tal(värde)); });
-        else if (nyckel == Ronder) steg(proc, [&] { g.Ronder = till_int16(tal(värde)); });
-        else if (nyckel == Perrond) steg(proc, [&] { g.Perrond = platform::strikt_int16(värde); });
-        else if (nyckel == Frirondspar) steg(proc, [&] { frirondspar = platform::strikt_int16(värde); });
+        if (nyckel == Guide) tal16(tal(värde), g.Guide);
+        else if (nyckel == Brickor) tal16(tal(värde), g.Brickor);
+        else if (nyckel == Ronder) tal16(tal(värde), g.Ronder);
+        else if (nyckel == Perrond) strikt16(värde, g.Perrond);
+        else if (nyckel == Frirondspar) strikt16(värde, frirondspar);
         else if (nyckel == Version) g.Version = värde;
         else if (nyckel == Nummer) g.Nummer = värde;
         else if (nyckel == Datum) g.Datum = värde;
@@ -198,10 +213,7 @@ void Data::Hämta_Guide(int16&) {
                 const std::size_t start = k == 0 ? 0 : tabbar[k - 1] + 1;
                 return till_slutet ? koder.substr(start) : koder.substr(start, tabbar[k] - start);
             };
-            auto saknar_tab = [&] {
-                rapportera(proc, platform::Fel_ogiltigt_anrop,
-                           platform::felbeskrivning(platform::Fel_ogiltigt_anrop));
-            };
+            auto saknar_tab = [&] { fel(platform::Fel_ogiltigt_anrop); };
             if (!individuell) {
                 // N-S up to the first TAB, E-W the rest of the line.
                 if (tabbar_antal == 0) {
@@ -231,19 +243,20 @@ void Data::Hämta_Guide(int16&) {
             const std::string_view hela(rad);
             const std::string_view spelare = hela.substr(0, hela.find('\t'));
             if (!individuell) {
-                steg(proc, [&] { p.Nord_syd = till_int16(tal(f.nord_syd.value_or(hela))); });
+                tal16(tal(f.nord_syd.value_or(hela)), p.Nord_syd);
                 // The E-W pair: every digit up to the TAB (pairs run to 200).
-                steg(proc, [&] { p.Öst_väst = till_int16(tal(f.öst_väst.value_or(spelare))); });
+                tal16(tal(f.öst_väst.value_or(spelare)), p.Öst_väst);
             } else {
-                steg(proc, [&] { p.Nord_syd = till_int16(tal(f.nord_syd.value_or(hela))); });
-                steg(proc, [&] { p.Nord_syd2 = till_int16(tal(f.nord_syd2.value_or(hela))); });
-                steg(proc, [&] { p.Öst_väst = till_int16(tal(f.öst_väst.value_or(hela))); });
-                steg(proc, [&] { p.Öst_väst2 = till_int16(tal(f.öst_väst2.value_or(spelare))); });
+                tal16(tal(f.nord_syd.value_or(hela)), p.Nord_syd);
+                tal16(tal(f.nord_syd2.value_or(hela)), p.Nord_syd2);
+                tal16(tal(f.öst_väst.value_or(hela)), p.Öst_väst);
+                tal16(tal(f.öst_väst2.value_or(spelare)), p.Öst_väst2);
             }
             if (t.Barometer > 0) {
-                steg(proc, [&] { p.Första_bricka = f.bricka ? till_int16(tal(*f.bricka)) : 0; });
+                if (f.bricka) tal16(tal(*f.bricka), p.Första_bricka);
+                else p.Första_bricka = 0;
             } else {
-                steg(proc, [&] { p.Första_bricka = till_int16(bricka); });
+                tal16(bricka, p.Första_bricka);
                 bricka += t.Brickor_per_rond;
             }
             if (!individuell) {

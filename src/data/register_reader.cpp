@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -40,19 +41,69 @@ std::size_t hitta(const char* p, std::size_t från, std::size_t n, char c) {
     return träff ? static_cast<std::size_t>(static_cast<const char*>(träff) - p) : n;
 }
 
+// Bit k set where byte k of the 64 at `q` is `a` or `b`.
+std::uint64_t märken64(const char* q, char a, char b) {
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b);
+    std::uint64_t m = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * k));
+        const __m128i träff = _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb));
+        m |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(träff))) << (16 * k);
+    }
+    return m;
+#else
+    std::uint64_t m = 0;
+    for (int k = 0; k < 64; ++k) m |= static_cast<std::uint64_t>(q[k] == a || q[k] == b) << k;
+    return m;
+#endif
+}
+
+// The line ends (CR and LF) of the bytes in order, found 64 bytes at a time:
+// a file of short lines costs a few steps a line, not a search each.
+class Radslut {
+public:
+    Radslut(const char* p, std::size_t n) : p_(p), n_(n) { ladda(0); }
+    // The first CR or LF at or after `från`, or the length when there is none.
+    std::size_t nästa(std::size_t från) {
+        if (från >= n_) return n_;
+        if (från >= bas_ + 64) ladda(från - från % 64);
+        std::uint64_t m = mask_ & (~std::uint64_t{0} << (från - bas_));
+        while (m == 0) {
+            if (bas_ + 64 >= n_) return n_;
+            ladda(bas_ + 64);
+            m = mask_;
+        }
+        return bas_ + static_cast<std::size_t>(std::countr_zero(m));
+    }
+
+private:
+    void ladda(std::size_t bas) {
+        bas_ = bas;
+        if (bas + 64 <= n_) {
+            mask_ = märken64(p_ + bas, '\r', '\n');
+            return;
+        }
+        mask_ = 0;
+        for (std::size_t k = 0; bas + k < n_; ++k)
+            mask_ |= static_cast<std::uint64_t>(p_[bas + k] == '\r' || p_[bas + k] == '\n') << k;
+    }
+    const char* p_;
+    std::size_t n_;
+    std::size_t bas_ = 0;
+    std::uint64_t mask_ = 0;
+};
+
 // Calls `rad` with each line of the bytes, as dela_rader splits them, until it
-// returns false. The next CR and the next LF are each searched once: a file of
-// lone CRs costs no more than one of CR LF.
+// returns false.
 template <class Rad>
 void för_varje_rad(std::string_view innehåll, Rad&& rad) {
     const char* const p = innehåll.data();
     const std::size_t n = innehåll.size();
+    Radslut radslut(p, n);
     std::size_t start = 0;
-    std::size_t cr = hitta(p, 0, n, '\r'), lf = hitta(p, 0, n, '\n');
     while (start < n) {
-        if (cr < start) cr = hitta(p, start, n, '\r');
-        if (lf < start) lf = hitta(p, start, n, '\n');
-        const std::size_t slut = std::min(cr, lf);
+        const std::size_t slut = radslut.nästa(start);
         if (!rad(innehåll.substr(start, slut - start))) return;
         if (slut == n) break;
         start = slut + 1;
@@ -148,22 +199,7 @@ private:
         }
     }
 
-    static std::uint64_t mask64(const char* q) {
-#if defined(__SSE2__)
-        const __m128i tab = _mm_set1_epi8('\t');
-        std::uint64_t m = 0;
-        for (int k = 0; k < 4; ++k) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * k));
-            m |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab))))
-                 << (16 * k);
-        }
-        return m;
-#else
-        std::uint64_t m = 0;
-        for (int k = 0; k < 64; ++k) m |= static_cast<std::uint64_t>(q[k] == '\t') << k;
-        return m;
-#endif
-    }
+    static std::uint64_t mask64(const char* q) { return märken64(q, '\t', '\t'); }
 
     const char* p_;
     std::size_t n_, läsbart_;
@@ -243,11 +279,12 @@ std::vector<std::string> dela_rader(std::string_view innehåll) {
 }
 
 std::size_t antal_rader(std::string_view innehåll) {
+    return antal_rader(innehåll, std::numeric_limits<std::size_t>::max());
+}
+
+std::size_t antal_rader(std::string_view innehåll, std::size_t högst) {
     std::size_t n = 0;
-    för_varje_rad(innehåll, [&](std::string_view) {
-        ++n;
-        return true;
-    });
+    för_varje_rad(innehåll, [&](std::string_view) { return ++n < högst; });
     return n;
 }
 
@@ -260,17 +297,20 @@ namespace {
 
 // Re-creates the table at its exact size, then fills it line by line: `rader`
 // calls its argument with each line and the bytes readable from its start.
+// `antal` is the number of lines, or any number above the lines a register
+// reads.
 template <class Rader>
 int tolka_register(const Rader& rader, std::size_t antal, Tabell<Medlemspost>& tabell, int& korta_rader) {
     korta_rader = 0;
     // The old members go first, so that the old and the new register are never
     // held at once.
     tabell = Tabell<Medlemspost>();
-    tabell.skapa(static_cast<int>(antal) + 10);
+    constexpr std::size_t högst = filgränser::Största_antal_medlemsrader;
+    tabell.skapa(static_cast<int>(std::min(antal, högst)) + 10);
     Arbetsyta yta;
     int n = 0;
     rader([&](std::string_view rad, std::size_t läsbart) {
-        if (är_registerslut(rad)) return false;
+        if (är_registerslut(rad) || static_cast<std::size_t>(n) >= högst) return false;
         if (!tolka_medlemsrad(rad, läsbart, tabell.utan_kontroll(static_cast<std::size_t>(n)), yta))
             ++korta_rader;
         ++n;
@@ -305,7 +345,7 @@ int tolka_bytes(std::string_view innehåll, bool crlf, Tabell<Medlemspost>& tabe
                 return tolka(rad, static_cast<std::size_t>(p + n - rad.data()));
             });
         },
-        antal_rader(innehåll), tabell, korta_rader);
+        antal_rader(innehåll, filgränser::Största_antal_medlemsrader + 1), tabell, korta_rader);
 }
 
 }  // namespace
@@ -393,35 +433,85 @@ void Läs_medlemsregister(Data& d, std::string_view procedur) {
     d.steg(procedur, [&] { d.Bricktabell.skapa(0); });
 }
 
-void Tolka_partnerrader(Data& d, std::string_view procedur, const std::vector<std::string>& rader,
-                        int16& Member) {
-    int k = 0;
-    auto lista = [&]() -> Partnerlistpost& { return d.Partnerlista[Member]; };
-    for (const std::string& rad : rader) {
+namespace {
+
+// The partner file's lines, one at a time, into Partnerlista. A value that
+// does not convert, or a member or partner without a place, is a fault of its
+// line: counted (the first few reported) and its step skipped, as the whole
+// line is when it has no key.
+class Partnerläsare {
+public:
+    Partnerläsare(Data& d, std::string_view procedur, int16& Member) : d_(d), fel_(d, procedur), Member_(Member) {}
+
+    void rad(std::string_view rad) {
         // The key is the text after the first character up to the first "]"; a
         // line without one has no key and changes nothing.
         const std::size_t p = rad.find(']');
-        if (p == std::string::npos || p < 1) continue;
-        const std::string nyckel = platform::to_lower(std::string_view(rad).substr(1, p - 1));
-        const std::string_view värde = std::string_view(rad).substr(p + 1);
-        if (nyckel == "member") {
-            d.steg(procedur, [&] { Member = platform::strikt_int16(värde); });
-            d.steg(procedur, [&] { d.Partnerlista.ändra_övre(Member); });
-            d.steg(procedur, [&] { lista().ändra_övre(1); });
-            k = 0;
-        } else if (nyckel == "partner") {
-            ++k;
-            d.steg(procedur, [&] {
-                Partnerlistpost& l = lista();
-                if (l.övre() < k) l.ändra_övre(k);
-            });
-            d.steg(procedur, [&] { lista()[k].Partner_kid = platform::strikt_int16(värde); });
-        } else if (nyckel == "count") {
-            d.steg(procedur, [&] { lista()[k].Antal_gånger = platform::strikt_int16(värde); });
-        } else if (nyckel == "date") {
-            d.steg(procedur, [&] { lista()[k].Senast_datum.assign(värde); });
+        if (p == std::string_view::npos || p < 1) return;
+        const std::string_view nyckel = rad.substr(1, p - 1);
+        const std::string_view värde = rad.substr(p + 1);
+        int16 x = 0;
+        if (platform::iequals(nyckel, "member")) {
+            if (tal(värde, x)) Member_ = x;
+            if (Member_ < -1) fel_(platform::Fel_index);
+            else d_.Partnerlista.ändra_övre(Member_);
+            if (Partnerlistpost* l = lista()) l->ändra_övre(1);
+            k_ = 0;
+        } else if (platform::iequals(nyckel, "partner")) {
+            ++k_;
+            // A partner past the most a member has is none: its lines fail
+            // as lines past the list do.
+            if (Partnerlistpost* l = lista())
+                if (l->övre() < k_ && static_cast<std::size_t>(k_) <= filgränser::Största_antal_partner)
+                    l->ändra_övre(k_);
+            if (tal(värde, x))
+                if (Partnerpost* q = post()) q->Partner_kid = x;
+        } else if (platform::iequals(nyckel, "count")) {
+            if (tal(värde, x))
+                if (Partnerpost* q = post()) q->Antal_gånger = x;
+        } else if (platform::iequals(nyckel, "date")) {
+            if (Partnerpost* q = post()) q->Senast_datum.assign(värde);
         }
     }
+
+private:
+    bool tal(std::string_view v, int16& x) {
+        if (const int e = platform::prova_strikt_int16(v, x)) {
+            fel_(e);
+            return false;
+        }
+        return true;
+    }
+    // The current member's list and its current partner; none (a fault)
+    // without a place.
+    Partnerlistpost* lista() {
+        if (!d_.Partnerlista.inom(Member_)) {
+            fel_(platform::Fel_index);
+            return nullptr;
+        }
+        return &d_.Partnerlista[Member_];
+    }
+    Partnerpost* post() {
+        Partnerlistpost* l = lista();
+        if (!l) return nullptr;
+        if (!l->inom(k_)) {
+            fel_(platform::Fel_index);
+            return nullptr;
+        }
+        return &(*l)[k_];
+    }
+    Data& d_;
+    Data::Felräkning fel_;
+    int16& Member_;
+    int k_ = 0;
+};
+
+}  // namespace
+
+void Tolka_partnerrader(Data& d, std::string_view procedur, const std::vector<std::string>& rader,
+                        int16& Member) {
+    Partnerläsare läsare(d, procedur, Member);
+    for (const std::string& rad : rader) läsare.rad(rad);
 }
 
 void Läs_partnerfil(Data& d, std::string_view procedur, int16& Member, int16& Partnerfil_finns) {
@@ -435,11 +525,29 @@ void Läs_partnerfil(Data& d, std::string_view procedur, int16& Member, int16& P
     Data::Läsning läsning(d, sökväg);
     std::string innehåll;
     if (!läs_fil(d, procedur, sökväg, innehåll, filgränser::Största_partnerfil)) return;
-    const std::vector<std::string> rader = dela_rader(innehåll);
+    // The lines are taken from the bytes as they stand, never held one by one;
+    // the copy is its lines each ended by CR LF, which are the bytes
+    // themselves when every line ends so already.
     if (!är_mode(d, "2")) {
         const std::string kopia = Partnerkopia(d);
         d.Logga("Start-up:Open file " + kopia + " for Output (Saving obpartner database)");
-        d.skriv_kopia(procedur, kopia, rader);
+        if (bara_crlf_rader(innehåll)) {
+            d.skriv_kopiebytes(procedur, kopia, innehåll);
+        } else {
+            // Room for the most the line ends can add (memory never used is
+            // never handed out).
+            std::string text;
+            text.reserve(2 * innehåll.size() + 2);
+            för_varje_rad(innehåll, [&](std::string_view rad) {
+                text.append(rad).append("\r\n");
+                return true;
+            });
+            d.skriv_kopiebytes(procedur, kopia, text);
+        }
     }
-    Tolka_partnerrader(d, procedur, rader, Member);
+    Partnerläsare läsare(d, procedur, Member);
+    för_varje_rad(innehåll, [&](std::string_view rad) {
+        läsare.rad(rad);
+        return true;
+    });
 }

@@ -23,11 +23,15 @@ inline bool är_registerslut(std::string_view rad) { return !rad.empty() && rad.
 // slots, the text after the last TAB is in slot 36, Hcp is "52" and slot 37 "Nej".
 bool Tolka_medlemsrad(std::string_view rad, Medlemspost& post);
 
-// The number of lines dela_rader finds in the bytes.
+// The number of lines dela_rader finds in the bytes; the second form counts no
+// further than `högst`.
 std::size_t antal_rader(std::string_view innehåll);
+std::size_t antal_rader(std::string_view innehåll, std::size_t högst);
 
 // Re-creates the register with the bounds 0..(lines + 10) and fills record n from
-// line n up to the end line. Returns the number of records filled and sets
+// line n up to the end line; of a file of more lines, only the first
+// filgränser::Största_antal_medlemsrader count, as if the file ended there
+// (the bounds are then 0..that number + 10). Returns the number of records filled and sets
 // `korta_rader` to the number of lines with fewer than 35 columns. The first form
 // reads the lines straight from the file's bytes, the second from lines split
 // already; both give the same register.

@@ -1,5 +1,6 @@
 #include "live/alert_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/version.h"
@@ -90,46 +91,63 @@ Larmvärden läs_larmfil(const std::vector<std::string>& rader) {
 void Resultatskanning::rad(std::string_view rad) {
     const std::size_t slut = rad.find(']');
     if (slut == std::string_view::npos) return;
-    // The key runs from the second character (the first is not looked at); the
-    // keys looked for are short, so a longer key is none of them.
-    const std::string_view rå = rad.substr(rad.empty() ? 0 : 1, slut == 0 ? 0 : slut - 1);
-    if (rå.size() > 10) return;
-    char buf[10];
-    for (std::size_t i = 0; i < rå.size(); ++i) buf[i] = platform::to_lower(rå[i]);
-    const std::string_view nyckel(buf, rå.size());
+    // The key runs from the second character (the first is not looked at).
+    // Every line is looked at, so the key is told by its length first and
+    // then compared without regard to case, letter by letter (a key's letters
+    // are ASCII: only their two cases fold to them).
+    const std::string_view nyckel = rad.substr(rad.empty() ? 0 : 1, slut == 0 ? 0 : slut - 1);
+    auto är = [&](std::string_view liten) {
+        for (std::size_t i = 0; i < liten.size(); ++i)
+            if ((static_cast<unsigned char>(nyckel[i]) | 0x20) != static_cast<unsigned char>(liten[i])) return false;
+        return true;
+    };
     const std::string_view värde = rad.substr(slut + 1);
-    if (nyckel == "header") {
-        antal.rubrik = std::string(värde);
-    } else if (nyckel == "resultlist") {
-        antal.finns = 0;
-    } else if (nyckel == "board") {
-        bricka_ = värde;
-        rad_.clear();
-    } else if (nyckel == "row") {
-        rad_ = värde;
-    } else if (nyckel == "function") {
-        const double r = platform::tal(rad_);
-        if (r == 0) return;
-        // A board or row outside the tables is counted, but not as expected.
-        const double b = platform::tal(bricka_);
-        if (brickor_.inom(static_cast<long long>(b)) && b == static_cast<long long>(b) && r >= 0 &&
-            r <= Max_rad && r == static_cast<long long>(r)) {
-            const Resultatrad& rr = brickor_[static_cast<long long>(b)].Rader[static_cast<long long>(r)];
-            if (rr.Par_NS != blindpar_ && rr.Par_ÖV != blindpar_) öka(antal.totalt);
-        }
-        if (värde == "0") öka(antal.ospelade);
-        else if (värde == "8") öka(antal.blinda);
-        else öka(antal.klara);
-    } else if (nyckel == "scorens" || nyckel == "scoreew") {
-        if (!värde.empty()) antal.finns = 1;
+    switch (nyckel.size()) {
+        case 3:
+            if (är("row")) rad_ = platform::tal(värde);
+            return;
+        case 5:
+            if (är("board")) {
+                bricka_ = platform::tal(värde);
+                rad_ = 0;
+            }
+            return;
+        case 6:
+            if (är("header")) antal.rubrik = std::string(värde);
+            return;
+        case 7:
+            if ((är("scorens") || är("scoreew")) && !värde.empty()) antal.finns = 1;
+            return;
+        case 8:
+            if (är("function")) funktion(värde);
+            return;
+        case 10:
+            if (är("resultlist")) antal.finns = 0;
+            return;
+        default: return;
     }
+}
+
+void Resultatskanning::funktion(std::string_view värde) {
+    const double r = rad_;
+    if (r == 0) return;
+    // A board or row outside the tables is counted, but not as expected.
+    const double b = bricka_;
+    if (brickor_.inom(static_cast<long long>(b)) && b == static_cast<long long>(b) && r >= 0 && r <= Max_rad &&
+        r == static_cast<long long>(r)) {
+        const Resultatrad& rr = brickor_[static_cast<long long>(b)].Rader[static_cast<long long>(r)];
+        if (rr.Par_NS != blindpar_ && rr.Par_ÖV != blindpar_) öka(antal.totalt);
+    }
+    if (värde == "0") öka(antal.ospelade);
+    else if (värde == "8") öka(antal.blinda);
+    else öka(antal.klara);
 }
 
 std::string rubriktext(const std::string& värde) {
     const std::size_t p = värde.find("(TL");
     // "(TL" at the very start: nothing stands before it, and the whole value shows.
-    if (p == std::string::npos || p == 0) return värde;
-    return värde.substr(0, p - 1);
+    const std::size_t längd = p == std::string::npos || p == 0 ? värde.size() : p - 1;
+    return värde.substr(0, std::min(längd, Längsta_rubrik));
 }
 
 double rubrikstorlek(const std::string& text, platform::Typsnitt font, const platform::Textmätare& m,

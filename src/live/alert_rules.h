@@ -60,12 +60,20 @@ public:
     Resultatantal antal;
 
 private:
+    void funktion(std::string_view värde);  // a FUNCTION line
     const Tabell<Tävlingsbricka>& brickor_;
     int16 blindpar_;
-    std::string bricka_, rad_;  // the current board and row as the file gave them
+    // The current board and row, the numbers of their texts (read once a line,
+    // not again at each of the row's lines).
+    double bricka_ = 0, rad_ = 0;
 };
 
-// The header as shown: the text before the character that precedes "(TL".
+// The header as shown: the text before the character that precedes "(TL", at
+// most its first Längsta_rubrik characters. The header stands on one line of
+// the page's width, which holds some hundred characters at its smallest size:
+// a longer header from a file is shown and measured by as many as can show, so
+// that its length never costs the page more than that.
+inline constexpr std::size_t Längsta_rubrik = 1000;
 std::string rubriktext(const std::string& värde);
 // The font size at which the header fits within `bredd` twips: from 35 points
 // down in half points, the first size tried being 34.5, stopping at `minsta`.

@@ -2,6 +2,7 @@
 // a Slave go on to the scoring program, the alert file is read, and on a new
 // counter the competition is read again, counted, copied for Slaves and shown.
 #include <QCheckBox>
+#include <algorithm>
 
 #include "app/Ombrasko_visa.h"
 #include "data/file_bounds.h"
@@ -171,7 +172,15 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // folder or a pipe there is reported as a file that cannot be read, only
     // nothing at the name is a missing file. The read is a step of its own: a
     // failure of it (out of memory) is reported and the pass goes on.
-    std::string innehåll;
+    std::string innehåll = std::move(Utbyte.läsminne);
+    // Whatever this reload leaves of it is the next one's.
+    struct Tillbaka {
+        std::string& från;
+        std::string& till;
+        ~Tillbaka() {
+            if (från.capacity() > till.capacity()) till = std::move(från);
+        }
+    } tillbaka{innehåll, Utbyte.läsminne};
     int läsfel = 0;
     const bool läst = data.steg(kProc, [&] {
         platform::Läsfil fil(sökväg);
@@ -240,7 +249,10 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     } else {
         data.tävlingsfil.Tvl_Mapp = slavmapp;
         data.Tävlingsnamn = "Tvl_Show";
-        data.steg(kProc, [&] { data.Hämta_tävling(sökväg, innehåll); });
+        // The reader names the copy by its folder (which ends in a "\" here)
+        // and its name: the bytes just read are the file at that name.
+        const std::string läsarens_namn = slavmapp + "\\Tvl_Show.obt";
+        data.steg(kProc, [&] { data.Hämta_tävling(läsarens_namn, innehåll); });
         data.steg(kProc, [&] {
             data.Logga(platform::w("Läser fil:Open file ") + slavmapp + "Tvl_Show" + ".obt" + " for Input (Slave-mode)");
         });
@@ -257,26 +269,41 @@ bool Ombrasko_visa::läs_om_tävlingen() {
     // reading it meanwhile sees the old copy or the new one, never a part).
     // The copy is made from the bytes read here, so it is the competition taken.
     live::Resultatskanning skanning(data.Bricktabell, data.tävlingsfil.Blindpar_nr, Resultat_finns);
+    // The copy holds every line of the file as read, each ended by CR LF, so a
+    // Slave reads the same competition. While the lines end so already (as the
+    // scoring program writes them) the copy is the file's bytes as they stand,
+    // taken whole at the end; from the first line that does not, it is made
+    // line by line.
     std::string kopiatext;
-    if (master) kopiatext.reserve(innehåll.size() + innehåll.size() / 16);
-    data.steg(kProc, [&] {
-        std::size_t start = 0;
-        while (start < innehåll.size()) {
+    bool som_filen = master;
+    std::size_t skannat = 0;  // the bytes of the lines scanned
+    const bool skannad = data.steg(kProc, [&] {
+        while (skannat < innehåll.size()) {
+            const std::size_t start = skannat;
             std::size_t slut = innehåll.find('\n', start);
-            if (slut == std::string::npos) slut = innehåll.size();
+            const bool utan_radslut = slut == std::string::npos;
+            if (utan_radslut) slut = innehåll.size();
             std::size_t n = slut - start;
-            if (n > 0 && innehåll[start + n - 1] == '\r') --n;
+            const bool cr = n > 0 && innehåll[start + n - 1] == '\r';
+            if (cr) --n;
             const std::string_view rad(innehåll.data() + start, n);
-            // The copy holds every line of the file as read, so a Slave reads
-            // the same competition.
-            if (master) {
+            if (som_filen && (!cr || utan_radslut)) {
+                som_filen = false;
+                kopiatext.reserve(innehåll.size() + innehåll.size() / 16);
+                kopiatext.assign(innehåll, 0, start);
+            }
+            if (master && !som_filen) {
                 kopiatext += rad;
                 kopiatext += "\r\n";
             }
             skanning.rad(rad);
-            start = slut + 1;
+            skannat = slut + 1;
         }
     });
+    if (som_filen) {
+        if (skannad) kopiatext = std::move(innehåll);
+        else kopiatext.assign(innehåll, 0, std::min(skannat, innehåll.size()));
+    }
     Resultat_totalt = skanning.antal.totalt;
     Resultat_ospelade = skanning.antal.ospelade;
     Resultat_blinda = skanning.antal.blinda;
@@ -320,6 +347,9 @@ void Ombrasko_visa::skriv_kopian() {
     data.fil_gick_bra(kopia);
     Utbyte.Kopians_räknare = Utbyte.väntande_kopia->räknare;
     Utbyte.kopian_känd = true;
+    // The copy's memory is the next reload's to read into.
+    if (Utbyte.väntande_kopia->text.capacity() > Utbyte.läsminne.capacity())
+        Utbyte.läsminne = std::move(Utbyte.väntande_kopia->text);
     Utbyte.väntande_kopia.reset();
 }
 

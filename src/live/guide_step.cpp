@@ -10,12 +10,9 @@ namespace {
 
 // A field's number, or none when the field is absent or not a number.
 std::optional<int16> nummer(std::optional<std::string_view> fält) {
-    if (!fält) return std::nullopt;
-    try {
-        return platform::strikt_int16(*fält);
-    } catch (const platform::Körfel&) {
-        return std::nullopt;
-    }
+    int16 n = 0;
+    if (!fält || platform::prova_strikt_int16(*fält, n) != 0) return std::nullopt;
+    return n;
 }
 
 void sätt_plats(std::array<std::string, 101>& platser, std::optional<int16> nr, int bord, std::string_view ändelse) {
@@ -42,6 +39,7 @@ std::vector<std::string> läs_platskort(const std::vector<std::string>& rader, c
     int T = 0;
     int R = 1;  // round lines above the first table line are stored under table 0 from round 1
     bool platser = false;
+    bool okänd_sagd = false;
     for (const std::string& rad : rader) {
         kopia.push_back(rad);
         switch (guide::radslag(rad, false, guide::Platsläsning)) {
@@ -62,7 +60,10 @@ std::vector<std::string> läs_platskort(const std::vector<std::string>& rader, c
                 else if (nyckel == Datum) g.datum = värde;
                 else if (nyckel == Sign) g.sign = värde;
                 else if (nyckel == Text) g.text = värde;
-                else if (okänd) okänd();
+                else if (okänd && !okänd_sagd) {
+                    okänd_sagd = true;
+                    okänd();
+                }
                 break;
             }
             case guide::Radslag::Bord:

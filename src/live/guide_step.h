@@ -24,7 +24,8 @@ struct Guidemål {
 };
 
 // Reads a card's lines: header values, the seat texts of each table's first
-// round, and the movement. `okänd` runs at a header key not in the card's table.
+// round, and the movement. `okänd` runs at the first header key not in the
+// card's table (once a read: a card of many such keys beeps once).
 // Returns the lines to copy for Slave shows: up to and including the first line
 // "999" (all lines when there is none).
 std::vector<std::string> läs_platskort(const std::vector<std::string>& rader, const Guidemål& m,

@@ -75,6 +75,11 @@ struct Filutbyte {
         std::int32_t räknare = 0;
     };
     std::optional<Kopia> väntande_kopia;
+    // The memory a reload reads the competition into, kept from one reload to
+    // the next (and passed on through the copy for Slaves): a file of about
+    // the size of the last one is read into memory already in use, not into
+    // new memory the system must first hand out page by page.
+    std::string läsminne;
 };
 
 // Step 1 of a pass: true when the second has changed since the last pass (and

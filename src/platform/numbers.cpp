@@ -1,6 +1,7 @@
 #include "platform/numbers.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -33,61 +34,80 @@ double tiopotens(int n) {
     return potenser[n];
 }
 
+// The value of a decimal number's text as the library's strtod gives it, which
+// rounds correctly, as from_chars does: that quicker way first, strtod for
+// anything it does not take whole (a value out of range among them).
+double läs_decimaltal(const std::string& num) {
+    const char* b = num.data();
+    const char* const e = b + num.size();
+    if (b != e && *b == '+') ++b;
+    double v = 0;
+    const auto [slut, fel] = std::from_chars(b, e, v);
+    if (fel == std::errc() && slut == e) return v;
+    return std::strtod(num.c_str(), nullptr);
+}
+
 }  // namespace
 
 double tal(std::string_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!is_blank(c)) s += c;
-    if (s.size() >= 2 && s[0] == '&') {
+    // The text's characters without its blanks, taken one at a time as far as
+    // the number goes: what follows the number is never looked at, so that a
+    // long text costs no more than its number.
+    std::size_t p = 0;
+    auto titta = [&]() -> int {
+        while (p < text.size() && is_blank(text[p])) ++p;
+        return p < text.size() ? static_cast<unsigned char>(text[p]) : -1;
+    };
+    if (titta() == '&') {
+        ++p;
+        const int andra = titta();
         int base = 0;
-        std::size_t start = 2;
-        if (s[1] == 'H' || s[1] == 'h') base = 16;
-        else if (s[1] == 'O' || s[1] == 'o') base = 8;
-        else if (s[1] >= '0' && s[1] <= '7') { base = 8; start = 1; }
-        if (base) {
-            // Sixteen hex digits fill 64 bits: gathered without a sign, so that
-            // the top digit cannot overflow, then read as a signed number.
-            std::uint64_t u = 0;
-            std::size_t i = start;
-            for (; i < s.size() && i < start + 16; ++i) {
-                const char c = s[i];
-                int d = -1;
-                if (c >= '0' && c <= '9') d = c - '0';
-                else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-                else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-                if (d < 0 || d >= base) break;
-                u = u * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
-            }
-            std::int64_t v = static_cast<std::int64_t>(u);
-            // Like the classic run-time: &H values of four or eight digits are
-            // 16- or 32-bit signed numbers.
-            const std::size_t digits = i - start;
-            if (base == 16 && digits <= 4 && v > 0x7FFF) v -= 0x10000;
-            else if (base == 16 && digits > 4 && digits <= 8 && v > 0x7FFFFFFF) v -= 0x100000000LL;
-            return static_cast<double>(v);
+        if (andra == 'H' || andra == 'h') base = 16, ++p;
+        else if (andra == 'O' || andra == 'o') base = 8, ++p;
+        else if (andra >= '0' && andra <= '7') base = 8;
+        // "&" and no base: no number (as is "&" alone).
+        if (!base) return 0;
+        // Sixteen hex digits fill 64 bits: gathered without a sign, so that
+        // the top digit cannot overflow, then read as a signed number.
+        std::uint64_t u = 0;
+        std::size_t digits = 0;
+        for (; digits < 16; ++digits, ++p) {
+            const int c = titta();
+            int d = -1;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            if (d < 0 || d >= base) break;
+            u = u * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
         }
+        std::int64_t v = static_cast<std::int64_t>(u);
+        // Like the classic run-time: &H values of four or eight digits are
+        // 16- or 32-bit signed numbers.
+        if (base == 16 && digits <= 4 && v > 0x7FFF) v -= 0x10000;
+        else if (base == 16 && digits > 4 && digits <= 8 && v > 0x7FFFFFFF) v -= 0x100000000LL;
+        return static_cast<double>(v);
     }
-    std::size_t i = 0;
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
+    std::string num;  // the number as the library reads it; a short one without an allocation
+    int c = titta();
+    if (c == '+' || c == '-') num += static_cast<char>(c), ++p, c = titta();
     bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
-    if (i < s.size() && s[i] == '.') {
-        num += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { num += s[i++]; digits = true; }
+    for (; c >= '0' && c <= '9'; ++p, c = titta()) num += static_cast<char>(c), digits = true;
+    if (c == '.') {
+        num += '.';
+        ++p;
+        for (c = titta(); c >= '0' && c <= '9'; ++p, c = titta()) num += static_cast<char>(c), digits = true;
     }
     if (!digits) return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        ++p;
         std::string ex = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
+        c = titta();
+        if (c == '+' || c == '-') ex += static_cast<char>(c), ++p, c = titta();
         bool exdigits = false;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') { ex += s[j++]; exdigits = true; }
+        for (; c >= '0' && c <= '9'; ++p, c = titta()) ex += static_cast<char>(c), exdigits = true;
         if (exdigits) num += ex;
     }
-    const double v = std::strtod(num.c_str(), nullptr);
+    const double v = läs_decimaltal(num);
     return std::isfinite(v) ? v : 0;
 }
 
