@@ -19,8 +19,10 @@ inline constexpr std::uint64_t MiB = 1024 * KiB;
 
 // The competition file (.obt) at the largest competition the tables hold: 200
 // pairs of some 300 bytes and 200 boards of 100 rows, a row some 20 keys of 20
-// bytes (8 MB in all, the demo's 14 pairs and 26 boards 15 KB): 8 times that.
-inline constexpr std::uint64_t Största_tävlingsfil = 64 * MiB;
+// bytes (8 MB in all, the demo's 14 pairs and 26 boards 15 KB): 4 times that,
+// so that a read of the copy for Slaves at its bound, whatever it holds, costs
+// the pass under about a second.
+inline constexpr std::uint64_t Största_tävlingsfil = 32 * MiB;
 // The copy of the competition for Slave shows (Tvl_Show.obt): the bytes of a
 // competition within its bound, each line end made CR LF (at most twice them).
 inline constexpr std::uint64_t Största_tävlingskopia = 2 * Största_tävlingsfil;
@@ -36,8 +38,9 @@ inline constexpr std::uint64_t Största_givfil = 4 * MiB;
 inline constexpr std::uint64_t Största_guidekort = 4 * MiB;
 // The member register and its copy: 32767 members at most (the member number
 // is 16 bits), a line of 38 columns some 150 bytes (5 MB), under 1 KB even with
-// every column filled (32 MB).
-inline constexpr std::uint64_t Största_medlemsregister = 64 * MiB;
+// every column filled (32 MB), which is the bound: a read at it, whatever the
+// file holds, costs the start under about a second.
+inline constexpr std::uint64_t Största_medlemsregister = 32 * MiB;
 // The member lines of a register that are read, whatever its size: the
 // members a 16-bit member number reaches (0..32767) and one more, so that a
 // register of more members is still said to be too large (its count
